@@ -1,0 +1,2 @@
+// Temporary entry until the application shell lands.
+int KinhollowMain(int, char**) { return 0; }

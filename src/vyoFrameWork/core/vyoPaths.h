@@ -1,0 +1,5 @@
+#pragma once
+// Places a file name in the user's documents folder (homeFolder false) or
+// in the home folder. The text lives in a static buffer of 1024 characters
+// that the next call overwrites.
+const char* MakeUserPath(const char* szName, bool bHomeFolder);

@@ -1,0 +1,27 @@
+#include "core/vyoRandom.h"
+#include <cstdlib>
+
+namespace {
+
+class CSystemRandom : public IRandomSource {
+public:
+    int Next(int n) override { return std::rand() % n; }
+    void Seed(u32 uSeed) override { std::srand(uSeed); }
+};
+
+CSystemRandom g_SystemRandom;
+IRandomSource* g_pRandom = &g_SystemRandom;
+
+} // namespace
+
+IRandomSource* SystemRandomSource() { return &g_SystemRandom; }
+void SetRandomSource(IRandomSource* pSource) { g_pRandom = pSource ? pSource : &g_SystemRandom; }
+
+int RandomInt(int n)
+{
+    if (n == 0)
+        return 0;
+    return g_pRandom->Next(n);
+}
+
+void SeedRandom(u32 uSeed) { g_pRandom->Seed(uSeed); }

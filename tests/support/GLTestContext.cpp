@@ -1,0 +1,23 @@
+#include "support/GLTestContext.h"
+#include <GLES/gl.h>
+
+void GLTestContext::SetUp()
+{
+    ASSERT_TRUE(m_window.Create("test", m_iWidth, m_iHeight, true)) << "no GLES 1.1 context";
+}
+
+void GLTestContext::TearDown() { m_window.Destroy(); }
+
+u32 GLTestContext::ReadPixel(int x, int y) const
+{
+    u8 px[4] = {0, 0, 0, 0};
+    glReadPixels(x, m_iHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    return (u32)px[0] | ((u32)px[1] << 8) | ((u32)px[2] << 16) | ((u32)px[3] << 24);
+}
+
+std::vector<u32> GLTestContext::ReadAll() const
+{
+    std::vector<u32> all((size_t)m_iWidth * m_iHeight);
+    glReadPixels(0, 0, m_iWidth, m_iHeight, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    return all;
+}
