@@ -203,10 +203,14 @@ void CAppShell::Terminate()
     m_updateTimer.Stop();
     if (!m_bLaunched)
         return;
+    vyoLog::Instance()->Write("Kinhollow 2 terminating");
     IShellGame* pGame = m_parts.pGame;
     pGame->Shutdown();
+    // Deleting the game ends the log; nothing may write to it after this,
+    // or the next run's first line would start a fresh file mid-run.
     pGame->DeleteGame();
     pGame->DestroyGameState();
+    m_parts.pRenderer->Shutdown();
 }
 
 void CAppShell::MemoryWarning()

@@ -53,6 +53,9 @@ public:
     virtual void EndFrame() = 0;
     virtual f32 GetZoom() = 0;
     virtual void GetPan(i32& x, i32& y) = 0;
+    // Frees the renderer's and the texture pages' GL objects at the end of
+    // the program, while the context is still current.
+    virtual void Shutdown() = 0;
 };
 
 class IShellTextures {

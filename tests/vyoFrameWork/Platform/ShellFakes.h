@@ -60,6 +60,7 @@ public:
     void EndFrame() override { m_log.Add("renderer.EndFrame"); }
     f32 GetZoom() override { return m_fZoom; }
     void GetPan(i32& x, i32& y) override { x = m_iPanX; y = m_iPanY; }
+    void Shutdown() override { m_log.Add("renderer.Shutdown"); }
     void Init(i32 iSlots) override { m_log.Add("textures.Init " + std::to_string(iSlots)); }
     void UnloadAll() override { m_log.Add("textures.UnloadAll"); }
     void PauseAll() override { m_log.Add("audio.PauseAll"); }
