@@ -57,7 +57,9 @@ private:
     bool Walk(eWalk walk, const Event& ev);
     static bool Deliver(vyoEventHandler* pHandler, eWalk walk, const Event& ev);
     i32 Find(const vyoEventHandler* pHandler) const;
+    void Remove(const vyoEventHandler* pHandler);
     void Unlink(i32 iIndex);
+    void Release(i32 iIndex);
     void Sweep();
 
     Entry m_entries[c_iMaxEntries];

@@ -66,6 +66,8 @@ public:
     static u32 GetLastSaveLength();
 
 private:
+    bool SoundName(char (&rel)[512], bool bFallback, const char* szName);
+
     bool m_bSoundPathProbed = false;
     bool m_bSoundPathFallback = false;
     i32 m_iDialogTop = -1;
