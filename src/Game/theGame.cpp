@@ -3,10 +3,28 @@
 #include "Platform/ClientSettings.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoLog.h"
-#include "graphics/vyoRenderer.h"
+#include "graphics/vyoGraphics.h"
+#include "toolkit/vyoScene.h"
+
+namespace {
+
+// The stand-in scene: the whole screen in the game's dusk blue.
+class CClearScene : public vyoScene {
+public:
+    void Draw() override
+    {
+        vyoRect rect = {0, 0, m_pGraphics->GetWidth(), m_pGraphics->GetHeight()};
+        m_pGraphics->FillRect(&rect, vyoMakeColor(38, 64, 115, 255));
+    }
+};
+
+} // namespace
+
+theGame::~theGame() { delete m_pScene; }
 
 bool theGame::Start()
 {
+    m_pScene = new CClearScene();
     vyoEventManager::Instance()->Register(this, eEventMask_Notify, false);
     vyoLog::Instance()->Write("Game started on scene %d", theGameState::Instance()->GetSceneId());
     return true;
@@ -16,24 +34,31 @@ void theGame::Shutdown()
 {
     vyoEventManager::Instance()->Unregister(this);
     SaveGame();
+    // The scene unregisters itself, so it goes while the registry exists.
+    delete m_pScene;
+    m_pScene = nullptr;
     vyoLog::Instance()->Write("Game shut down after %d updates", m_iUpdates);
 }
 
-void theGame::ActivateCurrentScene() { m_bSceneActive = true; }
+void theGame::ActivateCurrentScene()
+{
+    if (m_pScene && !m_pScene->IsActive())
+        m_pScene->SetActive(true);
+}
 
 void theGame::Update()
 {
     ActivateCurrentScene();
+    if (m_pScene)
+        m_pScene->DoUpdate();
     ++m_iUpdates;
 }
 
 void theGame::Draw()
 {
     ActivateCurrentScene();
-    theGameState* pState = theGameState::Instance();
-    // The stand-in scene: the whole screen in the game's dusk blue.
-    vyoRenderer::FillRect(vyoPoint(0, 0), vyoPoint(pState->GetScreenWidth(), pState->GetScreenHeight()),
-                          0.15f, 0.25f, 0.45f, 1.0f);
+    if (m_pScene)
+        m_pScene->DoDraw();
 }
 
 bool theGame::OnNotify(i32, i32) { return false; }

@@ -4,9 +4,12 @@
 // colour, and the hooks the application shell calls.
 #include "core/vyoGame.h"
 
+class vyoScene;
+
 class theGame : public vyoGame {
 public:
     theGame() = default;
+    ~theGame() override;
 
     bool Start() override;
     void Shutdown() override;
@@ -28,6 +31,6 @@ public:
     i32 GetUpdateCount() const { return m_iUpdates; }
 
 private:
-    bool m_bSceneActive = false;
+    vyoScene* m_pScene = nullptr;
     i32 m_iUpdates = 0;
 };
