@@ -6,9 +6,9 @@
 #include <sanitizer/lsan_interface.h>
 // The video driver and Mesa keep allocations for the whole process and free
 // them only when they are unloaded, after the leak check; they are not ours.
-#define DRIVER_ALLOCATIONS_FOLLOW() __lsan::ScopedDisabler driverAllocations
+#define IGNORE_DRIVER_ALLOCATIONS() __lsan::ScopedDisabler driverAllocations
 #else
-#define DRIVER_ALLOCATIONS_FOLLOW() (void)0
+#define IGNORE_DRIVER_ALLOCATIONS() (void)0
 #endif
 
 namespace {
@@ -44,7 +44,7 @@ bool CPlatformApp::StartSdl()
     // Touches are handled as touches; the mouse events SDL would make of
     // them would arrive twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    DRIVER_ALLOCATIONS_FOLLOW();
+    IGNORE_DRIVER_ALLOCATIONS();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         vyoLog::Instance()->Write("SDL could not start: %s", SDL_GetError());
         return false;
@@ -206,7 +206,7 @@ bool CPlatformApp::GetDisplaySize(i32& w, i32& h)
 
 bool CPlatformApp::Create(const char* szTitle, i32 iWidth, i32 iHeight)
 {
-    DRIVER_ALLOCATIONS_FOLLOW();
+    IGNORE_DRIVER_ALLOCATIONS();
     if (!m_window.Create(szTitle, iWidth, iHeight, true))
         return false;
     // SDL starts with text input on; the game switches it on only while an
