@@ -58,8 +58,10 @@ int CPlatformApp::Run(CAppShell& shell, const vyoAppOptions& options)
     InstallSignalHandlers();
     if (!StartSdl())
         return 1;
-    if (!shell.Launch())
+    if (!shell.Launch()) {
+        shell.Terminate();
         return 1;
+    }
     // The launch is the first activation.
     shell.SetVisible(true);
     while (RunOnce(shell, options)) {
