@@ -26,11 +26,14 @@ struct vyoGraphicsImpl {
 
 class vyoGraphics {
 public:
-    // Lifecycle and state.
+    // Lifecycle and state. Create makes the one facade (later calls return
+    // it unchanged); the windowed flag starts false whatever is passed, and
+    // the game object sets it from the settings.
     static vyoGraphics* Create(i32 iWidth, i32 iHeight, const char* szTitle, bool bWindowed, i32 iColorDepth);
     static vyoGraphics* Instance();
     static void Destroy();
 
+    // Frame rate and 1000 / fps milliseconds per frame; fps <= 0 is ignored.
     void SetFrameRate(i32 iFps);
     i32 GetFrameRate() const { return m_impl.iFrameRate; }
     i32 GetMsPerFrame() const { return m_impl.iMsPerFrame; }
@@ -47,12 +50,16 @@ public:
     bool IsKeyboardRequested() const { return m_bKeyboardRequested; }
     void SetDefaultFont(vyoFont* pFont) { m_impl.pDefaultFont = pFont; }
     vyoFont* GetDefaultFont() const { return m_impl.pDefaultFont; }
+    // The facade's clip rectangle, also set on (and cleared from) the
+    // renderer. Cleared, it is the whole screen.
     void SetClipRect(vyoPoint topLeft, vyoPoint bottomRight);
     void ClearClipRect();
     const vyoRect& GetClipRect() const { return m_impl.clip; }
     bool IsSlowDevice() const { return false; }
+    // The touch queue's current position.
     vyoPoint GetMousePos() const;
-    // Hands every queued touch, oldest first, to the event-handler registry.
+    // Hands every queued touch, oldest first, to the event-handler registry
+    // as a mouse event (queue type + 1).
     void PumpInput();
 
     // Images (x, y in game pixels; alpha 0..1; percent 100 = natural size;
@@ -100,7 +107,10 @@ public:
     // -- text operations end --
 
 private:
-    vyoGraphics(i32 iWidth, i32 iHeight, bool bWindowed, i32 iColorDepth);
+    vyoGraphics(i32 iWidth, i32 iHeight, i32 iColorDepth);
+    ~vyoGraphics() = default;
+    vyoGraphics(const vyoGraphics&) = delete;
+    vyoGraphics& operator=(const vyoGraphics&) = delete;
 
     vyoGraphicsImpl m_impl;
     bool m_bKeyboardRequested = false;
