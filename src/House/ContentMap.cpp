@@ -1,9 +1,10 @@
 #include "House/ContentMap.h"
+#include "House/HouseFile.h"
 #include "House/HouseGameState.h"
+#include "core/vyoRecord.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
 #include <algorithm>
-#include <cstdio>
 
 CContentMap ContentMap;
 
@@ -93,21 +94,19 @@ bool CContentMap::ReadCmap()
 // grid; bytes beyond the grid are ignored. A missing file keeps the grid.
 bool CContentMap::ReadCmapFile(const char* szPath)
 {
-    FILE* pFile = std::fopen(szPath, "rb");
-    if (!pFile)
-        return false;
     static u8 s_aBytes[ContentMap_c_uFileBytes];
-    size_t uRead = std::fread(s_aBytes, 1, sizeof(s_aBytes), pFile);
-    bool bLonger = std::fgetc(pFile) != EOF;
-    std::fclose(pFile);
-    size_t uCells = uRead / 4;
-    for (size_t i = 0; i < uCells; ++i) {
-        const u8* p = s_aBytes + 4 * i;
-        m_aCells[i] = (u32)p[0] | ((u32)p[1] << 8) | ((u32)p[2] << 16) | ((u32)p[3] << 24);
-    }
-    if (uRead != sizeof(s_aBytes) || bLonger)
-        vyoLog::Instance()->Write("cmap.dat holds %zu bytes, expected %u", uRead + (bLonger ? 1 : 0), ContentMap_c_uFileBytes);
-    return uRead == sizeof(s_aBytes) && !bLonger;
+    HouseFileRead read = ReadHouseFile(szPath, s_aBytes, sizeof(s_aBytes));
+    if (!read.bOpened)
+        return false;
+    vyoByteReader reader(s_aBytes, read.uBytes);
+    for (u32& uCell : m_aCells)
+        if (!reader.ReadU32(uCell))
+            break;
+    bool bExact = read.uBytes == sizeof(s_aBytes) && !read.bLonger;
+    if (!bExact)
+        vyoLog::Instance()->Write("cmap.dat holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
+                                  ContentMap_c_uFileBytes);
+    return bExact;
 }
 
 void CContentMap::Clear()
