@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         {
-            DriverAllocations driver;
+            [[maybe_unused]] DriverAllocations driver;
             GLTestContext::SetUp();
             vyoRenderer::Init(m_iWidth, m_iHeight);
         }
@@ -45,7 +45,7 @@ protected:
     }
     void DrawFrame(vyoScene& top)
     {
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         vyoRenderer::BeginFrame(0, m_iWidth, m_iHeight);
         top.DoDraw();
         vyoRenderer::EndFrame();
