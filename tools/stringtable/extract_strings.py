@@ -30,27 +30,27 @@ facts_id_text = {}    # id -> text
 later_rows = []       # (id, key) rows that repeat an id
 conflicts = []
 
-def add_key_text(key, text):
-    if not is_key(key) or looks_like_file(text):
+def remember_text(table, name, text):
+    """The first text found for a key or id stays; a different one is reported."""
+    if looks_like_file(text):
         return
-    old = facts_key_text.get(key)
+    old = table.get(name)
     if old is None:
-        facts_key_text[key] = text
+        table[name] = text
     elif old != text:
-        conflicts.append(f'{key}: "{old}" / "{text}"')
+        conflicts.append(f'{name}: "{old}" / "{text}"')
+
+def add_key_text(key, text):
+    if is_key(key):
+        remember_text(facts_key_text, key, text)
 
 def add_id_key(i, key):
     if is_key(key) and 1 <= i <= MAX_ID:
         facts_id_key.append((i, key))
 
 def add_id_text(i, text):
-    if not 1 <= i <= MAX_ID or looks_like_file(text):
-        return
-    old = facts_id_text.get(i)
-    if old is None:
-        facts_id_text[i] = text
-    elif old != text:
-        conflicts.append(f'{i}: "{old}" / "{text}"')
+    if 1 <= i <= MAX_ID:
+        remember_text(facts_id_text, i, text)
 
 def is_key(key):
     return not NOT_KEYS.search(key)
