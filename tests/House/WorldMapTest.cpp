@@ -131,10 +131,34 @@ TEST(WorldMap, LoadsTilesByNameAndDrawsThoseInTheClip)
 
 namespace {
 
+// Points the bundle folder at the generated bundle and puts it back after.
+class GeneratedBundle {
+public:
+    GeneratedBundle()
+    {
+        const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
+        m_bHadOld = szOld != nullptr;
+        m_old = szOld ? szOld : "";
+        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
+        PlatformResetPaths();
+    }
+    ~GeneratedBundle()
+    {
+        if (m_bHadOld)
+            setenv("KINHOLLOW_BUNDLE", m_old.c_str(), 1);
+        else
+            unsetenv("KINHOLLOW_BUNDLE");
+        PlatformResetPaths();
+    }
+
+private:
+    bool m_bHadOld = false;
+    std::string m_old;
+};
+
 TEST(WorldMap, GeneratedAtlasHoldsEveryTile)
 {
-    setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
-    PlatformResetPaths();
+    GeneratedBundle bundle;
     vyoTexturePages::Shutdown();
     vyoTexturePages::Init(80);
     for (i32 k = 0; k < WorldMap_c_iTiles; ++k) {
