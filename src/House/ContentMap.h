@@ -104,7 +104,6 @@ private:
     static bool IsUsableView(const FootprintView& view);
     bool IsUsableOpenCell(i32 iRow, i32 iColumn, bool bAllowWater);
     vyoPoint NearestUsableCell(vyoPoint ptFrom, bool bAllowWater);
-    vyoPoint FreeNeighbourOfBlocked(const vyoPoint* pBlocked, i32 iBlocked);
     void MergeFootprintCell(i32 iIndex, u32 uViewCell);
 
     i32 m_iSearchStatus = eSearchStatus_Found;
