@@ -15,11 +15,16 @@ namespace {
 std::atomic<bool> g_bCounting{false};
 std::atomic<int> g_iAllocations{0};
 
-void* CountedAlloc(std::size_t n)
+void* CountedAllocNoThrow(std::size_t n) noexcept
 {
     if (g_bCounting.load())
         g_iAllocations.fetch_add(1);
-    if (void* p = std::malloc(n ? n : 1))
+    return std::malloc(n ? n : 1);
+}
+
+void* CountedAlloc(std::size_t n)
+{
+    if (void* p = CountedAllocNoThrow(n))
         return p;
     throw std::bad_alloc();
 }
@@ -27,7 +32,11 @@ void* CountedAlloc(std::size_t n)
 
 void* operator new(std::size_t n) { return CountedAlloc(n); }
 void* operator new[](std::size_t n) { return CountedAlloc(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocNoThrow(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocNoThrow(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

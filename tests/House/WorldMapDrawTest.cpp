@@ -28,13 +28,13 @@ class WorldMapDraw : public GLTestContext {
 protected:
     void SetUp() override
     {
-        {
 #ifdef KH_HOUSE_ASAN
-            // The GL driver keeps allocations of its own for the whole process.
-            __lsan::ScopedDisabler driverAllocations;
+        // The GL driver keeps allocations of its own for the whole process,
+        // made while the context is set up, while textures are uploaded and
+        // while it draws: none of them is ours to free.
+        __lsan_disable();
 #endif
-            GLTestContext::SetUp();
-        }
+        GLTestContext::SetUp();
         const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
         m_old = szOld ? szOld : "";
         m_bHadOld = szOld != nullptr;
@@ -57,6 +57,9 @@ protected:
         else
             unsetenv("KINHOLLOW_BUNDLE");
         PlatformResetPaths();
+#ifdef KH_HOUSE_ASAN
+        __lsan_enable();
+#endif
     }
 
     static bool Near(u32 a, u32 b, int tolerance = 12)
