@@ -9,6 +9,7 @@
 #include "support/GLTestContext.h"
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -28,6 +29,9 @@ protected:
             GLTestContext::SetUp();
         }
         // The generated bundle, also when the test runs outside ctest.
+        const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
+        m_bHadBundle = szOld != nullptr;
+        m_oldBundle = szOld ? szOld : "";
         setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
         PlatformResetPaths();
         vyoTexturePages::Shutdown();
@@ -40,7 +44,15 @@ protected:
         vyoTexturePages::Shutdown();
         vyoRenderer::Shutdown();
         GLTestContext::TearDown();
+        if (m_bHadBundle)
+            setenv("KINHOLLOW_BUNDLE", m_oldBundle.c_str(), 1);
+        else
+            unsetenv("KINHOLLOW_BUNDLE");
+        PlatformResetPaths();
     }
+
+    bool m_bHadBundle = false;
+    std::string m_oldBundle;
 };
 
 TEST_F(GameFontsTest, TablesMatchTheirImages)
