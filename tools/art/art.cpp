@@ -156,13 +156,14 @@ struct Picture {
     std::string label;
     int columns, rows;
     int firstCell; // number of the picture's first cell in the whole image
+    bool bFiller;  // a file row beyond the cells: one pixel high
 };
 
 void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, const fs::path& stage,
            const fs::path& bundle)
 {
     int cellW = std::max(1, (rule.width + rule.scale - 1) / rule.scale);
-    int cellH = std::max(1, (rule.height + rule.scale - 1) / rule.scale);
+    int cellH = pic.bFiller ? 1 : std::max(1, (rule.height + rule.scale - 1) / rule.scale);
     Canvas canvas(cellW * pic.columns, cellH * pic.rows);
     bool bInvisible = IsInvisible(row.file);
     bool bFurniture = IsFurniture(row.id) && CImageTable::KindOf(row) == eImageKind_Strip;
@@ -181,7 +182,7 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
                 canvas.Text(x1 + cellW - 10, y1 + cellH - 8, x1 + cellW, y1 + cellH, std::to_string(cell % 100),
                             Rgba(255, 255, 255));
         }
-    if (!bInvisible)
+    if (!bInvisible && !pic.bFiller)
         canvas.Text(0, 0, cellW * std::min(pic.columns, 4), cellH, pic.label, Rgba(20, 20, 20));
 
     khi::Image img;
@@ -190,7 +191,7 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
     img.height = (uint32_t)canvas.Height();
     img.flags = rule.flags;
     img.drawnWidth = (uint32_t)(rule.width * pic.columns);
-    img.drawnHeight = (uint32_t)(rule.height * pic.rows);
+    img.drawnHeight = pic.bFiller ? 1u : (uint32_t)(rule.height * pic.rows);
     img.rgba = canvas.Pixels();
     if (!khi::Write((stage / (pic.stageAs + ".khi")).string(), img))
         std::fprintf(stderr, "art: cannot stage %s\n", pic.entry.c_str());
@@ -241,8 +242,9 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
 
 // The pictures of one row: one for a plain image, strip or grid; one per
 // file for a split image. The files of a split image hold equal shares of
-// its cells; file rows beyond the cells' rows are left out (the game finds
-// no entry there and draws nothing).
+// its cells. File rows beyond the cells' rows are one pixel high: the grid
+// sums the heights of all file rows, and fewer extra pixels than it has rows
+// vanish in the division, so every cell keeps the height of its file.
 std::vector<Picture> PicturesOf(const ImageTableRow& row)
 {
     std::vector<Picture> pics;
@@ -251,19 +253,20 @@ std::vector<Picture> PicturesOf(const ImageTableRow& row)
     int columns = kind == eImageKind_Plain ? 1 : std::max(1, row.columns);
     int rows = kind == eImageKind_Grid ? std::max(1, row.rows) : 1;
     if (row.filesAcross == 0) {
-        pics.push_back({row.file, "img" + std::to_string(row.id), label, columns, rows, 0});
+        pics.push_back({row.file, "img" + std::to_string(row.id), label, columns, rows, 0, false});
         return pics;
     }
     bool bStacked = row.columns == 1 && row.rows == 1;
     int perFileColumns = std::max(1, columns / row.filesAcross);
     int perFileRows = bStacked ? 1 : std::max(1, rows / row.filesDown);
     int fileRows = bStacked ? row.filesDown : std::min(row.filesDown, (rows + perFileRows - 1) / perFileRows);
-    for (int y = 0; y < fileRows; ++y)
+    for (int y = 0; y < row.filesDown; ++y)
         for (int x = 0; x < row.filesAcross; ++x) {
             std::string part = std::string(row.file) + "x" + std::to_string(x) + "y" + std::to_string(y) + row.extension;
             int first = y * perFileRows * columns + x * perFileColumns;
+            bool bFiller = y >= fileRows;
             pics.push_back({part, part, label + " " + std::to_string(x) + "," + std::to_string(y), perFileColumns,
-                            perFileRows, first});
+                            bFiller ? 1 : perFileRows, first, bFiller});
         }
     return pics;
 }

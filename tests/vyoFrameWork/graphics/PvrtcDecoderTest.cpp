@@ -163,8 +163,10 @@ TEST(PvrtcDecoder, HorizontalInterpolationAveragesLeftAndRight)
     i32 index = 0;
     for (i32 y = 0; y < 4; ++y)
         for (i32 x = 0; x < 8; ++x)
-            if (((x ^ y) & 1) == 0)
-                mod |= (u32)((index++ % 2) ? 0 : 3) << (2 * (index - 1));
+            if (((x ^ y) & 1) == 0) {
+                mod |= (u32)((index % 2) ? 0 : 3) << (2 * index);
+                ++index;
+            }
     mod = (mod & ~(3u << 20)) | 1u; // centre value 0, horizontal, first value keeps its high bit (3)
     const std::vector<u32> px = Decode(Uniform(16, 8, true, mod, c_uModeBit | OpaqueA(0, 0, 0) | OpaqueB(31, 31, 31)), 16, 8, true);
     EXPECT_EQ(Ch(px[1], 0), 128); // between 255 at x 0 and 0 at x 2
