@@ -10,17 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KH_HOUSE_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KH_HOUSE_ASAN 1
-#endif
-#ifdef KH_HOUSE_ASAN
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -28,12 +17,6 @@ class WorldMapDraw : public GLTestContext {
 protected:
     void SetUp() override
     {
-#ifdef KH_HOUSE_ASAN
-        // The GL driver keeps allocations of its own for the whole process,
-        // made while the context is set up, while textures are uploaded and
-        // while it draws: none of them is ours to free.
-        __lsan_disable();
-#endif
         GLTestContext::SetUp();
         const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
         m_old = szOld ? szOld : "";
@@ -57,9 +40,6 @@ protected:
         else
             unsetenv("KINHOLLOW_BUNDLE");
         PlatformResetPaths();
-#ifdef KH_HOUSE_ASAN
-        __lsan_enable();
-#endif
     }
 
     static bool Near(u32 a, u32 b, int tolerance = 12)
