@@ -26,11 +26,14 @@ struct vyoGraphicsImpl {
 
 class vyoGraphics {
 public:
-    // Lifecycle and state.
+    // Lifecycle and state. Create makes the one facade (later calls return
+    // it unchanged); the windowed flag starts false whatever is passed, and
+    // the game object sets it from the settings.
     static vyoGraphics* Create(i32 iWidth, i32 iHeight, const char* szTitle, bool bWindowed, i32 iColorDepth);
     static vyoGraphics* Instance();
     static void Destroy();
 
+    // Frame rate and 1000 / fps milliseconds per frame; fps <= 0 is ignored.
     void SetFrameRate(i32 iFps);
     i32 GetFrameRate() const { return m_impl.iFrameRate; }
     i32 GetMsPerFrame() const { return m_impl.iMsPerFrame; }
@@ -47,12 +50,16 @@ public:
     bool IsKeyboardRequested() const { return m_bKeyboardRequested; }
     void SetDefaultFont(vyoFont* pFont) { m_impl.pDefaultFont = pFont; }
     vyoFont* GetDefaultFont() const { return m_impl.pDefaultFont; }
+    // The facade's clip rectangle, also set on (and cleared from) the
+    // renderer. Cleared, it is the whole screen.
     void SetClipRect(vyoPoint topLeft, vyoPoint bottomRight);
     void ClearClipRect();
     const vyoRect& GetClipRect() const { return m_impl.clip; }
     bool IsSlowDevice() const { return false; }
+    // The touch queue's current position.
     vyoPoint GetMousePos() const;
-    // Hands every queued touch, oldest first, to the event-handler registry.
+    // Hands every queued touch, oldest first, to the event-handler registry
+    // as a mouse event (queue type + 1).
     void PumpInput();
 
     // Images (x, y in game pixels; alpha 0..1; percent 100 = natural size;
@@ -81,10 +88,29 @@ public:
 
     // Text: declared here by the font code (vyoGraphicsText.cpp).
     // -- text operations begin --
+    // A null font means the default font; with none nothing is drawn and 0
+    // is returned. The colour 0 means opaque white, untinted.
+    void DrawText(const char* szText, i32 x, i32 y, vyoColor color = 0, vyoFont* pFont = nullptr, f32 fScale = 1.0f);
+    // x is the right edge.
+    void DrawTextRight(const char* szText, i32 x, i32 y, vyoColor color = 0, vyoFont* pFont = nullptr,
+                       f32 fScale = 1.0f);
+    // x is the centre.
+    void DrawTextCentered(const char* szText, i32 x, i32 y, vyoColor color = 0, vyoFont* pFont = nullptr,
+                          f32 fScale = 1.0f);
+    // At most iLength bytes; returns the pen's advance on the last line.
+    i32 DrawTextRun(const char* szText, i32 iLength, i32 x, i32 y, bool bMeasureOnly, vyoColor color,
+                    vyoFont* pFont, f32 fScale = 1.0f);
+    // Lays the text out in justified lines of whole words; returns the
+    // height used.
+    i32 DrawTextBox(const char* szText, i32 x, i32 y, i32 iWidth, vyoColor color, vyoFont* pFont, bool bMeasureOnly,
+                    bool bCentre, i32 iLineGap);
     // -- text operations end --
 
 private:
-    vyoGraphics(i32 iWidth, i32 iHeight, bool bWindowed, i32 iColorDepth);
+    vyoGraphics(i32 iWidth, i32 iHeight, i32 iColorDepth);
+    ~vyoGraphics() = default;
+    vyoGraphics(const vyoGraphics&) = delete;
+    vyoGraphics& operator=(const vyoGraphics&) = delete;
 
     vyoGraphicsImpl m_impl;
     bool m_bKeyboardRequested = false;

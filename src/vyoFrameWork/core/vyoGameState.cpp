@@ -1,0 +1,157 @@
+#include "core/vyoGameState.h"
+#include "core/vyoLog.h"
+#include "core/vyoPaths.h"
+#include "core/vyoRandom.h"
+#include "core/vyoSaveFile.h"
+#include "core/vyoString.h"
+#include "core/vyoTime.h"
+#include "Platform/PlatformPaths.h"
+#include <cstdio>
+
+vyoGameState* vyoGameState::sm_pInstance = nullptr;
+
+namespace {
+
+constexpr size_t c_uPathSize = 512;
+typedef char PathBuffer[c_uPathSize];
+
+// A path that does not fit its buffer becomes empty, so that opening it
+// fails instead of naming some other file.
+const char* CheckedPath(PathBuffer& buf, bool bFits)
+{
+    if (!bFits) {
+        vyoLog::Instance()->Write("Path too long: %s", buf);
+        buf[0] = '\0';
+    }
+    return buf;
+}
+
+const char* JoinPath(PathBuffer& buf, const char* szFolder, const char* szName)
+{
+    return CheckedPath(buf, StrFormat(buf, sizeof buf, "%s/%s", szFolder, szName ? szName : ""));
+}
+
+} // namespace
+
+vyoGameState::vyoGameState()
+{
+    sm_pInstance = this;
+    const i64 iNow = GetUnixTime64();
+    vyoSaveFile::ResetHeader(iNow);
+    SeedRandom((u32)(u64)iNow);
+}
+
+vyoGameState::~vyoGameState()
+{
+    if (sm_pInstance == this)
+        sm_pInstance = nullptr;
+}
+
+// --- paths ----------------------------------------------------------------
+
+const char* vyoGameState::GetResourcePath(const char* szName)
+{
+    static PathBuffer s_buf;
+    return JoinPath(s_buf, PlatformBundleFolder(), szName);
+}
+
+const char* vyoGameState::GetDataPath(const char* szName)
+{
+    static PathBuffer s_buf;
+    return JoinPath(s_buf, PlatformBundleFolder(), szName);
+}
+
+const char* vyoGameState::GetSavePath(i32 iSlot)
+{
+    static PathBuffer s_buf;
+    bool bFits = StrFormat(s_buf, sizeof s_buf, "%s/%s%d.vyo", PlatformDocumentsFolder(), GetSaveName(), iSlot);
+    std::printf("Current path is: %s", s_buf);
+    return CheckedPath(s_buf, bFits);
+}
+
+const char* vyoGameState::GetSoundPath(const char* szName)
+{
+    // The framework's other platforms keep their sounds inside an
+    // application folder in the home folder, or else in a sibling folder;
+    // which one is probed once, with the first name asked for.
+    static PathBuffer s_buf;
+    PathBuffer rel;
+    if (!m_bSoundPathProbed) {
+        m_bSoundPathProbed = true;
+        FILE* f = SoundName(rel, false, szName) ? std::fopen(MakeUserPath(rel, true), "rb") : nullptr;
+        if (f)
+            std::fclose(f);
+        m_bSoundPathFallback = f == nullptr;
+    }
+    if (!SoundName(rel, m_bSoundPathFallback, szName) || !StrCopy(s_buf, MakeUserPath(rel, true)))
+        s_buf[0] = '\0';
+    return s_buf;
+}
+
+bool vyoGameState::SoundName(char (&rel)[512], bool bFallback, const char* szName)
+{
+    if (bFallback)
+        return StrFormat(rel, sizeof rel, "..\\sounds\\%s", szName);
+    return StrFormat(rel, sizeof rel, "%s.app/Contents/Resources/Sounds/%s", GetSaveName(), szName);
+}
+
+// --- dialog stack -----------------------------------------------------------
+
+vyoDialog* vyoGameState::GetTopDialog() const
+{
+    return m_iDialogTop >= 0 ? m_dialogs[m_iDialogTop] : nullptr;
+}
+
+void vyoGameState::PushDialog(vyoDialog* pDialog)
+{
+    if (m_iDialogTop + 1 < c_iMaxDialogs)
+        m_dialogs[++m_iDialogTop] = pDialog;
+}
+
+void vyoGameState::PopDialog()
+{
+    if (m_iDialogTop >= 0)
+        m_dialogs[m_iDialogTop--] = nullptr;
+}
+
+// --- time origin ------------------------------------------------------------
+
+u32 vyoGameState::GetElapsedSeconds()
+{
+    vyoSaveHeader& header = vyoSaveFile::Header();
+    const i64 iNow = GetUnixTime64();
+    if (iNow < header.iTimeOrigin)
+        header.iTimeOrigin = iNow;
+    return (u32)(u64)(iNow - header.iTimeOrigin);
+}
+
+void vyoGameState::ShiftStartTime(i32 iSeconds) { vyoSaveFile::Header().iTimeOrigin += iSeconds; }
+
+i64 vyoGameState::GetTimeOrigin() { return vyoSaveFile::Header().iTimeOrigin; }
+
+// --- save files -------------------------------------------------------------
+
+bool vyoGameState::WriteSaveFile(const void* pData, u32 uLength, i32 iSlot)
+{
+    char szPath[c_uPathSize];
+    char szBackup[c_uPathSize];
+    if (!StrCopy(szPath, GetSavePath(iSlot)) || !szPath[0])
+        return false;
+    const bool bBackup = iSlot > 0;
+    if (bBackup && (!StrCopy(szBackup, GetSavePath(iSlot + c_iBackupSlotOffset)) || !szBackup[0]))
+        return false;
+    return vyoSaveFile::Write(szPath, bBackup ? szBackup : nullptr, pData, uLength);
+}
+
+bool vyoGameState::ReadSaveFile(void* pBuffer, u32 uLength, i32 iSlot)
+{
+    return ReadSaveFileRange(pBuffer, uLength, uLength, iSlot);
+}
+
+bool vyoGameState::ReadSaveFileRange(void* pBuffer, u32 uMin, u32 uMax, i32 iSlot)
+{
+    const char* szPath = GetSavePath(iSlot);
+    return szPath[0] && vyoSaveFile::Read(szPath, pBuffer, uMin, uMax);
+}
+
+u32 vyoGameState::GetLastSaveLength() { return vyoSaveFile::Header().uLength; }

@@ -1,0 +1,77 @@
+#pragma once
+// The framework base of the game state: paths of resources, data and save
+// files, the dialog stack, the frame rate, the process-wide time origin that
+// every save file carries (so game time runs on while the game is closed),
+// the random seed, and the writing and reading of save files.
+#include "core/vyoTypes.h"
+
+class vyoDialog;
+
+class vyoGameState {
+public:
+    static constexpr i32 c_iMaxDialogs = 6;
+    // A slot's backup is the slot number + this (slot 0 has none).
+    static constexpr i32 c_iBackupSlotOffset = 20;
+
+    // The singleton as the framework sees it: set by the constructor of the
+    // derived game state, cleared by its destructor.
+    static vyoGameState* Instance() { return sm_pInstance; }
+
+    vyoGameState();
+    virtual ~vyoGameState();
+    vyoGameState(const vyoGameState&) = delete;
+    vyoGameState& operator=(const vyoGameState&) = delete;
+
+    // Paths: each operation returns its own static buffer, overwritten by its
+    // next call.
+    virtual const char* GetResourcePath(const char* szName);
+    virtual const char* GetSoundPath(const char* szName);
+    virtual const char* GetDataPath(const char* szName);
+    virtual const char* GetSavePath(i32 iSlot);
+
+    virtual const char* GetTitle() = 0;
+    virtual const char* GetSaveName() = 0;
+    virtual i32 GetScreenWidth() = 0;
+    virtual i32 GetScreenHeight() = 0;
+    virtual i32 GetColorDepth() = 0;
+    virtual i32 GetCurrentScreen() = 0;
+    virtual i32 GetFrameRate() { return 30; }
+    virtual bool IsWindowed() = 0;
+    virtual bool Load(i32 iSlot) = 0;
+    virtual bool Save(i32 iSlot) = 0;
+
+    // The dialog stack: at most six entries; a push beyond is ignored.
+    vyoDialog* GetTopDialog() const;
+    void PushDialog(vyoDialog* pDialog);
+    void PopDialog();
+    i32 GetDialogCount() const { return m_iDialogTop + 1; }
+
+    // Seconds since the time origin. When the wall clock lies before the
+    // origin (it was set back), the origin moves to now.
+    static u32 GetElapsedSeconds();
+    // Moves the origin by a signed amount; a negative shift makes more time
+    // appear to have passed.
+    static void ShiftStartTime(i32 iSeconds);
+    static i64 GetTimeOrigin();
+
+    // Writes the 16-byte header and the payload as the slot's file; the
+    // previous file of a slot > 0 becomes its backup (slot + 20).
+    bool WriteSaveFile(const void* pData, u32 uLength, i32 iSlot);
+    // Reads a payload of exactly uLength bytes. On success the file's time
+    // origin is adopted; on failure the buffer and the origin are untouched.
+    bool ReadSaveFile(void* pBuffer, u32 uLength, i32 iSlot);
+    // The same for a payload of uMin..uMax bytes; pBuffer holds uMax bytes.
+    // GetLastSaveLength then tells how many came.
+    bool ReadSaveFileRange(void* pBuffer, u32 uMin, u32 uMax, i32 iSlot);
+    static u32 GetLastSaveLength();
+
+private:
+    bool SoundName(char (&rel)[512], bool bFallback, const char* szName);
+
+    bool m_bSoundPathProbed = false;
+    bool m_bSoundPathFallback = false;
+    i32 m_iDialogTop = -1;
+    vyoDialog* m_dialogs[c_iMaxDialogs] = {};
+
+    static vyoGameState* sm_pInstance;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The save-file format and the process-wide save header.
+//
+// A save file is little-endian: magic "vyog", the time origin (i64 seconds
+// since 1970), the payload length (u32), then the payload. Older files have
+// a 12-byte header with a 32-bit origin; they are read, never written.
+//
+// A write goes to "<path>.tmp" first, is flushed to disk and checked, and
+// only then replaces the slot's file (whose old copy becomes the backup),
+// so that at every moment one good copy of the last save exists.
+#include "core/vyoTypes.h"
+#include "core/vyoRecord.h"
+#include <cstdio>
+
+struct vyoSaveHeader {
+    char magic[4];
+    i64 iTimeOrigin;
+    u32 uLength;
+};
+
+// The current layout (16 bytes) and the older one (12 bytes).
+struct vyoLegacySaveHeader {
+    char magic[4];
+    u32 uTimeOrigin;
+    u32 uLength;
+};
+extern const vyoRecordField g_SaveHeaderFields[3];
+extern const vyoRecordField g_LegacySaveHeaderFields[3];
+constexpr u32 c_uSaveHeaderSize = 16;
+constexpr u32 c_uLegacySaveHeaderSize = 12;
+
+// The file operations a save goes through, replaceable so that tests can
+// make any step fail.
+class IFileOps {
+public:
+    virtual ~IFileOps() = default;
+    virtual FILE* Open(const char* szPath, const char* szMode);
+    virtual size_t Write(const void* pData, size_t uSize, FILE* pFile);
+    virtual size_t Read(void* pData, size_t uSize, FILE* pFile);
+    // Flushes the C library's buffer and the system's cache to the disk.
+    virtual bool Sync(FILE* pFile);
+    virtual bool Close(FILE* pFile);
+    virtual bool Rename(const char* szFrom, const char* szTo);
+    virtual bool Remove(const char* szPath);
+    // The file's size in bytes, or -1 when it does not exist.
+    virtual i64 Size(const char* szPath);
+};
+IFileOps* SystemFileOps();
+// Installs a seam; nullptr restores the system's file operations.
+void SetFileOps(IFileOps* pOps);
+IFileOps* GetFileOps();
+
+namespace vyoSaveFile {
+
+// The one header of the process; its time origin is the origin of the
+// elapsed seconds.
+vyoSaveHeader& Header();
+void ResetHeader(i64 iTimeOrigin);
+
+// Writes header and payload to szPath through a temporary file; szBackup
+// (may be null) receives the file szPath held before.
+bool Write(const char* szPath, const char* szBackup, const void* pData, u32 uLength);
+// Reads a payload of uMin..uMax bytes into pBuffer (which holds uMax).
+// Success adopts the file's header; failure leaves buffer and header alone.
+bool Read(const char* szPath, void* pBuffer, u32 uMin, u32 uMax);
+
+} // namespace vyoSaveFile
