@@ -1,5 +1,6 @@
 #include "graphics/vyoTexturePages.h"
 #include "Platform/PlatformPaths.h"
+#include "core/vyoGameState.h"
 #include "core/vyoLog.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
@@ -442,5 +443,11 @@ void vyoTexturePages::Shutdown()
 
 bool vyoTexturePages::MakePagePath(char* szOut, size_t uSize, i32 iPage, const char* szExtension)
 {
-    return StrFormat(szOut, uSize, "%s/tp%d.%s", PlatformBundleFolder(), iPage, szExtension);
+    char name[32];
+    StrFormat(name, sizeof name, "tp%d.%s", iPage, szExtension);
+    // The game state knows the resource folder; before it exists (tools,
+    // tests of the pages alone) the bundle folder is asked directly.
+    if (vyoGameState* state = vyoGameState::Instance())
+        return StrCopy(szOut, uSize, state->GetResourcePath(name));
+    return StrFormat(szOut, uSize, "%s/%s", PlatformBundleFolder(), name);
 }
