@@ -364,3 +364,19 @@ TEST_F(Rendering, BuffersGrowByADoublingStep)
     EXPECT_EQ(Batcher().GetPageBuffer(0).indexCapacity, 224 * 6);
     vyoRenderer::EndFrame();
 }
+
+TEST_F(Rendering, DepthBufferResolvesTheStepAndTheDepthStopsAtTheNearPlane)
+{
+    // A 16-bit buffer would merge neighbouring primitives' depths.
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    EXPECT_GE(bits, 24);
+    vyoRenderer::BeginFrame(0, m_iWidth, m_iHeight);
+    for (i32 i = 0; i < 100005; ++i)
+        vyoRenderer::FillRect(vyoPoint(0, 0), vyoPoint(1, 1), 1, 1, 1, 1);
+    EXPECT_GE(Batcher().GetDepth(), 0.0f);
+    // Primitives past the range stay drawable, on the nearest depth.
+    vyoRenderer::FillRect(vyoPoint(50, 50), vyoPoint(60, 60), 0, 0, 1, 1);
+    vyoRenderer::EndFrame();
+    EXPECT_EQ(ReadPixel(55, 55), c_uBlue);
+}
