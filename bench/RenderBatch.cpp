@@ -76,11 +76,14 @@ struct Scene {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    void DrawQuads()
+    // Quads of side pixels on the screen, each on the next page in turn
+    // (every translucent quad opens a draw call) or in runs of one page.
+    void DrawQuads(int side = 64, bool bRuns = false)
     {
         for (int i = 0; i < c_iQuads; ++i) {
             const int x = (i * 37) % 736, y = (i * 53) % 536;
-            vyoRenderer::DrawQuadAlpha(entries[i % c_iPages], vyoPoint(x, y), vyoPoint(x + 64, y + 64), vyoPoint(0, 0),
+            const int page = bRuns ? i / (c_iQuads / c_iPages) : i % c_iPages;
+            vyoRenderer::DrawQuadAlpha(entries[page], vyoPoint(x, y), vyoPoint(x + side, y + side), vyoPoint(0, 0),
                                        vyoPoint(64, 64), 0.9f);
         }
     }
@@ -112,15 +115,17 @@ void BM_FrameOf5000Quads(benchmark::State& state)
     }
     for (auto _ : state) {
         vyoRenderer::BeginFrame(0, 800, 600);
-        scene.DrawQuads();
+        scene.DrawQuads((int)state.range(0), state.range(1) != 0);
         vyoRenderer::EndFrame();
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * c_iQuads);
     state.counters["records"] = vyoRenderer::GetBatcher()->GetRecordCount();
-    state.SetLabel("quads, llvmpipe");
+    state.SetLabel("quads, llvmpipe; args: side in pixels, runs of one page");
 }
-BENCHMARK(BM_FrameOf5000Quads)->Unit(benchmark::kMillisecond);
+// 64-pixel quads measure llvmpipe's fill rate, 8-pixel ones the batching
+// and the draw calls.
+BENCHMARK(BM_FrameOf5000Quads)->Args({64, 0})->Args({8, 0})->Args({8, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
