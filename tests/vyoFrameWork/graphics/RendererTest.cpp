@@ -380,3 +380,16 @@ TEST_F(Rendering, DepthBufferResolvesTheStepAndTheDepthStopsAtTheNearPlane)
     vyoRenderer::EndFrame();
     EXPECT_EQ(ReadPixel(55, 55), c_uBlue);
 }
+
+TEST_F(Rendering, PortraitBackingTurnsTheGameAQuarter)
+{
+    // A 600 x 800 backing shows the game turned: game x runs down the
+    // backing, game y runs from its right edge to the left. The window is
+    // 800 x 600, so the backing's top 200 rows lie above it.
+    vyoRenderer::BeginFrame(0, 600, 800);
+    Quad(m_pRed, 300, 0, 310, 10);
+    vyoRenderer::EndFrame();
+    EXPECT_EQ(ReadPixel(595, 105), c_uRed);
+    EXPECT_EQ(ReadPixel(585, 105), c_uBlack);
+    glViewport(0, 0, m_iWidth, m_iHeight);
+}
