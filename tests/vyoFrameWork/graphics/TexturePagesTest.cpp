@@ -242,6 +242,21 @@ TEST_F(AtlasPages, BrokenIndexesAreRefusedAndLaterPagesStillLoad)
     }
 }
 
+TEST_F(AtlasPages, LyingTextureLeavesThePageWithoutOne)
+{
+    // The index is fine; the texture claims more data than the file holds.
+    WriteSimplePage(m_bundle, 0, "cut.png", 64, false, PvrFormat::RGB565, c_uWhite);
+    std::vector<u32> px(64 * 64, c_uWhite);
+    std::vector<u8> pvr = atlas::MakePvr(px.data(), 64, 64, PvrFormat::RGB565, false);
+    pvr.resize(pvr.size() / 2);
+    m_bundle.WriteBytes("tp0.pvr", pvr);
+    vyoAtlasEntry* e = vyoTexturePages::FindEntry("cut.png");
+    ASSERT_NE(e, nullptr) << "the entries stay usable";
+    EXPECT_EQ(vyoTexturePages::GetTextureName(0), 0u);
+    EXPECT_FALSE(vyoTexturePages::IsOpaque(0));
+    EXPECT_EQ(vyoTexturePages::GetPageSize(0), 64);
+}
+
 class BundlePages : public GLTestContext {
 protected:
     void TearDown() override
