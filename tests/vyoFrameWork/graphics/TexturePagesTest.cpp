@@ -1,5 +1,6 @@
 #include "AtlasTestFiles.h"
 #include "Platform/PlatformPaths.h"
+#include "graphics/vyoAtlasIndex.h"
 #include "graphics/vyoTexturePages.h"
 #include "support/FakeTime.h"
 #include "support/GLTestContext.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -283,6 +285,25 @@ TEST_F(BundlePages, GeneratedAtlasLoads)
             const vyoAtlasEntry* e = const_cast<vyoTexturePage*>(page)->GetEntry(i);
             EXPECT_EQ(vyoTexturePages::FindEntry(e->name), e) << e->name;
         }
+    }
+}
+
+TEST(AtlasIndexParsing, RecordTablesMatchTheFileLayout)
+{
+    struct Case {
+        const vyoRecordField* fields;
+        size_t count;
+        u32 size;
+        u32 lastOffset; // where the table's last field starts in the file
+    } cases[] = {
+        {AtlasIndex_c_aHeaderFields, std::size(AtlasIndex_c_aHeaderFields), 5, 3},
+        {AtlasIndex_c_aEntryFields, std::size(AtlasIndex_c_aEntryFields), 13, 11},
+        {AtlasIndex_c_aFrame8Fields, std::size(AtlasIndex_c_aFrame8Fields), 8, 7},
+        {AtlasIndex_c_aFrame12Fields, std::size(AtlasIndex_c_aFrame12Fields), 12, 10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RecordFileSize(c.fields, c.count), c.size) << c.fields[0].szName;
+        EXPECT_EQ(RecordFileOffset(c.fields, c.count, c.count - 1), c.lastOffset) << c.fields[0].szName;
     }
 }
 
