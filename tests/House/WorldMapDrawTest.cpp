@@ -75,9 +75,9 @@ TEST_F(WorldMapDraw, FloorAndYardShowWhereTheMapHasThem)
     ExpectPixel(origin, vyoPoint(1700, 1780), 0xFF4A9A6Au);   // yard
 }
 
-// Needs the atlas pages and the renderer to agree on the order of texture
-// rows; today the tiles come out upside down within themselves.
-TEST_F(WorldMapDraw, DISABLED_PondShowsWhereTheMapHasIt)
+// The pond lies in the lower half of its tile: a tile drawn upside down
+// within itself would show yard there.
+TEST_F(WorldMapDraw, PondShowsWhereTheMapHasIt)
 {
     m_map.Load();
     vyoRenderer::BeginFrame(0, m_iWidth, m_iHeight);

@@ -250,7 +250,7 @@ def pixel(plan, x, y):
 
 def write_tiles(plan, folder):
     os.makedirs(folder, exist_ok=True)
-    flags = 1 | 2 | 8   # opaque, on-demand page, page of its own
+    flags = 1 | 2 | 4 | 8   # opaque, on-demand page, may be PVRTC, page of its own
     for col in range(4):
         for row in range(4):
             name = 'MapX%dY%d.jpg' % (col, row)
