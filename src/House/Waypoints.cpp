@@ -1,0 +1,73 @@
+#include "House/Waypoints.h"
+#include "House/HouseFile.h"
+#include "House/HouseGameState.h"
+#include "core/vyoRecord.h"
+#include "core/vyoLog.h"
+#include <cstdlib>
+
+CWaypoints Waypoints;
+
+CWaypoints::CWaypoints()
+{
+    for (vyoPoint& pt : m_aPoints)
+        pt = vyoPoint(1024, 1024);
+}
+
+void CWaypoints::Set(i32 i, vyoPoint pt)
+{
+    if (i >= 0 && i < Waypoints_c_iCount)
+        m_aPoints[i] = pt;
+}
+
+bool CWaypoints::Load()
+{
+    return LoadFile(HouseGameState()->GetDataPath("wpts.dat"));
+}
+
+// Takes the table only from a file that holds all of it; a short file
+// leaves every point as it was.
+bool CWaypoints::LoadFile(const char* szPath)
+{
+    u8 aBytes[Waypoints_c_uFileBytes];
+    HouseFileRead read = ReadHouseFile(szPath, aBytes, sizeof(aBytes));
+    if (!read.bOpened)
+        return false;
+    if (read.uBytes != sizeof(aBytes)) {
+        vyoLog::Instance()->Write("wpts.dat holds %zu bytes, expected %u", read.uBytes, Waypoints_c_uFileBytes);
+        return false;
+    }
+    vyoByteReader reader(aBytes, sizeof(aBytes));
+    for (vyoPoint& pt : m_aPoints) {
+        reader.ReadI32(pt.x);
+        reader.ReadI32(pt.y);
+    }
+    return !reader.Failed();
+}
+
+bool CWaypoints::Save()
+{
+    return SaveFile(HouseGameState()->GetDataPath("wpts.dat"));
+}
+
+bool CWaypoints::SaveFile(const char* szPath)
+{
+    u8 aBytes[Waypoints_c_uFileBytes];
+    vyoByteWriter writer(aBytes, sizeof(aBytes));
+    for (const vyoPoint& pt : m_aPoints) {
+        writer.WriteI32(pt.x);
+        writer.WriteI32(pt.y);
+    }
+    return !writer.Failed() && WriteHouseFile(szPath, aBytes, sizeof(aBytes));
+}
+
+i32 CWaypoints::HitTest(vyoPoint pt) const
+{
+    for (i32 i = 0; i < Waypoints_c_iCount; ++i) {
+        // Wide arithmetic: a point read from the file may lie anywhere.
+        i64 dx = std::llabs((i64)pt.x - m_aPoints[i].x);
+        i64 dy = std::llabs((i64)pt.y - m_aPoints[i].y);
+        if (dx < 40 && dy < 20)
+            return i;
+    }
+    return -1;
+}
