@@ -1,9 +1,6 @@
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
 #include "support/GLTestContext.h"
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -11,14 +8,7 @@ class GraphicsClipTest : public GLTestContext {
 protected:
     void SetUp() override
     {
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            // The GL driver keeps a few allocations of its own for the whole
-            // process; they are not ours to free.
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            GLTestContext::SetUp();
-        }
+        GLTestContext::SetUp();
         vyoRenderer::Init(800, 600);
     }
     void TearDown() override

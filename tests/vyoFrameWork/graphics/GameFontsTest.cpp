@@ -11,9 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -21,13 +18,7 @@ class GameFontsTest : public GLTestContext {
 protected:
     void SetUp() override
     {
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            // The GL driver keeps allocations of its own for the whole process.
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            GLTestContext::SetUp();
-        }
+        GLTestContext::SetUp();
         // The generated bundle, also when the test runs outside ctest.
         const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
         m_bHadBundle = szOld != nullptr;

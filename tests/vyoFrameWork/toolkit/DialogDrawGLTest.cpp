@@ -7,9 +7,6 @@
 #include "support/GLTestContext.h"
 #include "toolkit/demo/vyoToolkitDemoScene.h"
 #include <cmath>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -17,23 +14,12 @@ namespace {
 constexpr f32 c_scene[3] = {0x10 / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f};
 constexpr f32 c_panel[3] = {0.94f, 0.88f, 0.75f};
 
-// The GL driver keeps allocations of its own for the whole process; they are
-// not ours to free, so the leak check looks away while it works.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler disabler;
-#endif
-};
-
 class DialogDrawGLTest : public GLTestContext {
 protected:
     void SetUp() override
     {
-        {
-            [[maybe_unused]] DriverAllocations driver;
-            GLTestContext::SetUp();
-            vyoRenderer::Init(m_iWidth, m_iHeight);
-        }
+        GLTestContext::SetUp();
+        vyoRenderer::Init(m_iWidth, m_iHeight);
         vyoGraphics::Create(m_iWidth, m_iHeight, "Toolkit", true, 32);
     }
     void TearDown() override
@@ -45,7 +31,6 @@ protected:
     }
     void DrawFrame(vyoScene& top)
     {
-        [[maybe_unused]] DriverAllocations driver;
         vyoRenderer::BeginFrame(0, m_iWidth, m_iHeight);
         top.DoDraw();
         vyoRenderer::EndFrame();
