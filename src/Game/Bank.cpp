@@ -1,6 +1,7 @@
 #include "Game/Bank.h"
-#include "Game/EconomyStandins.h"
+#include "Game/Standins.h"
 #include "Game/GameClock.h"
+#include "Game/theGameState.h"
 #include "core/vyoRecord.h"
 #include "core/vyoString.h"
 #include <cmath>
@@ -47,18 +48,18 @@ void CBank::AddCoins(bool bCountsAsEarning, f32 fAmount)
 {
     f64 fOld = sm_fBalance;
     sm_fBalance = fOld + fAmount;
-    if (!EconomyStandins::IsSilent())
-        EconomyStandins::PlaySound(c_iCoinSound);
+    if (!theGameState::IsSilent())
+        Standins::PlaySound(c_iCoinSound);
     if (fAmount > 0 && bCountsAsEarning) {
         i32 n = (fAmount > 0.4f && fAmount < 1.0f) ? 1 : (i32)fAmount;
         for (i32 iAchievement = 0; iAchievement <= 3; ++iAchievement)
-            EconomyStandins::AddAchievementProgress(iAchievement, n);
+            Standins::AddAchievementProgress(iAchievement, n);
     }
     if (fAmount > 0 && sm_fBalance > c_fMaxBalance)
         sm_fBalance = c_fMaxBalance;
     else if (fAmount <= 0 && sm_fBalance < 0)
         sm_fBalance = 0;
-    EconomyStandins::CoinsChanged(fOld, sm_fBalance);
+    Standins::CoinsChanged(fOld, sm_fBalance);
 }
 
 f64 CBank::GetDailyInterest()
@@ -91,7 +92,7 @@ void CBank::FormatAmount(char* szDst, i32 iMaxLen, bool bWithDecimals, f64 fAmou
     char szText[64];
     if (bWithDecimals) {
         std::snprintf(szText, sizeof szText, "%.2f", fAmount + (f64)0.005f);
-        const char* szDecimal = EconomyStandins::DecimalText();
+        const char* szDecimal = Standins::DecimalText();
         char* pDot = std::strchr(szText, '.');
         if (pDot && szDecimal[0] != '\0' && szDecimal[0] != '.')
             *pDot = szDecimal[0];

@@ -1,5 +1,5 @@
 #include "Game/FoodSupply.h"
-#include "Game/EconomyStandins.h"
+#include "Game/Standins.h"
 #include "Game/GameClock.h"
 #include "core/vyoRandom.h"
 #include "core/vyoRecord.h"
@@ -46,7 +46,7 @@ void CFoodSupply::MarkFoodKind(i32 iKind)
     for (u8 served : sm_kindServed)
         if (!served)
             return;
-    EconomyStandins::AddAchievementProgress(c_iAllKindsAchievement, 1);
+    Standins::AddAchievementProgress(c_iAllKindsAchievement, 1);
 }
 
 void CFoodSupply::Deliver(i32 iDays)
@@ -54,8 +54,8 @@ void CFoodSupply::Deliver(i32 iDays)
     i64 iFood = (i64)c_iDailyDelivery * iDays;
     Add(iFood > INT_MAX ? INT_MAX : (i32)iFood);
     for (i32 iBoost : c_deliveryBoosts)
-        EconomyStandins::GiveBoostToAll(iBoost);
-    EconomyStandins::AddAchievementProgress(c_iDeliveryAchievement, 1);
+        Standins::GiveBoostToAll(iBoost);
+    Standins::AddAchievementProgress(c_iDeliveryAchievement, 1);
 }
 
 void CFoodSupply::CheckDailyDelivery()

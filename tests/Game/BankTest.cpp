@@ -1,5 +1,6 @@
 #include "EconomyFixture.h"
 #include "Game/Bank.h"
+#include "Game/theGameState.h"
 #include <cstring>
 
 class BankTest : public EconomyTest {
@@ -41,8 +42,8 @@ TEST_F(BankTest, BalanceStaysWithinItsBounds)
     CBank::SetBalance(5);
     CBank::AddCoins(false, -20);
     EXPECT_EQ(CBank::GetBalance(), 0.0);
-    EXPECT_EQ(EconomyStandins::State().iCoinsChangedCalls, 2);
-    EXPECT_EQ(EconomyStandins::State().fLastOldBalance, 5.0);
+    EXPECT_EQ(Standins::State().iCoinsChangedCalls, 2);
+    EXPECT_EQ(Standins::State().fLastOldBalance, 5.0);
 }
 
 TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
@@ -51,16 +52,17 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
         {0.5f, true, 1}, {7.9f, true, 7}, {0.3f, true, 0}, {50.0f, false, 0}, {-5.0f, true, 0},
     };
     for (const Case& c : cases) {
-        EconomyStandins::Reset();
+        Standins::Reset();
         CBank::AddCoins(c.bEarning, c.fAmount);
         for (i32 id = 0; id <= 3; ++id)
-            EXPECT_EQ(EconomyStandins::State().achievementProgress[id], c.iProgress) << c.fAmount << " goal " << id;
-        EXPECT_EQ(EconomyStandins::State().iLastSound, CBank::c_iCoinSound);
+            EXPECT_EQ(Standins::State().achievementProgress[id], c.iProgress) << c.fAmount << " goal " << id;
+        EXPECT_EQ(Standins::State().iLastSound, CBank::c_iCoinSound);
     }
-    EconomyStandins::Reset();
-    EconomyStandins::State().bSilent = true;
+    Standins::Reset();
+    theGameState::SetSilent(true);
     CBank::AddCoins(true, 3);
-    EXPECT_EQ(EconomyStandins::State().iSoundsPlayed, 0);
+    EXPECT_EQ(Standins::State().iSoundsPlayed, 0);
+    theGameState::SetSilent(false);
 }
 
 static void PutWords(u8* p, u32 a, u32 b, u32 c)
@@ -108,7 +110,7 @@ TEST_F(BankTest, BothRecordFormsLoadAndBadValuesAreBounded)
 TEST_F(BankTest, FormatAmount)
 {
     char sz[16];
-    std::strcpy(EconomyStandins::State().szDecimal, ",");
+    std::strcpy(Standins::State().szDecimal, ",");
     CBank::FormatAmount(sz, 15, true, 12.5);
     EXPECT_STREQ(sz, "12,50");
     CBank::FormatAmount(sz, 15, false, 12.5);

@@ -13,7 +13,7 @@ protected:
         rnd.Push(10, 50);
         CFoodSupply::Reset(false);
         EXPECT_EQ(CFoodSupply::GetFoodCount(), 60);
-        EconomyStandins::Reset();
+        Standins::Reset();
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(FoodTest, DeliveryBoostsEveryoneAndCountsTheGoal)
 {
     Pass(86400);
     CFoodSupply::CheckDailyDelivery();
-    const auto& s = EconomyStandins::State();
+    const auto& s = Standins::State();
     ASSERT_EQ(s.iBoostCalls, 4);
     EXPECT_EQ(s.lastBoosts[0], 0);
     EXPECT_EQ(s.lastBoosts[1], 2);
@@ -79,10 +79,10 @@ TEST_F(FoodTest, AllFourSpecialKindsCompleteTheGoal)
 {
     for (i32 k : {0, 1, 2})
         CFoodSupply::MarkFoodKind(k);
-    EXPECT_EQ(EconomyStandins::State().achievementProgress[30], 0);
+    EXPECT_EQ(Standins::State().achievementProgress[30], 0);
     CFoodSupply::MarkFoodKind(3);
     CFoodSupply::MarkFoodKind(3);
-    EXPECT_EQ(EconomyStandins::State().achievementProgress[30], 2);
+    EXPECT_EQ(Standins::State().achievementProgress[30], 2);
     CFoodSupply::MarkFoodKind(7); // not a kind: ignored
 }
 

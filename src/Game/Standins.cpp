@@ -1,0 +1,95 @@
+#include "Game/Standins.h"
+
+namespace Standins {
+
+namespace {
+Record g_record;
+}
+
+Record& State() { return g_record; }
+void Reset() { g_record = Record(); }
+
+void PlaySound(i32 iSound)
+{
+    ++g_record.iSoundsPlayed;
+    g_record.iLastSound = iSound;
+}
+
+void AddAchievementProgress(i32 iAchievement, i32 n)
+{
+    if (iAchievement >= 0 && iAchievement < (i32)vyoCountOf(g_record.achievementProgress))
+        g_record.achievementProgress[iAchievement] += n;
+}
+
+void CoinsChanged(f64 fOld, f64 fNew)
+{
+    ++g_record.iCoinsChangedCalls;
+    g_record.fLastOldBalance = fOld;
+    g_record.fLastNewBalance = fNew;
+}
+
+void GiveBoostToAll(i32 iKind)
+{
+    if (g_record.iBoostCalls < (i32)vyoCountOf(g_record.lastBoosts))
+        g_record.lastBoosts[g_record.iBoostCalls] = iKind;
+    ++g_record.iBoostCalls;
+}
+
+const char* DecimalText() { return g_record.szDecimal; }
+
+const char* VillagerName(i32) { return ""; }
+void AgeAll() { ++g_record.iAgeAllCalls; }
+void LifeStep() { ++g_record.iLifeStepCalls; }
+i32 FamilySize() { return g_record.iFamilySize; }
+i32 RandomMovedOutMember() { return g_record.iMovedOutMember; }
+void PlaceAll() { ++g_record.iPlaceAllCalls; }
+
+bool IsOwned(i32 iItem)
+{
+    return iItem >= 0 && iItem < (i32)vyoCountOf(g_record.ownedItems) && g_record.ownedItems[iItem];
+}
+
+void ResetFamilyNews() { ++g_record.iNewsResets; }
+
+void AddNews(i32 iKind, i32, const char*)
+{
+    ++g_record.iNewsAdded;
+    g_record.iLastNewsKind = iKind;
+}
+
+void ShowLifeEventMessage(i32, const char*, const char*) { ++g_record.iLifeMessagesShown; }
+
+void ShowStatusString(i32 iString)
+{
+    ++g_record.iStatusShown;
+    g_record.iLastStatusString = iString;
+}
+
+void SetCamera(i32 x, i32 y)
+{
+    g_record.iCameraX = x;
+    g_record.iCameraY = y;
+}
+
+void ReloadContentMap() { ++g_record.iMapReloads; }
+
+void ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoom, i32 iObject)
+{
+    ++g_record.iTerrainReplacements;
+    i32 values[6] = {iFrom, iTo, bBlocking ? 1 : 0, bClearRoom ? 1 : 0, iRoom, iObject};
+    for (int i = 0; i < 6; ++i)
+        g_record.lastReplacement[i] = values[i];
+}
+
+void PlayMusicTrack(i32 iTrack) { g_record.iLastMusicTrack = iTrack; }
+void SaveAnalyticsEvents() { ++g_record.iAnalyticsSaves; }
+
+void AddFurnitureToInventory(i32 iItem)
+{
+    ++g_record.iFurnitureAdded;
+    g_record.iLastFurnitureItem = iItem;
+}
+
+bool LoadFurniture() { return true; }
+
+} // namespace Standins
