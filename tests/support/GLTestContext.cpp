@@ -1,8 +1,16 @@
 #include "support/GLTestContext.h"
 #include <GLES/gl.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 void GLTestContext::SetUp()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps a few allocations of its own for the whole process
+    // (it is unloaded before the leak check runs); they are not ours to free.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     ASSERT_TRUE(m_window.Create("test", m_iWidth, m_iHeight, true)) << "no GLES 1.1 context";
 }
 

@@ -2,14 +2,19 @@
 #include "graphics/vyoGraphics.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoInputQueue.h"
+#include "graphics/vyoRenderer.h"
 
 vyoGraphics* vyoGraphics::sm_pInstance = nullptr;
 
 namespace {
 
-// The renderer's clip follows the facade's. The renderer is not in the
-// build yet; until it is, this is where its clip would be set.
-void ApplyRendererClip(bool /*bEnable*/, vyoPoint /*topLeft*/, vyoPoint /*bottomRight*/) {}
+// The renderer's clip follows the facade's.
+void ApplyRendererClip(bool bEnable, vyoPoint topLeft, vyoPoint bottomRight)
+{
+    if (bEnable)
+        vyoRenderer::SetClipRect(topLeft, bottomRight);
+    vyoRenderer::EnableClip(bEnable);
+}
 
 } // namespace
 

@@ -1,0 +1,256 @@
+#include "TestGameState.h"
+#include "core/vyoSaveFile.h"
+#include "support/FakeTime.h"
+#include "support/TempFolders.h"
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr i64 c_iStart = 1781827200; // 2026-06-19 00:00 UTC
+
+std::vector<u8> Payload(size_t n, u8 seed)
+{
+    std::vector<u8> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = (u8)(seed + i * 7);
+    return v;
+}
+
+std::string LE(u64 v, int bytes)
+{
+    std::string s;
+    for (int i = 0; i < bytes; ++i)
+        s.push_back((char)(u8)(v >> (8 * i)));
+    return s;
+}
+
+std::string Bytes(const std::vector<u8>& v) { return std::string(v.begin(), v.end()); }
+
+std::string NewFile(i64 origin, u32 length, const std::vector<u8>& payload)
+{
+    return "vyog" + LE((u64)origin, 8) + LE(length, 4) + Bytes(payload);
+}
+
+std::string OldFile(u32 origin, u32 length, const std::vector<u8>& payload)
+{
+    return "vyog" + LE(origin, 4) + LE(length, 4) + Bytes(payload);
+}
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    bool Exists(const std::string& name) const { return std::filesystem::exists(m_folders.Documents() + "/" + name); }
+    std::vector<u8> ReadSlot(i32 slot, u32 length, bool& ok)
+    {
+        std::vector<u8> buf(length, 0xEE);
+        ok = m_state.ReadSaveFile(buf.data(), length, slot);
+        return buf;
+    }
+
+    TempFolders m_folders;
+    FakeTime m_time{c_iStart};
+    TestGameState m_state;
+};
+
+TEST_F(SaveFileTest, HeaderTablesMatchTheFileLayout)
+{
+    EXPECT_EQ(RecordFileSize(g_SaveHeaderFields, 3), c_uSaveHeaderSize);
+    EXPECT_EQ(RecordFileOffset(g_SaveHeaderFields, 3, 1), 4u);
+    EXPECT_EQ(RecordFileOffset(g_SaveHeaderFields, 3, 2), 12u);
+    EXPECT_EQ(RecordFileSize(g_LegacySaveHeaderFields, 3), c_uLegacySaveHeaderSize);
+    EXPECT_EQ(RecordFileOffset(g_LegacySaveHeaderFields, 3, 1), 4u);
+    EXPECT_EQ(RecordFileOffset(g_LegacySaveHeaderFields, 3, 2), 8u);
+}
+
+TEST_F(SaveFileTest, WritesHeaderAndPayloadAndReadsThemBack)
+{
+    const auto data = Payload(272, 3);
+    ASSERT_TRUE(m_state.WriteSaveFile(data.data(), 272, 0));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), NewFile(c_iStart, 272, data));
+    EXPECT_FALSE(Exists("Kinhollow 20.vyo.tmp"));
+
+    // A later start reads the file and adopts its time origin.
+    m_time.AdvanceSeconds(5000);
+    TestGameState later;
+    EXPECT_EQ(vyoGameState::GetTimeOrigin(), c_iStart + 5000);
+    bool ok = false;
+    EXPECT_EQ(ReadSlot(0, 272, ok), data);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(vyoGameState::GetTimeOrigin(), c_iStart);
+    EXPECT_EQ(vyoGameState::GetElapsedSeconds(), 5000u);
+}
+
+TEST_F(SaveFileTest, GameSlotKeepsItsPreviousFileAsBackupButSettingsSlotDoesNot)
+{
+    const auto first = Payload(400, 1), second = Payload(400, 2);
+    for (i32 slot : {0, 1}) {
+        ASSERT_TRUE(m_state.WriteSaveFile(first.data(), 400, slot));
+        ASSERT_TRUE(m_state.WriteSaveFile(second.data(), 400, slot));
+    }
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 21.vyo"), NewFile(c_iStart, 400, second));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 221.vyo"), NewFile(c_iStart, 400, first));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), NewFile(c_iStart, 400, second));
+    EXPECT_FALSE(Exists("Kinhollow 220.vyo"));
+}
+
+TEST_F(SaveFileTest, OldTwelveByteHeaderIsReadAndRewrittenInTheNewForm)
+{
+    const auto data = Payload(272, 9);
+    const u32 oldOrigin = 1300000000u;
+    m_folders.WriteFile("Kinhollow 20.vyo", OldFile(oldOrigin, 272, data));
+    bool ok = false;
+    EXPECT_EQ(ReadSlot(0, 272, ok), data);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(vyoGameState::GetTimeOrigin(), (i64)oldOrigin);
+    EXPECT_EQ(vyoGameState::GetLastSaveLength(), 272u);
+
+    ASSERT_TRUE(m_state.WriteSaveFile(data.data(), 272, 0));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), NewFile(oldOrigin, 272, data));
+}
+
+TEST_F(SaveFileTest, OriginsPast2038SurviveTheRoundTrip)
+{
+    const i64 late = 4102444800; // 2100-01-01
+    m_time.SetUnix(late);
+    TestGameState state;
+    const auto data = Payload(32, 5);
+    ASSERT_TRUE(state.WriteSaveFile(data.data(), 32, 1));
+    vyoGameState::ShiftStartTime(100);
+    bool ok = false;
+    ReadSlot(1, 32, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(vyoGameState::GetTimeOrigin(), late);
+}
+
+TEST_F(SaveFileTest, BadFilesAreRefusedAndLeaveBufferAndOriginAlone)
+{
+    const auto data = Payload(272, 4);
+    auto longer = data;
+    longer.push_back(1);
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"empty file", ""},
+        {"short header", "vyog" + LE(1, 6)},
+        {"wrong magic", "vyoh" + LE(7, 8) + LE(272, 4) + Bytes(data)},
+        {"payload one byte short", NewFile(7, 272, Payload(271, 4))},
+        {"length field differs in both forms", NewFile(7, 273, longer)},
+        {"old form, payload short", OldFile(7, 272, Payload(200, 4))},
+        {"old form, length differs", OldFile(7, 100, data)},
+        {"foreign file", std::string(400, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_folders.WriteFile("Kinhollow 21.vyo", c.content);
+        const i64 origin = vyoGameState::GetTimeOrigin();
+        std::vector<u8> buf(272, 0x5A);
+        EXPECT_FALSE(m_state.ReadSaveFile(buf.data(), 272, 1));
+        EXPECT_EQ(buf, std::vector<u8>(272, 0x5A));
+        EXPECT_EQ(vyoGameState::GetTimeOrigin(), origin);
+    }
+    std::vector<u8> buf(272, 0x5A);
+    EXPECT_FALSE(m_state.ReadSaveFile(buf.data(), 272, 7)) << "missing file";
+}
+
+TEST_F(SaveFileTest, RangeReadAcceptsAShorterSettingsRecord)
+{
+    const struct {
+        u32 length;
+        bool accepted;
+    } cases[] = {{152, true}, {200, true}, {272, true}, {151, false}, {273, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const auto data = Payload(c.length, 6);
+        ASSERT_TRUE(m_state.WriteSaveFile(data.data(), c.length, 0));
+        vyoSaveFile::Header().uLength = 0;
+        std::vector<u8> buf(272, 0xC3);
+        ASSERT_EQ(m_state.ReadSaveFileRange(buf.data(), 152, 272, 0), c.accepted);
+        if (!c.accepted)
+            continue;
+        EXPECT_EQ(vyoGameState::GetLastSaveLength(), c.length);
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), buf.begin()));
+        EXPECT_EQ(std::vector<u8>(buf.begin() + c.length, buf.end()), std::vector<u8>(272 - c.length, 0xC3));
+    }
+}
+
+// File operations that fail at one chosen step.
+enum eStep { eStep_OpenTemp, eStep_WriteHeader, eStep_WritePayload, eStep_Sync, eStep_Close, eStep_RenameIntoPlace, eStep_RenameToBackup };
+
+class FailingFileOps : public IFileOps {
+public:
+    explicit FailingFileOps(eStep step) : m_step(step) { SetFileOps(this); }
+    ~FailingFileOps() override { SetFileOps(nullptr); }
+
+    FILE* Open(const char* path, const char* mode) override
+    {
+        m_iWrites = 0;
+        if (m_step == eStep_OpenTemp && mode[0] == 'w')
+            return nullptr;
+        return IFileOps::Open(path, mode);
+    }
+    size_t Write(const void* p, size_t n, FILE* f) override
+    {
+        const bool fail = (m_step == eStep_WriteHeader && m_iWrites == 0) || (m_step == eStep_WritePayload && m_iWrites == 1);
+        ++m_iWrites;
+        if (fail)
+            return IFileOps::Write(p, n / 2, f); // a short write, as on a full disk
+        return IFileOps::Write(p, n, f);
+    }
+    bool Sync(FILE* f) override { return m_step != eStep_Sync && IFileOps::Sync(f); }
+    bool Close(FILE* f) override { return IFileOps::Close(f) && m_step != eStep_Close; }
+    bool Rename(const char* from, const char* to) override
+    {
+        const bool intoPlace = std::string(from).ends_with(".tmp");
+        if ((m_step == eStep_RenameIntoPlace && intoPlace) || (m_step == eStep_RenameToBackup && !intoPlace))
+            return false;
+        return IFileOps::Rename(from, to);
+    }
+
+private:
+    eStep m_step;
+    int m_iWrites = 0;
+};
+
+TEST_F(SaveFileTest, FailedWritesNeverLoseTheLastGoodGame)
+{
+    const eStep steps[] = {eStep_OpenTemp, eStep_WriteHeader, eStep_WritePayload, eStep_Sync, eStep_Close, eStep_RenameIntoPlace};
+    const u32 n = 1000;
+    const auto older = Payload(n, 1), good = Payload(n, 2), doomed = Payload(n, 3);
+    for (eStep step : steps) {
+        SCOPED_TRACE((int)step);
+        ASSERT_TRUE(m_state.WriteSaveFile(older.data(), n, 1));
+        ASSERT_TRUE(m_state.WriteSaveFile(good.data(), n, 1));
+        {
+            FailingFileOps fail(step);
+            // Two failed saves in a row.
+            EXPECT_FALSE(m_state.WriteSaveFile(doomed.data(), n, 1));
+            EXPECT_FALSE(m_state.WriteSaveFile(doomed.data(), n, 1));
+        }
+        bool okMain = false, okBackup = false;
+        const auto main = ReadSlot(1, n, okMain);
+        const auto backup = ReadSlot(21, n, okBackup);
+        EXPECT_TRUE((okMain && main == good) || (okBackup && backup == good));
+        EXPECT_FALSE(Exists("Kinhollow 21.vyo.tmp"));
+        std::filesystem::remove(m_folders.Documents() + "/Kinhollow 21.vyo");
+        std::filesystem::remove(m_folders.Documents() + "/Kinhollow 221.vyo");
+    }
+}
+
+TEST_F(SaveFileTest, BackupThatCannotBeMadeStillLeavesTheNewSaveInPlace)
+{
+    const auto first = Payload(64, 1), second = Payload(64, 2);
+    ASSERT_TRUE(m_state.WriteSaveFile(first.data(), 64, 1));
+    {
+        FailingFileOps fail(eStep_RenameToBackup);
+        EXPECT_TRUE(m_state.WriteSaveFile(second.data(), 64, 1));
+    }
+    bool ok = false;
+    EXPECT_EQ(ReadSlot(1, 64, ok), second);
+    EXPECT_TRUE(ok);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Packs staged images into texture-atlas pages and writes each page's index
+// ("tp%d.dat") and texture ("tp%d.pvr") in the game's formats.
+#include "atlas/PvrWriter.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace atlas {
+
+enum StagedFlags : uint32_t {
+    Staged_Opaque = 1u << 0,
+    Staged_OnDemand = 1u << 1,
+    Staged_PreferPvrtc = 1u << 2,
+    Staged_OwnPage = 1u << 3,
+};
+
+struct StagedImage {
+    std::string name; // as the game looks it up: no folder, ' ' and '-' as '_'
+    uint32_t width = 0, height = 0, flags = 0;
+    int32_t offsetX = 0, offsetY = 0;
+    uint32_t drawnWidth = 0, drawnHeight = 0;
+    std::vector<uint32_t> rgba;
+};
+
+struct PlacedImage {
+    const StagedImage* image = nullptr;
+    int x = 0, y = 0; // top-left of the pixels in the page
+};
+
+struct Page {
+    int size = 0;
+    uint32_t flags = 0; // the staged flags its images share
+    PvrFormat format = PvrFormat::RGBA8888;
+    std::vector<PlacedImage> images;
+};
+
+constexpr int c_iMaxPageSize = 2048;
+constexpr int c_iPadding = 1;       // border pixels repeated around each image
+constexpr int c_iMaxNameLength = 48; // an index entry's name field
+
+// Reads one staged ".khi" file; false (with a reason) when it is malformed.
+bool ReadKhi(const std::string& path, StagedImage& out, std::string& reason);
+// The entry name the game will look up for a staged name.
+std::string EntryName(const std::string& staged);
+// Packs the images into pages; images that cannot fit any page are left
+// out and named in skipped.
+std::vector<Page> PackPages(const std::vector<StagedImage>& images, std::vector<std::string>& skipped);
+// The page's pixels with every image and its repeated border.
+std::vector<uint32_t> RenderPage(const Page& page);
+// The index file of a page.
+std::vector<uint8_t> MakeIndex(const Page& page);
+
+} // namespace atlas
