@@ -1,2 +1,109 @@
-// Temporary entry until the application shell lands.
-int KinhollowMain(int, char**) { return 0; }
+// The program: the desktop application shell driving the game object.
+#include "Game/TempAnalyticsManager.h"
+#include "Game/theGame.h"
+#include "Game/theGameState.h"
+#include "Platform/AppShell.h"
+#include "Platform/ClientSettings.h"
+#include "Platform/FrameworkBindings.h"
+#include "Platform/LocalAdMediation.h"
+#include "Platform/LocalClients.h"
+#include "Platform/PlatformApp.h"
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The shell's view of the game object and the game state.
+class CGameBinding : public IShellGame {
+public:
+    void CreateGameState() override { theGameState::Instance(); }
+    void SetWideScreen() override { theGameState::Instance()->SetWideScreen(); }
+    i32 GetScreenWidth() override { return theGameState::Instance()->GetScreenWidth(); }
+    i32 GetScreenHeight() override { return theGameState::Instance()->GetScreenHeight(); }
+    const char* GetTitle() override { return theGameState::Instance()->GetTitle(); }
+
+    bool CreateGame() override
+    {
+        m_pGame = new theGame();
+        return m_pGame->Start();
+    }
+
+    bool HasTopDialog() override
+    {
+        vyoGameState* pState = vyoGameState::Instance();
+        return pState && pState->GetTopDialog();
+    }
+
+    void ActivateCurrentScene() override { m_pGame->ActivateCurrentScene(); }
+    // TEMPORARY: nothing opens a dialog until the toolkit's dialogs land;
+    // then these call the top dialog's DoUpdate and DoDraw.
+    void UpdateTopDialog() override {}
+    void DrawTopDialog() override {}
+    void Update() override { m_pGame->Update(); }
+    void Draw() override { m_pGame->Draw(); }
+    void SaveGame() override { m_pGame->SaveGame(); }
+    void Shutdown() override { m_pGame->Shutdown(); }
+
+    void DeleteGame() override
+    {
+        delete m_pGame;
+        m_pGame = nullptr;
+    }
+
+    void DestroyGameState() override { theGameState::Destroy(); }
+    i32 GetAnalyticsAppId() override { return theGame::GetAnalyticsAppId(); }
+    const char* GetAnalyticsApiKey() override { return theGame::GetAnalyticsApiKey(); }
+    const char* GetAdMediationAppKey() override { return theGame::GetAdMediationAppKey(); }
+
+private:
+    theGame* m_pGame = nullptr;
+};
+
+// "--frames N": quit after N drawn frames. Anything else is ignored.
+vyoAppOptions ParseOptions(int argc, char** argv)
+{
+    vyoAppOptions options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") != 0)
+            continue;
+        char* pEnd = nullptr;
+        long n = std::strtol(argv[i + 1], &pEnd, 10);
+        if (pEnd && *pEnd == '\0' && n > 0 && n < 1000000000L)
+            options.iMaxFrames = (i32)n;
+    }
+    return options;
+}
+
+} // namespace
+
+int KinhollowMain(int argc, char** argv)
+{
+    vyoAppOptions options = ParseOptions(argc, argv);
+    const vyoClientSettings& settings = GetClientSettings();
+
+    CLocalAnalyticsClient analyticsClient;
+    CLocalAttributionClient attribution;
+    CLocalSocialClient social;
+    CLocalAdMediation ads;
+    CLocalRatePrompt ratePrompt;
+    CTempAnalyticsManager analytics(&analyticsClient);
+    CGameBinding game;
+    CFrameworkBindings framework;
+    CPlatformApp app;
+
+    vyoShellParts parts;
+    parts.pGame = &game;
+    parts.pEvents = &framework;
+    parts.pRenderer = &framework;
+    parts.pTextures = &framework;
+    parts.pAudio = &framework;
+    parts.pAnalytics = &analytics;
+    parts.pView = &app;
+    parts.clients = {&analyticsClient, &attribution, &social, &ads, &ratePrompt};
+    parts.szAttributionDevKey = settings.szAttributionDevKey;
+    parts.szStoreId = settings.szStoreId;
+    parts.szAdvertisingId = settings.szAdvertisingId;
+
+    CAppShell shell(parts);
+    return app.Run(shell, options);
+}

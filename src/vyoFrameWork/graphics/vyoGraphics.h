@@ -88,6 +88,22 @@ public:
 
     // Text: declared here by the font code (vyoGraphicsText.cpp).
     // -- text operations begin --
+    // A null font means the default font; with none nothing is drawn and 0
+    // is returned. The colour 0 means opaque white, untinted.
+    void DrawText(const char* szText, i32 x, i32 y, vyoColor color = 0, vyoFont* pFont = nullptr, f32 fScale = 1.0f);
+    // x is the right edge.
+    void DrawTextRight(const char* szText, i32 x, i32 y, vyoColor color = 0, vyoFont* pFont = nullptr,
+                       f32 fScale = 1.0f);
+    // x is the centre.
+    void DrawTextCentered(const char* szText, i32 x, i32 y, vyoColor color = 0, vyoFont* pFont = nullptr,
+                          f32 fScale = 1.0f);
+    // At most iLength bytes; returns the pen's advance on the last line.
+    i32 DrawTextRun(const char* szText, i32 iLength, i32 x, i32 y, bool bMeasureOnly, vyoColor color,
+                    vyoFont* pFont, f32 fScale = 1.0f);
+    // Lays the text out in justified lines of whole words; returns the
+    // height used.
+    i32 DrawTextBox(const char* szText, i32 x, i32 y, i32 iWidth, vyoColor color, vyoFont* pFont, bool bMeasureOnly,
+                    bool bCentre, i32 iLineGap);
     // -- text operations end --
 
 private:

@@ -1,0 +1,14 @@
+#pragma once
+// String ids, named by the string table's keys.
+#include "core/vyoTypes.h"
+
+enum StringId : i32 {
+    eString_None = 0,
+#define KH_STRING(id, key, text) key = id,
+#define KH_STRING_AGAIN(id, key, text)
+#include "Utils/StringTable.inc"
+#undef KH_STRING
+#undef KH_STRING_AGAIN
+};
+
+constexpr i32 StringTable_c_iMaxId = 2958;

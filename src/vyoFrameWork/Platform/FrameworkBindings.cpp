@@ -1,0 +1,49 @@
+#include "Platform/FrameworkBindings.h"
+#include "Platform/TempAudioSession.h"
+#include "core/vyoEventManager.h"
+#include "core/vyoInputQueue.h"
+#include "graphics/vyoGraphics.h"
+#include "graphics/vyoRenderer.h"
+#include "graphics/vyoTexturePages.h"
+
+void CFrameworkBindings::PushButton(bool bDown, i32 x, i32 y) { vyoInputQueue::Instance()->PushButton(bDown, x, y); }
+void CFrameworkBindings::PushMove(i32 x, i32 y) { vyoInputQueue::Instance()->PushMove(x, y); }
+
+void CFrameworkBindings::PumpInput()
+{
+    if (vyoGraphics* pGraphics = vyoGraphics::Instance())
+        pGraphics->PumpInput();
+}
+
+void CFrameworkBindings::SendChar(i32 iChar) { vyoEventManager::Instance()->DispatchKey(eKey_Char, 0, iChar); }
+void CFrameworkBindings::Broadcast(i32 iCode, i32 iValue) { vyoEventManager::Instance()->DispatchNotify(iCode, iValue); }
+
+bool CFrameworkBindings::IsKeyboardRequested()
+{
+    vyoGraphics* pGraphics = vyoGraphics::Instance();
+    return pGraphics && pGraphics->IsKeyboardRequested();
+}
+
+void CFrameworkBindings::Init() { vyoRenderer::Init(); }
+void CFrameworkBindings::BeginFrame(u32 uFramebuffer, i32 w, i32 h) { vyoRenderer::BeginFrame(uFramebuffer, w, h); }
+void CFrameworkBindings::EndFrame() { vyoRenderer::EndFrame(); }
+f32 CFrameworkBindings::GetZoom() { return vyoRenderer::GetZoom(); }
+
+void CFrameworkBindings::GetPan(i32& x, i32& y)
+{
+    vyoPoint pan = vyoRenderer::GetPan();
+    x = pan.x;
+    y = pan.y;
+}
+
+void CFrameworkBindings::Shutdown()
+{
+    // Both hold GL objects, so they go while the context is still current.
+    vyoTexturePages::Shutdown();
+    vyoRenderer::Shutdown();
+}
+
+void CFrameworkBindings::Init(i32 iSlots) { vyoTexturePages::Init(iSlots); }
+void CFrameworkBindings::UnloadAll() { vyoTexturePages::UnloadAll(); }
+void CFrameworkBindings::PauseAll() { TempAudioPauseAll(); }
+void CFrameworkBindings::ResumeAll() { TempAudioResumeAll(); }

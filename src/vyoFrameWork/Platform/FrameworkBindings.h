@@ -1,0 +1,29 @@
+#pragma once
+// The shell's interfaces bound to the framework's objects: the touch queue,
+// the event-handler registry, the graphics facade, the renderer, the
+// texture pages and the audio session.
+#include "Platform/ShellInterfaces.h"
+
+class CFrameworkBindings : public IShellEvents, public IShellRenderer, public IShellTextures, public IShellAudio {
+public:
+    // IShellEvents
+    void PushButton(bool bDown, i32 x, i32 y) override;
+    void PushMove(i32 x, i32 y) override;
+    void PumpInput() override;
+    void SendChar(i32 iChar) override;
+    void Broadcast(i32 iCode, i32 iValue) override;
+    bool IsKeyboardRequested() override;
+    // IShellRenderer
+    void Init() override;
+    void BeginFrame(u32 uFramebuffer, i32 iBackingWidth, i32 iBackingHeight) override;
+    void EndFrame() override;
+    f32 GetZoom() override;
+    void GetPan(i32& x, i32& y) override;
+    void Shutdown() override;
+    // IShellTextures
+    void Init(i32 iSlots) override;
+    void UnloadAll() override;
+    // IShellAudio
+    void PauseAll() override;
+    void ResumeAll() override;
+};

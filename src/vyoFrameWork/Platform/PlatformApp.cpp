@@ -1,0 +1,234 @@
+#include "Platform/PlatformApp.h"
+#include "core/vyoLog.h"
+#include <SDL2/SDL.h>
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t g_bTerminateRequested = 0;
+
+extern "C" void OnTerminateSignal(int) { g_bTerminateRequested = 1; }
+
+} // namespace
+
+CPlatformApp::~CPlatformApp()
+{
+    m_window.Destroy();
+    if (m_bSdlStarted)
+        SDL_Quit();
+}
+
+void CPlatformApp::RequestTerminate() { g_bTerminateRequested = 1; }
+
+void CPlatformApp::InstallSignalHandlers()
+{
+    struct sigaction sa = {};
+    sa.sa_handler = OnTerminateSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+bool CPlatformApp::StartSdl()
+{
+    // SIGTERM and SIGINT are ours: the game saves before it goes.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Touches are handled as touches; the mouse events SDL would make of
+    // them would arrive twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        vyoLog::Instance()->Write("SDL could not start: %s", SDL_GetError());
+        return false;
+    }
+    m_bSdlStarted = true;
+    return true;
+}
+
+int CPlatformApp::Run(CAppShell& shell, const vyoAppOptions& options)
+{
+    InstallSignalHandlers();
+    if (!StartSdl())
+        return 1;
+    if (!shell.Launch())
+        return 1;
+    // The launch is the first activation.
+    shell.SetVisible(true);
+    while (RunOnce(shell, options)) {
+    }
+    shell.Terminate();
+    m_window.Destroy();
+    return 0;
+}
+
+bool CPlatformApp::RunOnce(CAppShell& shell, const vyoAppOptions& options)
+{
+    SDL_Event ev;
+    u32 uWait = shell.WaitMs();
+    bool bGot = uWait > 0 ? SDL_WaitEventTimeout(&ev, (int)uWait) != 0 : SDL_PollEvent(&ev) != 0;
+    while (bGot && !m_bQuit) {
+        HandleEvent(shell, ev);
+        bGot = SDL_PollEvent(&ev) != 0;
+    }
+    if (g_bTerminateRequested)
+        m_bQuit = true;
+    if (m_bQuit)
+        return false;
+    shell.RunTimers();
+    return !(options.iMaxFrames > 0 && shell.GetDrawnFrames() >= options.iMaxFrames);
+}
+
+void CPlatformApp::HandleEvent(CAppShell& shell, const SDL_Event& ev)
+{
+    switch (ev.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        m_bQuit = true;
+        break;
+    case SDL_APP_LOWMEMORY:
+        shell.MemoryWarning();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(shell, ev);
+        break;
+    case SDL_TEXTINPUT:
+        shell.TextEdit(ev.text.text);
+        break;
+    case SDL_KEYDOWN:
+        HandleKeyEvent(shell, ev);
+        break;
+    default:
+        HandlePointerEvent(shell, ev);
+        break;
+    }
+}
+
+void CPlatformApp::HandleWindowEvent(CAppShell& shell, const SDL_Event& ev)
+{
+    switch (ev.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        shell.SetVisible(false);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        shell.SetVisible(true);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        m_bQuit = true;
+        break;
+    default:
+        break; // focus changes keep the game running and drawing
+    }
+}
+
+void CPlatformApp::HandleKeyEvent(CAppShell& shell, const SDL_Event& ev)
+{
+    switch (ev.key.keysym.sym) {
+    case SDLK_BACKSPACE:
+        shell.TextEdit("");
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        shell.TextEdit("\n");
+        break;
+    case SDLK_F12:
+        if (!ev.key.repeat)
+            shell.MemoryWarning();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlatformApp::HandlePointerEvent(CAppShell& shell, const SDL_Event& ev)
+{
+    i32 w = 0, h = 0;
+    GetFrameSize(w, h);
+    switch (ev.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && !m_bFingerDown) {
+            m_bMouseDown = true;
+            shell.PointerDown(ev.button.x, ev.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        // Only drags are queued: a pointer moving without a press is not a touch.
+        if (m_bMouseDown && (ev.motion.state & SDL_BUTTON_LMASK))
+            shell.PointerMove(ev.motion.x, ev.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT && m_bMouseDown) {
+            m_bMouseDown = false;
+            shell.PointerUp(ev.button.x, ev.button.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+        // One touch at a time, as the game expects.
+        if (!m_bFingerDown && !m_bMouseDown) {
+            m_bFingerDown = true;
+            m_iFinger = ev.tfinger.fingerId;
+            shell.PointerDown((f64)ev.tfinger.x * w, (f64)ev.tfinger.y * h);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (m_bFingerDown && ev.tfinger.fingerId == m_iFinger)
+            shell.PointerMove((f64)ev.tfinger.x * w, (f64)ev.tfinger.y * h);
+        break;
+    case SDL_FINGERUP:
+        if (m_bFingerDown && ev.tfinger.fingerId == m_iFinger) {
+            m_bFingerDown = false;
+            shell.PointerUp((f64)ev.tfinger.x * w, (f64)ev.tfinger.y * h);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPlatformApp::GetDisplaySize(i32& w, i32& h)
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return false;
+    w = mode.w;
+    h = mode.h;
+    return w > 0 && h > 0;
+}
+
+bool CPlatformApp::Create(const char* szTitle, i32 iWidth, i32 iHeight)
+{
+    if (!m_window.Create(szTitle, iWidth, iHeight, true))
+        return false;
+    // SDL starts with text input on; the game switches it on only while an
+    // edit field asks for the keyboard.
+    SDL_StopTextInput();
+    m_bTextInput = false;
+    return true;
+}
+
+void CPlatformApp::Show()
+{
+    if (m_window.Window())
+        SDL_ShowWindow(m_window.Window());
+}
+
+void CPlatformApp::GetFrameSize(i32& w, i32& h)
+{
+    w = h = 0;
+    if (m_window.Window())
+        SDL_GetWindowSize(m_window.Window(), &w, &h);
+}
+
+void CPlatformApp::GetBackingSize(i32& w, i32& h) { m_window.GetDrawableSize(w, h); }
+
+void CPlatformApp::StartTextInput()
+{
+    SDL_StartTextInput();
+    m_bTextInput = true;
+}
+
+void CPlatformApp::StopTextInput()
+{
+    SDL_StopTextInput();
+    m_bTextInput = false;
+}

@@ -1,0 +1,5 @@
+// TEMPORARY: see TempAudioSession.h.
+#include "Platform/TempAudioSession.h"
+
+void TempAudioPauseAll() {}
+void TempAudioResumeAll() {}
