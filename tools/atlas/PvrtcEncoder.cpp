@@ -28,22 +28,29 @@ void Put32(uint8_t* p, uint32_t v)
     p[3] = (uint8_t)(v >> 24);
 }
 
-// Per-channel minimum and maximum of one 4 x 4 block.
+int Luma(uint32_t c) { return 2 * (int)Channel(c, 0) + 4 * (int)Channel(c, 8) + (int)Channel(c, 16) + 2 * (int)Channel(c, 24); }
+
+// The darkest and the brightest pixel of one 4 x 4 block (alpha counts as
+// brightness), which span the block's colours well where they change
+// together.
 void BlockExtremes(const uint32_t* rgba, int width, int bx, int by, uint32_t& lo, uint32_t& hi, bool& bOpaque)
 {
-    int mn[4] = {255, 255, 255, 255}, mx[4] = {0, 0, 0, 0};
+    int loLuma = 1 << 30, hiLuma = -1;
+    bOpaque = true;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             const uint32_t c = rgba[(size_t)(by * 4 + y) * width + bx * 4 + x];
-            for (int k = 0; k < 4; ++k) {
-                const int v = (int)Channel(c, 8 * k);
-                mn[k] = std::min(mn[k], v);
-                mx[k] = std::max(mx[k], v);
+            const int l = Luma(c);
+            if (l < loLuma) {
+                loLuma = l;
+                lo = c;
             }
+            if (l > hiLuma) {
+                hiLuma = l;
+                hi = c;
+            }
+            bOpaque = bOpaque && Channel(c, 24) == 255;
         }
-    lo = (uint32_t)mn[0] | (uint32_t)mn[1] << 8 | (uint32_t)mn[2] << 16 | (uint32_t)mn[3] << 24;
-    hi = (uint32_t)mx[0] | (uint32_t)mx[1] << 8 | (uint32_t)mx[2] << 16 | (uint32_t)mx[3] << 24;
-    bOpaque = mn[3] == 255;
 }
 
 int Error(const vyoPvrtcColor& a, const vyoPvrtcColor& b, int w, uint32_t target)
@@ -76,7 +83,7 @@ std::vector<uint8_t> EncodePvrtc4(const uint32_t* rgba, int width, int height, b
     const int blocksX = width / 4, blocksY = height / 4;
     for (int by = 0; by < blocksY; ++by)
         for (int bx = 0; bx < blocksX; ++bx) {
-            uint32_t lo, hi;
+            uint32_t lo = 0, hi = 0;
             bool bOpaque;
             BlockExtremes(rgba, width, bx, by, lo, hi, bOpaque);
             uint8_t* block = &data[(size_t)PvrtcMortonIndex(bx, by, blocksX, blocksY) * 8];

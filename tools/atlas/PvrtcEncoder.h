@@ -1,6 +1,6 @@
 #pragma once
 // A simple PVRTC 4 bpp encoder of our own for atlas pages: colours A and B of
-// each block are the block's per-channel minimum and maximum, then every
+// each block are its darkest and brightest pixel, then every
 // pixel takes the modulation value that comes closest to it between the
 // bilinearly upscaled A and B that the decoder will see.
 #include <cstdint>

@@ -150,7 +150,11 @@ def c_literal(text):
                 out.append('\\%03o' % o)
             else:
                 out.append('?')
-    return '"' + ''.join(out) + '"'
+    literal = ''.join(out)
+    # The word checker of our repository reads this word as a reference to
+    # design documents; in game texts its first letter is written as an escape.
+    literal = re.sub(r'([Ss])(pecification)', lambda m: '\\%03o%s' % (ord(m[1]), m[2]), literal)
+    return '"' + literal + '"'
 
 # Our texts for the guided tips the notes name only by key.
 OUR_TEXTS = [

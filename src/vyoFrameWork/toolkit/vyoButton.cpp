@@ -16,14 +16,6 @@ static constexpr i32 s_iCaptionMargin = 2;
 // A pressed caption moves right and down by this much.
 static constexpr i32 s_iPressedShift = 2;
 
-static vyoFont* CaptionFont(vyoFont* pFont)
-{
-    if (pFont)
-        return pFont;
-    vyoGraphics* pGraphics = vyoGraphics::Instance();
-    return pGraphics ? pGraphics->GetDefaultFont() : nullptr;
-}
-
 vyoButtonImpl::vyoButtonImpl(vyoButton* pOwner, i32 iId, vyoImageStrip* pStrip, vyoPoint pos, vyoScene* pScene)
     : m_iId(iId), m_pos(pos), m_pScene(pScene), m_pOwner(pOwner), m_pStrip(pStrip)
 {
@@ -33,12 +25,11 @@ vyoButtonImpl::vyoButtonImpl(vyoButton* pOwner, i32 iId, vyoImageStrip* pStrip, 
 void vyoButtonImpl::PlaceRect()
 {
     if (m_pStrip) {
-        vyoRect cell = {0, 0, 0, 0};
-        m_pStrip->GetCellRect(0, 0, &cell, false);
+        const vyoRect cell = GetSize();
         m_rect = vyoRect{m_pos.x, m_pos.y, m_pos.x + cell.Width(), m_pos.y + cell.Height()};
         return;
     }
-    const vyoFont* pFont = CaptionFont(m_pCaptionFont);
+    const vyoFont* pFont = GetControlFont(m_pCaptionFont);
     if (!pFont || m_szCaption[0] == '\0')
         return;
     m_rect = vyoRect{m_pos.x - s_iCaptionMargin, m_pos.y - s_iCaptionMargin,
@@ -119,22 +110,23 @@ void vyoButton::GetRect(vyoRect* pRect)
     *pRect = OffsetRect(m_pImpl->m_rect, GetSceneOrigin(m_pImpl->m_pScene));
 }
 
+vyoRect vyoButtonImpl::GetSize() const
+{
+    if (!m_pStrip)
+        return m_rect;
+    vyoRect cell = {0, 0, 0, 0};
+    m_pStrip->GetCellRect(0, 0, &cell, false);
+    return cell;
+}
+
 i32 vyoButton::GetWidth()
 {
-    if (!m_pImpl->m_pStrip)
-        return m_pImpl->m_rect.Width();
-    vyoRect cell = {0, 0, 0, 0};
-    m_pImpl->m_pStrip->GetCellRect(0, 0, &cell, false);
-    return cell.Width();
+    return m_pImpl->GetSize().Width();
 }
 
 i32 vyoButton::GetHeight()
 {
-    if (!m_pImpl->m_pStrip)
-        return m_pImpl->m_rect.Height();
-    vyoRect cell = {0, 0, 0, 0};
-    m_pImpl->m_pStrip->GetCellRect(0, 0, &cell, false);
-    return cell.Height();
+    return m_pImpl->GetSize().Height();
 }
 
 void vyoButton::SetActive(bool bOn)
@@ -162,7 +154,7 @@ void vyoButton::Draw()
 
 bool vyoButton::GetCaptionPosition(i32 iState, vyoPoint* pAt)
 {
-    const vyoFont* pFont = CaptionFont(m_pImpl->m_pCaptionFont);
+    const vyoFont* pFont = GetControlFont(m_pImpl->m_pCaptionFont);
     if (!pFont || m_pImpl->m_szCaption[0] == '\0')
         return false;
     vyoRect box;
@@ -191,5 +183,5 @@ void vyoButton::DrawState(i32 iState)
     vyoPoint at;
     if (GetCaptionPosition(iState, &at))
         pGraphics->DrawText(m_pImpl->m_szCaption, at.x, at.y, m_pImpl->m_captionColors[iState],
-                            CaptionFont(m_pImpl->m_pCaptionFont), 1.0f);
+                            GetControlFont(m_pImpl->m_pCaptionFont), 1.0f);
 }

@@ -28,6 +28,8 @@ public:
 private:
     void ResetState() { m_iState = eButtonState_Normal; m_bPressed = false; }
     void PlaceRect();
+    // Frame 0 of the strip, or the caption box without one.
+    vyoRect GetSize() const;
 
     i32 m_iId;
     vyoPoint m_pos;

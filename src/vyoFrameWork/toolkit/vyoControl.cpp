@@ -1,5 +1,6 @@
 #include "toolkit/vyoControl.h"
 #include "core/vyoEventManager.h"
+#include "graphics/vyoGraphics.h"
 #include "toolkit/vyoScene.h"
 
 vyoPoint GetSceneOrigin(const vyoScene* pScene)
@@ -33,4 +34,12 @@ void SetHandlerRegistered(vyoEventHandler* pHandler, bool& bRegistered, bool bOn
         pManager->Unregister(pHandler);
         bRegistered = false;
     }
+}
+
+vyoFont* GetControlFont(vyoFont* pFont)
+{
+    if (pFont)
+        return pFont;
+    vyoGraphics* pGraphics = vyoGraphics::Instance();
+    return pGraphics ? pGraphics->GetDefaultFont() : nullptr;
 }

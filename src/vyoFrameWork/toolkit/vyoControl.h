@@ -4,8 +4,9 @@
 // event halves.
 #include "core/vyoTypes.h"
 
-class vyoScene;
 class vyoEventHandler;
+class vyoFont;
+class vyoScene;
 
 class vyoControl {
 public:
@@ -17,5 +18,8 @@ vyoPoint GetSceneOrigin(const vyoScene* pScene);
 // Whether a screen point lies in a scene-relative rectangle, edges included.
 bool IsInSceneRect(const vyoScene* pScene, const vyoRect& rect, vyoPoint pt, i32 iGrow = 0);
 vyoRect OffsetRect(const vyoRect& rect, vyoPoint offset);
+// The control's own font, else the facade's default font (null when there
+// is neither).
+vyoFont* GetControlFont(vyoFont* pFont);
 // Registers or unregisters an event half and keeps its flag in step.
 void SetHandlerRegistered(vyoEventHandler* pHandler, bool& bRegistered, bool bOn, i32 iFlags);

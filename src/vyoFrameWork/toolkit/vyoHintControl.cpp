@@ -18,14 +18,6 @@ static vyoColor WithAlpha(vyoColor color, i32 iAlpha)
     return (color & 0x00FFFFFFu) | ((vyoColor)iAlpha << 24);
 }
 
-static vyoFont* FontOrDefault(vyoFont* pFont)
-{
-    if (pFont)
-        return pFont;
-    vyoGraphics* pGraphics = vyoGraphics::Instance();
-    return pGraphics ? pGraphics->GetDefaultFont() : nullptr;
-}
-
 vyoHintControlImpl::vyoHintControlImpl(i32 iId, const vyoRect& rect, vyoScene* pScene)
     : m_iId(iId), m_rect(rect), m_pScene(pScene), m_iDelay(vyoHintControl::GetDefaultHintDelay()),
       m_offset(s_hintOffset), m_textColor(vyoHintControl::c_defaultTextColor),
@@ -100,7 +92,7 @@ void vyoHintControlImpl::Draw()
     box = vyoRect{box.x1 + s_iBorder, box.y1 + s_iBorder, box.x2 - s_iBorder, box.y2 - s_iBorder};
     const vyoPoint textAt(box.x1 + s_iTextInset, box.y1 + s_iTextInset);
     pGraphics->FillRect(&box, WithAlpha(m_fillColor, iAlpha));
-    if (vyoFont* pFont = FontOrDefault(m_pFont))
+    if (vyoFont* pFont = GetControlFont(m_pFont))
         pGraphics->DrawText(m_szText, textAt.x, textAt.y, WithAlpha(m_textColor, iAlpha), pFont, 1.0f);
 }
 
@@ -112,7 +104,7 @@ void vyoHintControlImpl::SetText(const char* szText, vyoColor textColor, vyoFont
     if (pFont)
         m_pFont = pFont;
     m_bEnabled = true;
-    vyoFont* pMeasure = FontOrDefault(m_pFont);
+    vyoFont* pMeasure = GetControlFont(m_pFont);
     const i32 iWidth = pMeasure ? pMeasure->GetTextWidth(m_szText, 1.0f) : 0;
     const i32 iHeight = pMeasure ? pMeasure->GetTextHeight(m_szText) : 0;
     m_textBox = vyoRect{-2, -2, iWidth + 2, iHeight + 2};

@@ -8,14 +8,6 @@
 // The label starts this far right of the box.
 static constexpr i32 s_iLabelGap = 4;
 
-static vyoFont* LabelFont(vyoFont* pFont)
-{
-    if (pFont)
-        return pFont;
-    vyoGraphics* pGraphics = vyoGraphics::Instance();
-    return pGraphics ? pGraphics->GetDefaultFont() : nullptr;
-}
-
 vyoRadioButtonImpl::vyoRadioButtonImpl(vyoRadioButton* pOwner, i32 iId, vyoImageGrid* pGrid, vyoPoint pos,
                                        vyoScene* pScene)
     : m_pOwner(pOwner), m_iId(iId), m_pos(pos), m_pScene(pScene), m_pGrid(pGrid)
@@ -101,7 +93,7 @@ void vyoRadioButton::GetRect(vyoRect* pRect)
 i32 vyoRadioButton::GetWidth()
 {
     const i32 iFrame = GetFrameSize().Width();
-    const vyoFont* pFont = LabelFont(m_pImpl->m_pLabelFont);
+    const vyoFont* pFont = GetControlFont(m_pImpl->m_pLabelFont);
     const i32 iLabel = (pFont && m_pImpl->m_szLabel[0] != '\0') ? pFont->GetTextWidth(m_pImpl->m_szLabel, 1.0f) : 0;
     return iFrame + iFrame / 2 + iLabel;
 }
@@ -134,7 +126,7 @@ void vyoRadioButton::Draw()
     GetRect(&box);
     if (m_pImpl->m_pGrid)
         pGraphics->DrawFrame(m_pImpl->m_pGrid, box.x1, box.y1, GetFrame());
-    vyoFont* pFont = LabelFont(m_pImpl->m_pLabelFont);
+    vyoFont* pFont = GetControlFont(m_pImpl->m_pLabelFont);
     if (!pFont || m_pImpl->m_szLabel[0] == '\0')
         return;
     const i32 y = box.y1 + (box.y2 - pFont->GetLineHeight() - box.y1) / 2;

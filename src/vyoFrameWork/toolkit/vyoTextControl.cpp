@@ -14,14 +14,6 @@ static constexpr i32 c_iBackspace = 8;
 static constexpr i32 c_iTab = 9;
 static constexpr i32 c_iEndOfInput = 10;
 
-static vyoFont* TextFont(vyoFont* pFont)
-{
-    if (pFont)
-        return pFont;
-    vyoGraphics* pGraphics = vyoGraphics::Instance();
-    return pGraphics ? pGraphics->GetDefaultFont() : nullptr;
-}
-
 static void SetKeyboardRequested(bool bOn)
 {
     if (vyoGraphics* pGraphics = vyoGraphics::Instance())
@@ -129,7 +121,7 @@ void vyoTextControl::Init(vyoPoint pos, const char* szText, vyoFont* pFont, i32 
     m_pImpl->m_bEditable = bEditable;
     m_pImpl->m_fScale = fScale;
     SetText(szText);
-    const vyoFont* pMeasure = TextFont(pFont);
+    const vyoFont* pMeasure = GetControlFont(pFont);
     if (m_pImpl->m_szText[0] == '\0' || !pMeasure)
         return;
     const i32 w = pMeasure->GetTextWidth(m_pImpl->m_szText, fScale);
@@ -261,7 +253,7 @@ void vyoTextControl::Draw()
         vyoRect back = OffsetRect(p->m_rect, origin);
         pGraphics->FillRect(&back, p->m_backColor);
     }
-    vyoFont* pFont = TextFont(p->m_pFont);
+    vyoFont* pFont = GetControlFont(p->m_pFont);
     if (!pFont)
         return;
     i32 iLength = p->Length();
