@@ -1,0 +1,437 @@
+#include "House/ContentMap.h"
+#include "House/HouseGameState.h"
+#include "core/vyoLog.h"
+#include "core/vyoRandom.h"
+#include <algorithm>
+#include <cstdio>
+
+CContentMap ContentMap;
+
+namespace {
+
+constexpr u32 c_uBlockingMask = 1u;
+constexpr i32 c_iTerrainLowShift = 1;
+constexpr i32 c_iObjectLowShift = 11;
+constexpr i32 c_iRoomShift = 18;
+constexpr i32 c_iExtraShift = 25;
+constexpr i32 c_iObjectHighShift = 29;
+constexpr i32 c_iTerrainHighShift = 30;
+
+// FindObject collects at most this many free cells (2 while silent) and
+// this many blocked ones.
+constexpr i32 c_iMaxFreeHits = 1024;
+constexpr i32 c_iMaxFreeHitsSilent = 2;
+constexpr i32 c_iMaxBlockedHits = 10;
+
+// Free neighbours tried around a blocked hit, as (row, column) offsets.
+constexpr i32 c_aNeighbourOffsets[12][2] = {
+    {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {1, 1},
+    {-1, -1}, {-1, 1}, {0, 2}, {0, -2}, {2, 0}, {-2, 0},
+};
+
+// A walk of FindOpenPosition crosses the world at most twice; anything
+// longer circles a centre that is not usable.
+constexpr i32 c_iMaxOpenPositionSteps = 4096;
+
+i32 ClampCoord(i32 v, i32 lo, i32 hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Counts the cells of rows [r0, r1] x columns [c0, c1] that pass the test,
+// draws one of them and returns its row and column; false when none passes.
+template <typename Test>
+bool PickCandidate(i32 r0, i32 r1, i32 c0, i32 c1, Test test, i32& iRowOut, i32& iColumnOut)
+{
+    i32 iCount = 0;
+    for (i32 r = r0; r <= r1; ++r)
+        for (i32 c = c0; c <= c1; ++c)
+            if (test(r, c))
+                ++iCount;
+    if (iCount == 0)
+        return false;
+    i32 k = RandomInt(iCount);
+    for (i32 r = r0; r <= r1; ++r)
+        for (i32 c = c0; c <= c1; ++c)
+            if (test(r, c) && k-- == 0) {
+                iRowOut = r;
+                iColumnOut = c;
+                return true;
+            }
+    return false;
+}
+
+} // namespace
+
+u32 CContentMap::EncodeCell(const ContentCell& cell)
+{
+    u32 t = (u32)cell.terrain & 0x1Fu;
+    u32 o = (u32)cell.object & 0xFFu;
+    return (cell.blocking ? c_uBlockingMask : 0u)
+        | ((t & 7u) << c_iTerrainLowShift)
+        | ((o & 0x7Fu) << c_iObjectLowShift)
+        | (((u32)cell.room & 0x7Fu) << c_iRoomShift)
+        | (((u32)cell.extra & 0xFu) << c_iExtraShift)
+        | ((o >> 7) << c_iObjectHighShift)
+        | ((t >> 3) << c_iTerrainHighShift);
+}
+
+ContentCell CContentMap::DecodeWord(u32 w)
+{
+    ContentCell cell;
+    cell.blocking = (w & c_uBlockingMask) != 0;
+    cell.terrain = (i32)(((w >> c_iTerrainLowShift) & 7u) | ((w >> c_iTerrainHighShift) << 3));
+    cell.object = (i32)(((w >> c_iObjectLowShift) & 0x7Fu) | (((w >> c_iObjectHighShift) & 1u) << 7));
+    cell.room = (i32)((w >> c_iRoomShift) & 0x7Fu);
+    cell.extra = (i32)((w >> c_iExtraShift) & 0xFu);
+    return cell;
+}
+
+bool CContentMap::ReadCmap()
+{
+    return ReadCmapFile(HouseGameState()->GetDataPath("cmap.dat"));
+}
+
+// Fills the grid with as many whole cells as the file holds, up to the full
+// grid; bytes beyond the grid are ignored. A missing file keeps the grid.
+bool CContentMap::ReadCmapFile(const char* szPath)
+{
+    FILE* pFile = std::fopen(szPath, "rb");
+    if (!pFile)
+        return false;
+    static u8 s_aBytes[ContentMap_c_uFileBytes];
+    size_t uRead = std::fread(s_aBytes, 1, sizeof(s_aBytes), pFile);
+    bool bLonger = std::fgetc(pFile) != EOF;
+    std::fclose(pFile);
+    size_t uCells = uRead / 4;
+    for (size_t i = 0; i < uCells; ++i) {
+        const u8* p = s_aBytes + 4 * i;
+        m_aCells[i] = (u32)p[0] | ((u32)p[1] << 8) | ((u32)p[2] << 16) | ((u32)p[3] << 24);
+    }
+    if (uRead != sizeof(s_aBytes) || bLonger)
+        vyoLog::Instance()->Write("cmap.dat holds %zu bytes, expected %u", uRead + (bLonger ? 1 : 0), ContentMap_c_uFileBytes);
+    return uRead == sizeof(s_aBytes) && !bLonger;
+}
+
+void CContentMap::Clear()
+{
+    std::fill(m_aCells, m_aCells + ContentMap_c_iCells, 0u);
+    m_iSearchStatus = eSearchStatus_Found;
+    m_iSearchX = m_iSearchY = 0;
+}
+
+void CContentMap::LoadCell(i32 iRow, i32 iColumn)
+{
+    iRow = ClampCoord(iRow, 0, 255);
+    iColumn = ClampCoord(iColumn, 0, 255);
+    m_uScratch = m_aCells[iRow * 256 + iColumn];
+}
+
+ContentCell CContentMap::GetCellInfo(i32 iRow, i32 iColumn)
+{
+    LoadCell(iRow, iColumn);
+    return DecodeCell();
+}
+
+void CContentMap::SetCellInfo(i32 iRow, i32 iColumn, const ContentCell& cell)
+{
+    if (InGrid(iRow, iColumn))
+        m_aCells[iRow * 256 + iColumn] = EncodeCell(cell);
+}
+
+ContentCell CContentMap::GetInfoAt(vyoPoint pt)
+{
+    return GetCellInfo(pt.y / 8, pt.x / 8);
+}
+
+bool CContentMap::IsOpenGround(vyoPoint pt)
+{
+    ContentCell cell = GetInfoAt(pt);
+    return cell.terrain == ContentMap_c_iTerrainOpenGround && !cell.blocking && cell.object == 0;
+}
+
+vyoPoint CContentMap::FindObject(i32 iObject)
+{
+    m_iSearchStatus = eSearchStatus_Found;
+    const i32 iFreeLimit = HouseGameState()->IsSilent() ? c_iMaxFreeHitsSilent : c_iMaxFreeHits;
+    vyoPoint aFree[c_iMaxFreeHits];
+    vyoPoint aBlocked[c_iMaxBlockedHits];
+    i32 iFree = 0, iBlocked = 0;
+    for (i32 r = 255; r >= 1 && iFree < iFreeLimit; --r) {
+        for (i32 c = 255; c >= 1 && iFree < iFreeLimit; --c) {
+            ContentCell cell = GetCellInfo(r, c);
+            if (cell.object != iObject)
+                continue;
+            if (!cell.blocking)
+                aFree[iFree++] = vyoPoint(r, c);
+            else if (iBlocked < c_iMaxBlockedHits)
+                aBlocked[iBlocked++] = vyoPoint(r, c);
+        }
+    }
+    if (iFree > 0) {
+        vyoPoint hit = aFree[RandomInt(iFree)];
+        return CellToWorld(hit.x, hit.y);
+    }
+    if (iBlocked == 0) {
+        m_iSearchStatus = eSearchStatus_NoCell;
+        return vyoPoint(0, 0);
+    }
+    vyoPoint ptNeighbour = FreeNeighbourOfBlocked(aBlocked, iBlocked);
+    if (ptNeighbour != vyoPoint(0, 0))
+        return ptNeighbour;
+    m_iSearchStatus = eSearchStatus_OnlyBlocked;
+    vyoPoint ptFirst = CellToWorld(aBlocked[0].x, aBlocked[0].y);
+    m_iSearchX = ptFirst.x;
+    m_iSearchY = ptFirst.y;
+    return vyoPoint(0, 0);
+}
+
+// pBlocked holds (row, column) pairs in the order the scan found them.
+vyoPoint CContentMap::FreeNeighbourOfBlocked(const vyoPoint* pBlocked, i32 iBlocked)
+{
+    for (i32 i = 0; i < iBlocked; ++i) {
+        for (const auto& offset : c_aNeighbourOffsets) {
+            i32 r = pBlocked[i].x + offset[0];
+            i32 c = pBlocked[i].y + offset[1];
+            if (InGrid(r, c) && !GetCellInfo(r, c).blocking)
+                return CellToWorld(r, c);
+        }
+    }
+    return vyoPoint(0, 0);
+}
+
+bool CContentMap::GetObjectPosition(i32 iObject, vyoPoint& ptOut)
+{
+    ptOut = FindObject(iObject);
+    return ptOut != vyoPoint(0, 0);
+}
+
+bool CContentMap::ContainsObject(i32 iObject)
+{
+    for (i32 r = 1; r < 256; ++r)
+        for (i32 c = 1; c < 256; ++c) {
+            ContentCell cell = GetCellInfo(r, c);
+            if (!cell.blocking && cell.object == iObject)
+                return true;
+        }
+    return false;
+}
+
+vyoPoint CContentMap::RandomOpenPointInRect(vyoPoint ptCentre, i32 iWidth, i32 iHeight, bool bAllowWater, bool bAllowObjects, i32 iTerrain)
+{
+    const i32 iLeft = ptCentre.x - iWidth / 2, iRight = ptCentre.x + iWidth / 2;
+    const i32 iTop = ptCentre.y - iHeight / 2, iBottom = ptCentre.y + iHeight / 2;
+    if (iLeft >= 2048 || iTop >= 2048)
+        return vyoPoint(0, 0);
+    const i32 c0 = iLeft <= -8 ? 0 : iLeft / 8, c1 = iRight >= 2048 ? 255 : iRight / 8;
+    const i32 r0 = iTop <= -8 ? 0 : iTop / 8, r1 = iBottom >= 2048 ? 255 : iBottom / 8;
+    auto isCandidate = [&](i32 r, i32 c) {
+        ContentCell cell = GetCellInfo(r, c);
+        return !cell.blocking
+            && (bAllowWater || cell.terrain != ContentMap_c_iTerrainWater)
+            && (bAllowObjects || cell.object == 0)
+            && (iTerrain == 0 || cell.terrain == iTerrain);
+    };
+    i32 iRow = 0, iColumn = 0;
+    if (!PickCandidate(r0, r1, c0, c1, isCandidate, iRow, iColumn))
+        return vyoPoint(0, 0);
+    i32 dx = RandomInt(8);
+    i32 dy = RandomInt(8);
+    return vyoPoint(ClampCoord(iColumn * 8 + dx, iLeft, iRight), ClampCoord(iRow * 8 + dy, iTop, iBottom));
+}
+
+bool CContentMap::IsUsableOpenCell(i32 iRow, i32 iColumn, bool bAllowWater)
+{
+    ContentCell cell = GetCellInfo(iRow, iColumn);
+    return !cell.blocking && (bAllowWater || cell.terrain != ContentMap_c_iTerrainWater);
+}
+
+// Walks from the point in the given direction (4 up, 5 right, 6 down,
+// 7 left, anything else toward the house centre) until the ground is usable.
+// A walk that leaves the world starts again toward the centre; a walk that
+// finds nothing there ends on the usable cell nearest the centre.
+vyoPoint CContentMap::FindOpenPosition(vyoPoint pt, i32 iDirection, bool bAllowWater)
+{
+    const vyoPoint ptStart(ClampCoord(pt.x, 0, 2047), ClampCoord(pt.y, 0, 2047));
+    vyoPoint p = ptStart;
+    for (i32 iStep = 0; iStep < c_iMaxOpenPositionSteps; ++iStep) {
+        if (IsUsableOpenCell(p.y / 8, p.x / 8, bAllowWater))
+            return p;
+        switch (iDirection) {
+        case 4: p.y -= 2; break;
+        case 5: p.x += 2; break;
+        case 6: p.y += 2; break;
+        case 7: p.x -= 2; break;
+        default:
+            p.x += p.x < ContentMap_c_ptHouseCentre.x ? 2 : -2;
+            p.y += p.y < ContentMap_c_ptHouseCentre.y ? 2 : -2;
+            break;
+        }
+        if (p.x < 0 || p.x > 2047 || p.y < 0 || p.y > 2047) {
+            p = ptStart;
+            iDirection = -1;
+        }
+    }
+    return NearestUsableCell(ptStart, bAllowWater);
+}
+
+// The centre of the usable cell nearest the house centre, in growing square
+// rings; the given point when the whole map is unusable.
+vyoPoint CContentMap::NearestUsableCell(vyoPoint ptFrom, bool bAllowWater)
+{
+    const i32 r0 = ContentMap_c_ptHouseCentre.y / 8, c0 = ContentMap_c_ptHouseCentre.x / 8;
+    for (i32 d = 0; d < 256; ++d) {
+        for (i32 r = r0 - d; r <= r0 + d; ++r) {
+            for (i32 c = c0 - d; c <= c0 + d; ++c) {
+                bool bOnRing = r == r0 - d || r == r0 + d || c == c0 - d || c == c0 + d;
+                if (bOnRing && InGrid(r, c) && IsUsableOpenCell(r, c, bAllowWater))
+                    return vyoPoint(c * 8 + 4, r * 8 + 4);
+            }
+        }
+    }
+    return ptFrom;
+}
+
+vyoPoint CContentMap::RandomPointInTerrain(i32 iTerrain)
+{
+    auto isCandidate = [&](i32 r, i32 c) {
+        ContentCell cell = GetCellInfo(r, c);
+        return !cell.blocking && (iTerrain == 0 || cell.terrain == iTerrain);
+    };
+    i32 iRow = 0, iColumn = 0;
+    if (!PickCandidate(0, 255, 0, 255, isCandidate, iRow, iColumn))
+        return iTerrain != 0 ? RandomPointInTerrain(0) : vyoPoint(1024, 1024);
+    i32 dx = RandomInt(8);
+    i32 dy = RandomInt(8);
+    return vyoPoint(iColumn * 8 + dx, iRow * 8 + dy);
+}
+
+bool CContentMap::IsUsableView(const FootprintView& view)
+{
+    return view.cells && view.width > 0 && view.height > 0
+        && view.width <= FootprintView_c_iMaxSide && view.height <= FootprintView_c_iMaxSide;
+}
+
+void CContentMap::MergeFootprintCell(i32 iIndex, u32 uViewCell)
+{
+    ContentCell grid = DecodeWord(m_aCells[iIndex]);
+    ContentCell piece = DecodeWord(uViewCell);
+    ContentCell merged = grid;
+    merged.blocking = piece.blocking || grid.blocking;
+    if (piece.terrain != 0)
+        merged.terrain = piece.terrain;
+    if (piece.object != 0)
+        merged.object = piece.object;
+    if (grid.room == 0 && piece.room != 0)
+        merged.room = piece.room;
+    m_aCells[iIndex] = EncodeCell(merged);
+}
+
+std::unique_ptr<CoveredCells> CContentMap::StampFootprint(const FootprintView& view, vyoPoint ptTopLeft, bool bKeepCovered)
+{
+    if (!IsUsableView(view))
+        return nullptr;
+    const i32 r0 = ptTopLeft.y / 8, c0 = ptTopLeft.x / 8;
+    std::unique_ptr<CoveredCells> pCovered;
+    if (bKeepCovered) {
+        pCovered = std::make_unique<CoveredCells>();
+        pCovered->cells = std::make_unique<u32[]>((size_t)view.width * view.height);
+        pCovered->view = view;
+        pCovered->view.cells = pCovered->cells.get();
+        for (i32 r = 0; r < view.height; ++r)
+            for (i32 c = 0; c < view.width; ++c)
+                if (InGrid(r0 + r, c0 + c))
+                    pCovered->cells[r * view.width + c] = m_aCells[(r0 + r) * 256 + c0 + c];
+    }
+    for (i32 r = 0; r < view.height; ++r)
+        for (i32 c = 0; c < view.width; ++c) {
+            u32 uCell = view.cells[r * view.width + c];
+            if (uCell != 0 && InGrid(r0 + r, c0 + c))
+                MergeFootprintCell((r0 + r) * 256 + c0 + c, uCell);
+        }
+    return pCovered;
+}
+
+void CContentMap::RestoreFootprint(const FootprintView& view, vyoPoint ptTopLeft, const CoveredCells& covered)
+{
+    if (!IsUsableView(view) || !covered.cells || covered.view.width != view.width || covered.view.height != view.height)
+        return;
+    const i32 r0 = ptTopLeft.y / 8, c0 = ptTopLeft.x / 8;
+    for (i32 r = 0; r < view.height; ++r)
+        for (i32 c = 0; c < view.width; ++c) {
+            i32 i = r * view.width + c;
+            if (view.cells[i] != 0 && InGrid(r0 + r, c0 + c))
+                m_aCells[(r0 + r) * 256 + c0 + c] = covered.cells[i];
+        }
+}
+
+bool CContentMap::CanPlaceFootprint(vyoPoint pt, const FootprintView& view)
+{
+    if (view.width == 0 || view.height == 0)
+        return true;
+    if (!IsUsableView(view))
+        return false;
+    const i32 r0 = (pt.y - view.originY) / 8, c0 = (pt.x - view.originX) / 8;
+    for (i32 r = 0; r < view.height; ++r)
+        for (i32 c = 0; c < view.width; ++c) {
+            u32 uCell = view.cells[r * view.width + c];
+            if (uCell == 0)
+                continue;
+            if (!InGrid(r0 + r, c0 + c))
+                return false;
+            ContentCell grid = GetCellInfo(r0 + r, c0 + c);
+            ContentCell piece = DecodeWord(uCell);
+            bool bRuleHolds = true;
+            switch (piece.extra) {
+            case 1: bRuleHolds = grid.blocking == piece.blocking; break;
+            case 2: bRuleHolds = grid.terrain == piece.terrain; break;
+            case 3: bRuleHolds = grid.object == piece.object; break;
+            case 4: bRuleHolds = grid.blocking == piece.blocking && grid.terrain == piece.terrain; break;
+            default: break;
+            }
+            if (!bRuleHolds || grid.terrain == ContentMap_c_iTerrainWater)
+                return false;
+            if (grid.object != 0 && piece.object != 0 && grid.object != piece.object)
+                return false;
+        }
+    return true;
+}
+
+bool CContentMap::FootprintHasObject(const FootprintView& view, i32 iObject)
+{
+    if (!IsUsableView(view))
+        return false;
+    for (i32 i = 0; i < view.width * view.height; ++i)
+        if (DecodeWord(view.cells[i]).object == iObject)
+            return true;
+    return false;
+}
+
+vyoPoint CContentMap::RandomFootprintCell(const FootprintView& view, i32 iObject)
+{
+    constexpr i32 c_iMaxHits = 200;
+    if (!IsUsableView(view))
+        return vyoPoint(-1, -1);
+    i32 aHits[c_iMaxHits];
+    i32 iHits = 0;
+    for (i32 i = 0; i < view.width * view.height && iHits < c_iMaxHits; ++i)
+        if (DecodeWord(view.cells[i]).object == iObject)
+            aHits[iHits++] = i;
+    if (iHits == 0)
+        return vyoPoint(-1, -1);
+    i32 iIndex = aHits[RandomInt(iHits)];
+    return vyoPoint((iIndex % view.width) * 8 + 4, (iIndex / view.width) * 8 + 4);
+}
+
+void CContentMap::ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoomToClear, i32 iObjectToClear)
+{
+    for (u32& uWord : m_aCells) {
+        ContentCell cell = DecodeWord(uWord);
+        if (cell.terrain != iFrom)
+            continue;
+        cell.terrain = iTo;
+        cell.blocking = bBlocking;
+        if (bClearRoom && (iRoomToClear == 0 || iRoomToClear == cell.room))
+            cell.room = 0;
+        if (iObjectToClear != 0 && iObjectToClear == cell.object)
+            cell.object = 0;
+        uWord = EncodeCell(cell);
+    }
+}
