@@ -8,6 +8,7 @@
 #include "Platform/LocalAdMediation.h"
 #include "Platform/LocalClients.h"
 #include "Platform/PlatformApp.h"
+#include "toolkit/vyoDialog.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -35,10 +36,8 @@ public:
     }
 
     void ActivateCurrentScene() override { m_pGame->ActivateCurrentScene(); }
-    // TEMPORARY: nothing opens a dialog until the toolkit's dialogs land;
-    // then these call the top dialog's DoUpdate and DoDraw.
-    void UpdateTopDialog() override {}
-    void DrawTopDialog() override {}
+    void UpdateTopDialog() override { vyoGameState::Instance()->GetTopDialog()->DoUpdate(); }
+    void DrawTopDialog() override { vyoGameState::Instance()->GetTopDialog()->DoDraw(); }
     void Update() override { m_pGame->Update(); }
     void Draw() override { m_pGame->Draw(); }
     void SaveGame() override { m_pGame->SaveGame(); }
@@ -89,6 +88,8 @@ int KinhollowMain(int argc, char** argv)
     CTempAnalyticsManager analytics(&analyticsClient);
     CGameBinding game;
     CFrameworkBindings framework;
+    CAudioBinding audio;
+    CNetworkBinding network;
     CPlatformApp app;
 
     vyoShellParts parts;
@@ -96,7 +97,8 @@ int KinhollowMain(int argc, char** argv)
     parts.pEvents = &framework;
     parts.pRenderer = &framework;
     parts.pTextures = &framework;
-    parts.pAudio = &framework;
+    parts.pAudio = &audio;
+    parts.pNetwork = &network;
     parts.pAnalytics = &analytics;
     parts.pView = &app;
     parts.clients = {&analyticsClient, &attribution, &social, &ads, &ratePrompt};

@@ -105,6 +105,8 @@ void CAppShell::Update()
     IShellGame* pGame = m_parts.pGame;
     m_parts.clients.pAnalytics->Pump();
     m_parts.clients.pAds->Pump();
+    m_parts.pNetwork->Pump();
+    m_parts.pAudio->Pump();
     if (pGame->HasTopDialog()) {
         // Under an open dialog the game's own update stands still; the
         // dialog updates (and pumps the queued touches) itself.
@@ -210,6 +212,8 @@ void CAppShell::Terminate()
     // or the next run's first line would start a fresh file mid-run.
     pGame->DeleteGame();
     pGame->DestroyGameState();
+    m_parts.pNetwork->Shutdown();
+    m_parts.pAudio->Shutdown();
     m_parts.pRenderer->Shutdown();
 }
 

@@ -14,6 +14,7 @@ struct vyoShellParts {
     IShellRenderer* pRenderer = nullptr;
     IShellTextures* pTextures = nullptr;
     IShellAudio* pAudio = nullptr;
+    IShellNetwork* pNetwork = nullptr;
     IShellAnalytics* pAnalytics = nullptr;
     IShellView* pView = nullptr;
     vyoOutsideClients clients;

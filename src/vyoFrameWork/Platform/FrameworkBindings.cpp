@@ -1,10 +1,11 @@
 #include "Platform/FrameworkBindings.h"
-#include "Platform/TempAudioSession.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoInputQueue.h"
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
 #include "graphics/vyoTexturePages.h"
+#include "net/HttpClient.h"
+#include "sound/vyoAudioSession.h"
 
 void CFrameworkBindings::PushButton(bool bDown, i32 x, i32 y) { vyoInputQueue::Instance()->PushButton(bDown, x, y); }
 void CFrameworkBindings::PushMove(i32 x, i32 y) { vyoInputQueue::Instance()->PushMove(x, y); }
@@ -45,5 +46,15 @@ void CFrameworkBindings::Shutdown()
 
 void CFrameworkBindings::Init(i32 iSlots) { vyoTexturePages::Init(iSlots); }
 void CFrameworkBindings::UnloadAll() { vyoTexturePages::UnloadAll(); }
-void CFrameworkBindings::PauseAll() { TempAudioPauseAll(); }
-void CFrameworkBindings::ResumeAll() { TempAudioResumeAll(); }
+void CAudioBinding::PauseAll() { vyoAudioSession::PauseAll(); }
+void CAudioBinding::ResumeAll() { vyoAudioSession::ResumeAll(); }
+void CAudioBinding::Pump() { vyoAudioSession::Pump(); }
+void CAudioBinding::Shutdown() { vyoAudioSession::Shutdown(); }
+
+void CNetworkBinding::Pump()
+{
+    if (vyoHttpClient::Exists())
+        vyoHttpClient::Instance()->Pump();
+}
+
+void CNetworkBinding::Shutdown() { vyoHttpClient::Destroy(); }

@@ -1,10 +1,10 @@
 #pragma once
 // The shell's interfaces bound to the framework's objects: the touch queue,
 // the event-handler registry, the graphics facade, the renderer, the
-// texture pages and the audio session.
+// texture pages, the audio session and the HTTP client.
 #include "Platform/ShellInterfaces.h"
 
-class CFrameworkBindings : public IShellEvents, public IShellRenderer, public IShellTextures, public IShellAudio {
+class CFrameworkBindings : public IShellEvents, public IShellRenderer, public IShellTextures {
 public:
     // IShellEvents
     void PushButton(bool bDown, i32 x, i32 y) override;
@@ -23,7 +23,18 @@ public:
     // IShellTextures
     void Init(i32 iSlots) override;
     void UnloadAll() override;
-    // IShellAudio
+};
+
+class CAudioBinding : public IShellAudio {
+public:
     void PauseAll() override;
     void ResumeAll() override;
+    void Pump() override;
+    void Shutdown() override;
+};
+
+class CNetworkBinding : public IShellNetwork {
+public:
+    void Pump() override;
+    void Shutdown() override;
 };

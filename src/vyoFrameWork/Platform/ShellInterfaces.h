@@ -70,6 +70,18 @@ public:
     virtual ~IShellAudio() = default;
     virtual void PauseAll() = 0;
     virtual void ResumeAll() = 0;
+    // Once per update: tops up the music streams.
+    virtual void Pump() = 0;
+    virtual void Shutdown() = 0;
+};
+
+// The HTTP client, pumped once per update so its callbacks run on the main
+// thread.
+class IShellNetwork {
+public:
+    virtual ~IShellNetwork() = default;
+    virtual void Pump() = 0;
+    virtual void Shutdown() = 0;
 };
 
 // The calls the shell makes of the analytics manager.

@@ -219,11 +219,13 @@ TEST_F(AppShellTest, TerminateOrderAndNothingRunsAfterIt)
     size_t n = m_rig.log.calls.size();
     m_rig.shell.Terminate();
     m_rig.shell.Terminate();
-    EXPECT_EQ(m_rig.log.Since(n), (Calls{"game.Shutdown", "game.Delete", "game.DestroyGameState", "renderer.Shutdown"}));
+    // Network, audio and renderer go last, the renderer while GL is current.
+    EXPECT_EQ(m_rig.log.Since(n), (Calls{"game.Shutdown", "game.Delete", "game.DestroyGameState", "framework.Shutdown",
+                                         "framework.Shutdown", "framework.Shutdown"}));
     m_time.AdvanceTick(1000);
     m_rig.shell.RunTimers();
     m_rig.shell.SetVisible(false);
-    EXPECT_EQ(m_rig.log.calls.size(), n + 4);
+    EXPECT_EQ(m_rig.log.calls.size(), n + 6);
 }
 
 TEST_F(AppShellTest, KeyboardRequestStartsAndStopsTextInput)

@@ -56,6 +56,7 @@ vyoShellParts MakeParts(ShellRig& rig)
     parts.pRenderer = &rig.framework;
     parts.pTextures = &rig.framework;
     parts.pAudio = &rig.framework;
+    parts.pNetwork = &rig.framework;
     parts.pAnalytics = &rig.analytics;
     parts.pView = &rig.view;
     parts.clients = rig.clients.Clients();

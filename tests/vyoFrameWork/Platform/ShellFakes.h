@@ -46,7 +46,7 @@ private:
     CallLog& m_log;
 };
 
-class FakeFramework : public IShellEvents, public IShellRenderer, public IShellTextures, public IShellAudio {
+class FakeFramework : public IShellEvents, public IShellRenderer, public IShellTextures, public IShellAudio, public IShellNetwork {
 public:
     explicit FakeFramework(CallLog& log) : m_log(log) {}
     void PushButton(bool bDown, i32 x, i32 y) override;
@@ -60,11 +60,13 @@ public:
     void EndFrame() override { m_log.Add("renderer.EndFrame"); }
     f32 GetZoom() override { return m_fZoom; }
     void GetPan(i32& x, i32& y) override { x = m_iPanX; y = m_iPanY; }
-    void Shutdown() override { m_log.Add("renderer.Shutdown"); }
     void Init(i32 iSlots) override { m_log.Add("textures.Init " + std::to_string(iSlots)); }
     void UnloadAll() override { m_log.Add("textures.UnloadAll"); }
     void PauseAll() override { m_log.Add("audio.PauseAll"); }
     void ResumeAll() override { m_log.Add("audio.ResumeAll"); }
+    // The per-update pumps are not recorded; their shutdowns are.
+    void Pump() override {}
+    void Shutdown() override { m_log.Add("framework.Shutdown"); }
 
     bool m_bKeyboard = false;
     f32 m_fZoom = 1.0f;

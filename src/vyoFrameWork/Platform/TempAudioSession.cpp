@@ -1,5 +1,0 @@
-// TEMPORARY: see TempAudioSession.h.
-#include "Platform/TempAudioSession.h"
-
-void TempAudioPauseAll() {}
-void TempAudioResumeAll() {}
