@@ -3,12 +3,7 @@
 #include "graphics/vyoFont.h"
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoImageStrip.h"
-// Temporary, until the sound effects are merged: without them a button is
-// silent.
-#if __has_include("sound/vyoSoundFx.h")
 #include "sound/vyoSoundFx.h"
-#define KH_BUTTON_HAS_SOUND 1
-#endif
 #include "toolkit/vyoScene.h"
 
 // A caption-only button's hot area reaches this far around the caption.
@@ -64,10 +59,8 @@ bool vyoButtonImpl::OnMouse(i32 iType, vyoPoint pt)
     const bool bClick = m_bPressed;
     m_bPressed = false;
     m_iState = eButtonState_Normal;
-#ifdef KH_BUTTON_HAS_SOUND
     if (bClick && m_pClickSound)
         m_pClickSound->Play(false);
-#endif
     if (!m_pScene)
         return bClick;
     if (bClick) {
