@@ -1,4 +1,5 @@
 #include "Game/Standins.h"
+#include <cstring>
 
 namespace Standins {
 
@@ -8,6 +9,35 @@ Record g_record;
 
 Record& State() { return g_record; }
 void Reset() { g_record = Record(); }
+
+void Called(const char* szName)
+{
+    if (g_record.iNumCalls < (i32)vyoCountOf(g_record.calls))
+        g_record.calls[g_record.iNumCalls] = szName;
+    ++g_record.iNumCalls;
+}
+
+i32 CallIndex(const char* szName)
+{
+    const i32 iKept = g_record.iNumCalls < (i32)vyoCountOf(g_record.calls) ? g_record.iNumCalls : (i32)vyoCountOf(g_record.calls);
+    for (i32 i = 0; i < iKept; ++i)
+        if (std::strcmp(g_record.calls[i], szName) == 0)
+            return i;
+    return -1;
+}
+
+i32 CallCount(const char* szName)
+{
+    const i32 iKept = g_record.iNumCalls < (i32)vyoCountOf(g_record.calls) ? g_record.iNumCalls : (i32)vyoCountOf(g_record.calls);
+    i32 n = 0;
+    for (i32 i = 0; i < iKept; ++i)
+        if (std::strcmp(g_record.calls[i], szName) == 0)
+            ++n;
+    return n;
+}
+
+void SetMusicVolume(f32 fVolume) { g_record.fMusicVolume = fVolume; }
+void SetEffectVolume(f32 fVolume) { g_record.fEffectVolume = fVolume; }
 
 void PlaySound(i32 iSound)
 {
@@ -58,28 +88,6 @@ void AddNews(i32 iKind, i32, const char*)
 }
 
 void ShowLifeEventMessage(i32, const char*, const char*) { ++g_record.iLifeMessagesShown; }
-
-void ShowStatusString(i32 iString)
-{
-    ++g_record.iStatusShown;
-    g_record.iLastStatusString = iString;
-}
-
-void SetCamera(i32 x, i32 y)
-{
-    g_record.iCameraX = x;
-    g_record.iCameraY = y;
-}
-
-void ReloadContentMap() { ++g_record.iMapReloads; }
-
-void ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoom, i32 iObject)
-{
-    ++g_record.iTerrainReplacements;
-    i32 values[6] = {iFrom, iTo, bBlocking ? 1 : 0, bClearRoom ? 1 : 0, iRoom, iObject};
-    for (int i = 0; i < 6; ++i)
-        g_record.lastReplacement[i] = values[i];
-}
 
 void PlayMusicTrack(i32 iTrack) { g_record.iLastMusicTrack = iTrack; }
 void SaveAnalyticsEvents() { ++g_record.iAnalyticsSaves; }

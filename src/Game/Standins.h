@@ -1,9 +1,10 @@
 #pragma once
 // Temporary: what the game state and the economy call of parts of the game
 // that are not built yet (sound bank, achievements, analytics, villagers,
-// inventory, family news, text manager, status line). Each call records what
+// inventory, family news, text manager, scenes to come). Each call records what
 // it was given so that tests can see it; the real owners replace these one
-// by one.
+// by one. Calls that only need to happen (loading, releasing, the outside
+// clients) are kept by name, in order, through Called.
 #include "core/vyoTypes.h"
 
 namespace Standins {
@@ -20,8 +21,6 @@ struct Record {
     i32 iNewsResets = 0;
     i32 iNewsAdded = 0;
     i32 iLastNewsKind = 0;
-    i32 iStatusShown = 0;
-    i32 iLastStatusString = 0;
     i32 iAgeAllCalls = 0;
     i32 iLifeStepCalls = 0;
     i32 iFamilySize = 0;
@@ -29,18 +28,30 @@ struct Record {
     i32 iPlaceAllCalls = 0;
     i32 iLifeMessagesShown = 0;
     bool ownedItems[746] = {};
-    i32 iCameraX = 0, iCameraY = 0;
-    i32 iMapReloads = 0;
-    i32 iTerrainReplacements = 0;
-    i32 lastReplacement[6] = {};
     i32 iLastMusicTrack = -1;
     i32 iAnalyticsSaves = 0;
     i32 iFurnitureAdded = 0;
     i32 iLastFurnitureItem = 0;
+    f32 fMusicVolume = -1, fEffectVolume = -1;
+    // Names of the calls made through Called, oldest first; the count goes
+    // on past the capacity.
+    const char* calls[128] = {};
+    i32 iNumCalls = 0;
 };
 
 Record& State();
 void Reset();
+
+// Records a call by name (a string literal) for the parts that only need it
+// made: loading and releasing data, the outside clients, scenes to come.
+void Called(const char* szName);
+// How often a call was recorded, and the position of its first record (-1
+// when never).
+i32 CallCount(const char* szName);
+i32 CallIndex(const char* szName);
+// Music player and sound bank.
+void SetMusicVolume(f32 fVolume);
+void SetEffectVolume(f32 fVolume);
 
 void PlaySound(i32 iSound);
 void AddAchievementProgress(i32 iAchievement, i32 n);
@@ -60,11 +71,7 @@ bool IsOwned(i32 iItem);
 void ResetFamilyNews();
 void AddNews(i32 iKind, i32 iVillager, const char* szName);
 void ShowLifeEventMessage(i32 iType, const char* szFirst, const char* szSecond);
-void ShowStatusString(i32 iString);
-// House, camera, music, analytics, furniture.
-void SetCamera(i32 x, i32 y);
-void ReloadContentMap();
-void ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoom, i32 iObject);
+// Music, analytics, furniture.
 void PlayMusicTrack(i32 iTrack);
 void SaveAnalyticsEvents();
 void AddFurnitureToInventory(i32 iItem);

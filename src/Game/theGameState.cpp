@@ -3,8 +3,10 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
+#include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
 #include "Game/Standins.h"
+#include "Utils/StatusLine.h"
 #include "core/vyoIni.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr u32 c_uAutosaveMs = 120000;
 constexpr i32 c_iBackupFromSlot = 19;
 constexpr i32 c_iStartingCouch = 451;
+constexpr i32 c_iAutoSavedString = 38; // "Game auto saved."
 constexpr char c_szNewPlayer[] = "NEW PLAYER";
 
 // The record is large: one scratch copy for reading and writing files.
@@ -74,7 +77,8 @@ theGameState::theGameState()
         f = GameFlag{};
     m_ints[53] = eScene_Loading;
     m_ints[56] = -1;
-    Standins::SetCamera(500, 500);
+    HouseLink::InstallGameState();
+    HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
     SetRecordDefaults();
     if (!Load(0))
@@ -85,6 +89,7 @@ theGameState::~theGameState()
 {
     if (sm_pGame == this)
         sm_pGame = nullptr;
+    HouseLink::RemoveGameState();
 }
 
 void theGameState::SetRecordDefaults()
@@ -201,7 +206,7 @@ void theGameState::ApplyHouseExpansions()
 {
     for (const HouseExpansion& e : c_expansions)
         if (Standins::IsOwned(e.iItem))
-            Standins::ReplaceTerrain(e.iFrom, e.iTo, false, true, e.iRoom, e.iObject);
+            HouseLink::ReplaceTerrain(e.iFrom, e.iTo, false, true, e.iRoom, e.iObject);
 }
 
 bool theGameState::LoadFamilyWithoutTree()
@@ -276,9 +281,9 @@ void theGameState::NewGame()
     for (i32 i = 0; i < eBlock_NumberOf; ++i)
         if (i != eBlock_Clock)
             GetRecordBlock((eRecordBlock)i).Reset();
-    Standins::ReloadContentMap();
+    HouseLink::ReloadContentMap();
     m_wide.recordMark = GameRecord_c_iMark;
-    Standins::SetCamera(1650, 1500);
+    HouseLink::ResetCamera(vyoPoint(1650, 1500));
     ResetUnsaved();
 
     for (i32& id : m_wide.babyIds)
@@ -327,7 +332,7 @@ bool theGameState::LoadOrStartGame()
     m_settings.freshGame = 0;
     if (m_settings.currentSlot != 0 && Load(m_settings.currentSlot))
         return false;
-    Standins::SetCamera(400, 500);
+    HouseLink::PutCamera(vyoPoint(400, 500));
     if (m_settings.savedGameFound) {
         if (!Load(1))
             Load(1 + c_iBackupSlotOffset);
@@ -361,7 +366,7 @@ void theGameState::CheckAutoSave()
     SaveAll();
     // Only a game actually written is announced.
     if (m_bWroteGameRecord)
-        Standins::ShowStatusString(38);
+        CStatusLine::ShowString(c_iAutoSavedString, -1);
 }
 
 void theGameState::StartOver()

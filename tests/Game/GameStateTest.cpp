@@ -1,4 +1,5 @@
 #include "GameStateFixture.h"
+#include "Utils/StatusLine.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
@@ -149,21 +150,22 @@ TEST_F(GameStateTest, TimeAwayIsCaughtUpOnTheNextStart)
 
 TEST_F(GameStateTest, AutosaveRunsOnTheTickAndAnnouncesOnlyWrittenGames)
 {
+    CStatusLine::Clear();
     StartGameInProgress();
     m_pState->SaveAll();
     m_time.AdvanceTick(119999);
     m_time.AdvanceSeconds(-3600); // a wall clock set back does not stop it
     m_pState->CheckAutoSave();
-    EXPECT_EQ(Standins::State().iStatusShown, 0);
+    EXPECT_STREQ(CStatusLine::GetText(), "");
     m_time.AdvanceTick(1);
     m_pState->CheckAutoSave();
-    EXPECT_EQ(Standins::State().iStatusShown, 1);
-    EXPECT_EQ(Standins::State().iLastStatusString, 38);
+    EXPECT_STREQ(CStatusLine::GetText(), "Game auto saved.");
+    CStatusLine::Clear();
 
     CGameStats::Set(CGameStats::eWord_GameStart, 0); // nothing to write
     m_time.AdvanceTick(120000);
     m_pState->CheckAutoSave();
-    EXPECT_EQ(Standins::State().iStatusShown, 1);
+    EXPECT_STREQ(CStatusLine::GetText(), "");
 }
 
 TEST_F(GameStateTest, StartupWithoutFilesBeginsAFreshGame)
