@@ -57,6 +57,8 @@ bool CHouseSceneStandin::OnMouse(i32 iType, vyoPoint pt)
     case eMouse_Up:
         if (!m_bDragging)
             return false;
+        // A release may stand in for the last move of the drag.
+        HouseLink::DragCamera(m_ptLastTouch, pt);
         m_bDragging = false;
         break;
     default:
