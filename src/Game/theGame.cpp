@@ -253,7 +253,11 @@ void theGame::SaveGameAndSettings()
 {
     // The settings are written even without a game in progress: the player
     // names, the minutes played and the pacing state would be lost with the
-    // application otherwise.
+    // application otherwise. Once the game state is gone (after Shutdown)
+    // there is nothing to save, and a fresh one must not overwrite the
+    // player's settings.
+    if (!theGameState::Exists())
+        return;
     theGameState* pState = theGameState::Instance();
     const i32 iSlot = pState->Settings().currentSlot;
     if (CGameStats::IsGameInProgress() && iSlot != 0)
