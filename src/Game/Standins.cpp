@@ -4,8 +4,17 @@
 namespace Standins {
 
 namespace {
+
 Record g_record;
+
+// The calls kept (the count goes on past the capacity).
+i32 KeptCalls()
+{
+    const i32 iCapacity = (i32)vyoCountOf(g_record.calls);
+    return g_record.iNumCalls < iCapacity ? g_record.iNumCalls : iCapacity;
 }
+
+} // namespace
 
 Record& State() { return g_record; }
 void Reset() { g_record = Record(); }
@@ -19,8 +28,7 @@ void Called(const char* szName)
 
 i32 CallIndex(const char* szName)
 {
-    const i32 iKept = g_record.iNumCalls < (i32)vyoCountOf(g_record.calls) ? g_record.iNumCalls : (i32)vyoCountOf(g_record.calls);
-    for (i32 i = 0; i < iKept; ++i)
+    for (i32 i = 0; i < KeptCalls(); ++i)
         if (std::strcmp(g_record.calls[i], szName) == 0)
             return i;
     return -1;
@@ -28,9 +36,8 @@ i32 CallIndex(const char* szName)
 
 i32 CallCount(const char* szName)
 {
-    const i32 iKept = g_record.iNumCalls < (i32)vyoCountOf(g_record.calls) ? g_record.iNumCalls : (i32)vyoCountOf(g_record.calls);
     i32 n = 0;
-    for (i32 i = 0; i < iKept; ++i)
+    for (i32 i = 0; i < KeptCalls(); ++i)
         if (std::strcmp(g_record.calls[i], szName) == 0)
             ++n;
     return n;

@@ -2,6 +2,7 @@
 #include "Scenes/HouseSceneStandin.h"
 #include "Scenes/LoadingSceneStandin.h"
 #include "Scenes/MenuSceneStandin.h"
+#include "Utils/SceneManager.h"
 #include "Game/HouseLink.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoInputQueue.h"
@@ -81,6 +82,9 @@ TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
         EXPECT_EQ(CHouseSceneStandin::Get() != nullptr, iUpdate >= 1);
         EXPECT_EQ(m_pGame->GetScene(eScene_Menu) != nullptr, iUpdate >= 2);
     }
+    // The saved volumes reach the music and the effects.
+    EXPECT_FLOAT_EQ(Standins::State().fMusicVolume, State()->Wide().musicVolume);
+    EXPECT_FLOAT_EQ(Standins::State().fEffectVolume, State()->Wide().effectsVolume);
     // Loading is done: the bar creeps on by itself, nothing loads again.
     const i32 iCalls = Standins::State().iNumCalls;
     i32 iUpdates = 0;
@@ -126,6 +130,12 @@ TEST_F(GameObjectTest, ATouchOnTheTitleMenuStartsAGameThatIsSavedAndShowsTheHous
     Release(2000, 280);
     Pump();
     EXPECT_EQ(HouseLink::CameraOrigin(), vyoPoint(-64, 620));
+    {
+        FillRecorder recorder;
+        m_pGame->Draw();
+        EXPECT_EQ(CSceneManager::GetViewOffset(), vyoPoint(64, -620));
+        EXPECT_FALSE(recorder.fills.empty());
+    }
 
     // The next start continues that game.
     ShutDownGame();
