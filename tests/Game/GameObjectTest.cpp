@@ -277,7 +277,15 @@ TEST_F(GameObjectTest, SavingWritesTheGameSlotThenTheSettingsEvenWithoutAGame)
 TEST_F(GameObjectTest, ShutdownFreesInItsOrder)
 {
     FinishLoading();
-    ShutDownGame();
+    m_pGame->Shutdown();
+    {
+        // A late save hook finds nothing to save and writes nothing.
+        RenameRecorder recorder;
+        m_pGame->SaveGame();
+        EXPECT_TRUE(recorder.replaced.empty());
+    }
+    delete m_pGame;
+    m_pGame = nullptr;
     const char* order[] = {"CAchievementsScene::Destroy", "CScrollingStoreScene::Destroy", "CBird::FreeImages",
                            "CMusicPlayer::Free", "CIslandEventManager::Destroy", "CMenuButterflies::Destroy"};
     for (size_t i = 1; i < vyoCountOf(order); ++i)
