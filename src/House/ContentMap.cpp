@@ -1,9 +1,10 @@
 #include "House/ContentMap.h"
+#include "House/HouseFile.h"
 #include "House/HouseGameState.h"
+#include "core/vyoRecord.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
 #include <algorithm>
-#include <cstdio>
 
 CContentMap ContentMap;
 
@@ -32,6 +33,11 @@ constexpr i32 c_aNeighbourOffsets[12][2] = {
 // A walk of FindOpenPosition crosses the world at most twice; anything
 // longer circles a centre that is not usable.
 constexpr i32 c_iMaxOpenPositionSteps = 4096;
+
+struct CellPos {
+    i32 row;
+    i32 column;
+};
 
 i32 ClampCoord(i32 v, i32 lo, i32 hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -93,21 +99,19 @@ bool CContentMap::ReadCmap()
 // grid; bytes beyond the grid are ignored. A missing file keeps the grid.
 bool CContentMap::ReadCmapFile(const char* szPath)
 {
-    FILE* pFile = std::fopen(szPath, "rb");
-    if (!pFile)
-        return false;
     static u8 s_aBytes[ContentMap_c_uFileBytes];
-    size_t uRead = std::fread(s_aBytes, 1, sizeof(s_aBytes), pFile);
-    bool bLonger = std::fgetc(pFile) != EOF;
-    std::fclose(pFile);
-    size_t uCells = uRead / 4;
-    for (size_t i = 0; i < uCells; ++i) {
-        const u8* p = s_aBytes + 4 * i;
-        m_aCells[i] = (u32)p[0] | ((u32)p[1] << 8) | ((u32)p[2] << 16) | ((u32)p[3] << 24);
-    }
-    if (uRead != sizeof(s_aBytes) || bLonger)
-        vyoLog::Instance()->Write("cmap.dat holds %zu bytes, expected %u", uRead + (bLonger ? 1 : 0), ContentMap_c_uFileBytes);
-    return uRead == sizeof(s_aBytes) && !bLonger;
+    HouseFileRead read = ReadHouseFile(szPath, s_aBytes, sizeof(s_aBytes));
+    if (!read.bOpened)
+        return false;
+    vyoByteReader reader(s_aBytes, read.uBytes);
+    for (u32& uCell : m_aCells)
+        if (!reader.ReadU32(uCell))
+            break;
+    bool bExact = read.uBytes == sizeof(s_aBytes) && !read.bLonger;
+    if (!bExact)
+        vyoLog::Instance()->Write("cmap.dat holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
+                                  ContentMap_c_uFileBytes);
+    return bExact;
 }
 
 void CContentMap::Clear()
@@ -147,12 +151,30 @@ bool CContentMap::IsOpenGround(vyoPoint pt)
     return cell.terrain == ContentMap_c_iTerrainOpenGround && !cell.blocking && cell.object == 0;
 }
 
+namespace {
+
+// The blocked hits come in the order the scan found them.
+vyoPoint FreeNeighbourOfBlocked(CContentMap& map, const CellPos* pBlocked, i32 iBlocked)
+{
+    for (i32 i = 0; i < iBlocked; ++i) {
+        for (const auto& offset : c_aNeighbourOffsets) {
+            i32 r = pBlocked[i].row + offset[0];
+            i32 c = pBlocked[i].column + offset[1];
+            if (r >= 0 && r < 256 && c >= 0 && c < 256 && !map.GetCellInfo(r, c).blocking)
+                return CContentMap::CellToWorld(r, c);
+        }
+    }
+    return vyoPoint(0, 0);
+}
+
+} // namespace
+
 vyoPoint CContentMap::FindObject(i32 iObject)
 {
     m_iSearchStatus = eSearchStatus_Found;
     const i32 iFreeLimit = HouseGameState()->IsSilent() ? c_iMaxFreeHitsSilent : c_iMaxFreeHits;
-    vyoPoint aFree[c_iMaxFreeHits];
-    vyoPoint aBlocked[c_iMaxBlockedHits];
+    CellPos aFree[c_iMaxFreeHits];
+    CellPos aBlocked[c_iMaxBlockedHits];
     i32 iFree = 0, iBlocked = 0;
     for (i32 r = 255; r >= 1 && iFree < iFreeLimit; --r) {
         for (i32 c = 255; c >= 1 && iFree < iFreeLimit; --c) {
@@ -160,42 +182,29 @@ vyoPoint CContentMap::FindObject(i32 iObject)
             if (cell.object != iObject)
                 continue;
             if (!cell.blocking)
-                aFree[iFree++] = vyoPoint(r, c);
+                aFree[iFree++] = CellPos{r, c};
             else if (iBlocked < c_iMaxBlockedHits)
-                aBlocked[iBlocked++] = vyoPoint(r, c);
+                aBlocked[iBlocked++] = CellPos{r, c};
         }
     }
     if (iFree > 0) {
-        vyoPoint hit = aFree[RandomInt(iFree)];
-        return CellToWorld(hit.x, hit.y);
+        CellPos hit = aFree[RandomInt(iFree)];
+        return CellToWorld(hit.row, hit.column);
     }
     if (iBlocked == 0) {
         m_iSearchStatus = eSearchStatus_NoCell;
         return vyoPoint(0, 0);
     }
-    vyoPoint ptNeighbour = FreeNeighbourOfBlocked(aBlocked, iBlocked);
+    vyoPoint ptNeighbour = FreeNeighbourOfBlocked(*this, aBlocked, iBlocked);
     if (ptNeighbour != vyoPoint(0, 0))
         return ptNeighbour;
     m_iSearchStatus = eSearchStatus_OnlyBlocked;
-    vyoPoint ptFirst = CellToWorld(aBlocked[0].x, aBlocked[0].y);
+    vyoPoint ptFirst = CellToWorld(aBlocked[0].row, aBlocked[0].column);
     m_iSearchX = ptFirst.x;
     m_iSearchY = ptFirst.y;
     return vyoPoint(0, 0);
 }
 
-// pBlocked holds (row, column) pairs in the order the scan found them.
-vyoPoint CContentMap::FreeNeighbourOfBlocked(const vyoPoint* pBlocked, i32 iBlocked)
-{
-    for (i32 i = 0; i < iBlocked; ++i) {
-        for (const auto& offset : c_aNeighbourOffsets) {
-            i32 r = pBlocked[i].x + offset[0];
-            i32 c = pBlocked[i].y + offset[1];
-            if (InGrid(r, c) && !GetCellInfo(r, c).blocking)
-                return CellToWorld(r, c);
-        }
-    }
-    return vyoPoint(0, 0);
-}
 
 bool CContentMap::GetObjectPosition(i32 iObject, vyoPoint& ptOut)
 {

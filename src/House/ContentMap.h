@@ -53,6 +53,15 @@ class CContentMap {
 public:
     static u32 EncodeCell(const ContentCell& cell);
     static ContentCell DecodeWord(u32 uWord);
+    // Whether a raw cell word blocks a walker (water too, unless allowed).
+    static bool WordBlocksWalker(u32 uWord, bool bAllowWater)
+    {
+        constexpr u32 c_uTerrainBits = 0xC000000Eu;
+        constexpr u32 c_uWaterBits = 5u << 1;
+        return (uWord & 1u) != 0 || (!bAllowWater && (uWord & c_uTerrainBits) == c_uWaterBits);
+    }
+    // The grid, row-major, for code that sweeps all of it.
+    const u32* GetCells() const { return m_aCells; }
 
     // Loading and cell access.
     bool ReadCmap();
@@ -95,7 +104,6 @@ private:
     static bool IsUsableView(const FootprintView& view);
     bool IsUsableOpenCell(i32 iRow, i32 iColumn, bool bAllowWater);
     vyoPoint NearestUsableCell(vyoPoint ptFrom, bool bAllowWater);
-    vyoPoint FreeNeighbourOfBlocked(const vyoPoint* pBlocked, i32 iBlocked);
     void MergeFootprintCell(i32 iIndex, u32 uViewCell);
 
     i32 m_iSearchStatus = eSearchStatus_Found;

@@ -30,12 +30,14 @@ bool CPathFinder::IsCellBlocked(i32 iColumn, i32 iRow, bool bAllowWater)
 
 void CPathFinder::ResetField(bool bAllowWater)
 {
-    for (i32 r = 0; r < 256; ++r)
-        for (i32 c = 0; c < 256; ++c) {
-            bool bBorder = r == 0 || r == 255 || c == 0 || c == 255;
-            bool bBlocked = bBorder || IsCellBlocked(c, r, bAllowWater);
-            PathField.aDistance[r * 256 + c] = bBlocked ? PathField_c_uBlocked : PathField_c_uUntouched;
-        }
+    const u32* pCells = ContentMap.GetCells();
+    u16* pDist = PathField.aDistance;
+    for (i32 i = 0; i < 256 * 256; ++i)
+        pDist[i] = CContentMap::WordBlocksWalker(pCells[i], bAllowWater) ? PathField_c_uBlocked : PathField_c_uUntouched;
+    for (i32 k = 0; k < 256; ++k) {
+        pDist[k] = pDist[255 * 256 + k] = PathField_c_uBlocked;
+        pDist[k * 256] = pDist[k * 256 + 255] = PathField_c_uBlocked;
+    }
 }
 
 // Grows the wave from the destination one orthogonal step per front until

@@ -1,25 +1,11 @@
 #include "House/Waypoints.h"
+#include "House/HouseFile.h"
 #include "House/HouseGameState.h"
+#include "core/vyoRecord.h"
 #include "core/vyoLog.h"
-#include <cstdio>
 #include <cstdlib>
 
 CWaypoints Waypoints;
-
-namespace {
-
-i32 GetI32(const u8* p) { return (i32)((u32)p[0] | ((u32)p[1] << 8) | ((u32)p[2] << 16) | ((u32)p[3] << 24)); }
-
-void PutI32(u8* p, i32 v)
-{
-    u32 u = (u32)v;
-    p[0] = (u8)u;
-    p[1] = (u8)(u >> 8);
-    p[2] = (u8)(u >> 16);
-    p[3] = (u8)(u >> 24);
-}
-
-} // namespace
 
 CWaypoints::CWaypoints()
 {
@@ -42,19 +28,20 @@ bool CWaypoints::Load()
 // leaves every point as it was.
 bool CWaypoints::LoadFile(const char* szPath)
 {
-    FILE* pFile = std::fopen(szPath, "rb");
-    if (!pFile)
-        return false;
     u8 aBytes[Waypoints_c_uFileBytes];
-    size_t uRead = std::fread(aBytes, 1, sizeof(aBytes), pFile);
-    std::fclose(pFile);
-    if (uRead != sizeof(aBytes)) {
-        vyoLog::Instance()->Write("wpts.dat holds %zu bytes, expected %u", uRead, Waypoints_c_uFileBytes);
+    HouseFileRead read = ReadHouseFile(szPath, aBytes, sizeof(aBytes));
+    if (!read.bOpened)
+        return false;
+    if (read.uBytes != sizeof(aBytes)) {
+        vyoLog::Instance()->Write("wpts.dat holds %zu bytes, expected %u", read.uBytes, Waypoints_c_uFileBytes);
         return false;
     }
-    for (i32 i = 0; i < Waypoints_c_iCount; ++i)
-        m_aPoints[i] = vyoPoint(GetI32(aBytes + 8 * i), GetI32(aBytes + 8 * i + 4));
-    return true;
+    vyoByteReader reader(aBytes, sizeof(aBytes));
+    for (vyoPoint& pt : m_aPoints) {
+        reader.ReadI32(pt.x);
+        reader.ReadI32(pt.y);
+    }
+    return !reader.Failed();
 }
 
 bool CWaypoints::Save()
@@ -65,15 +52,12 @@ bool CWaypoints::Save()
 bool CWaypoints::SaveFile(const char* szPath)
 {
     u8 aBytes[Waypoints_c_uFileBytes];
-    for (i32 i = 0; i < Waypoints_c_iCount; ++i) {
-        PutI32(aBytes + 8 * i, m_aPoints[i].x);
-        PutI32(aBytes + 8 * i + 4, m_aPoints[i].y);
+    vyoByteWriter writer(aBytes, sizeof(aBytes));
+    for (const vyoPoint& pt : m_aPoints) {
+        writer.WriteI32(pt.x);
+        writer.WriteI32(pt.y);
     }
-    FILE* pFile = std::fopen(szPath, "wb");
-    if (!pFile)
-        return false;
-    bool bOk = std::fwrite(aBytes, 1, sizeof(aBytes), pFile) == sizeof(aBytes);
-    return std::fclose(pFile) == 0 && bOk;
+    return !writer.Failed() && WriteHouseFile(szPath, aBytes, sizeof(aBytes));
 }
 
 i32 CWaypoints::HitTest(vyoPoint pt) const

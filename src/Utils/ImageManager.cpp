@@ -123,28 +123,19 @@ void CImageManager::AddReference(i32 iRow)
 vyoImage* CImageManager::GetImage(i32 iId)
 {
     i32 iRow = RowOf(iId);
-    vyoImage* pImage = FetchImage(iRow);
-    if (pImage)
-        AddReference(iRow);
-    return pImage;
+    return Counted(iRow, FetchImage(iRow));
 }
 
 vyoImageStrip* CImageManager::GetRowStrip(i32 iId)
 {
     i32 iRow = RowOf(iId);
-    vyoImageStrip* pStrip = FetchStrip(iRow);
-    if (pStrip)
-        AddReference(iRow);
-    return pStrip;
+    return Counted(iRow, FetchStrip(iRow));
 }
 
 vyoImageGrid* CImageManager::GetStrip(i32 iId)
 {
     i32 iRow = RowOf(iId);
-    vyoImageGrid* pGrid = FetchFrames(iRow);
-    if (pGrid)
-        AddReference(iRow);
-    return pGrid;
+    return Counted(iRow, FetchFrames(iRow));
 }
 
 void CImageManager::Release(i32 iId, bool bForce)

@@ -61,6 +61,14 @@ private:
     vyoImageGrid* FetchGrid(i32 iRow);
     vyoImageGrid* FetchFrames(i32 iRow);
     void AddReference(i32 iRow);
+    // Takes a reference for a handle that was found.
+    template <typename T>
+    T* Counted(i32 iRow, T* pHandle)
+    {
+        if (pHandle)
+            AddReference(iRow);
+        return pHandle;
+    }
 
     static constexpr i32 c_iNotLookedUp = -2;
     i32 m_rowCache[ImageTable_c_iNumIds];

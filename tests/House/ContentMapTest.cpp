@@ -333,3 +333,18 @@ TEST_F(ContentMapTest, FindOpenPositionEndsWhenTheCentreIsNotUsable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContentMapWords, WalkerBlockingMatchesTheDecodedCell)
+{
+    for (i32 t = 0; t < 32; ++t)
+        for (bool bBlocking : {false, true})
+            for (bool bWater : {false, true}) {
+                u32 w = CContentMap::EncodeCell(MakeCell(bBlocking, t, 200, 100, 15)) | 0x7F0u;
+                bool bExpected = bBlocking || (!bWater && t == ContentMap_c_iTerrainWater);
+                EXPECT_EQ(CContentMap::WordBlocksWalker(w, bWater), bExpected) << t;
+            }
+}
+
+} // namespace

@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
+        m_bHadBundle = szOld != nullptr;
         m_oldBundle = szOld ? szOld : "";
         m_bundle = m_folders.Documents() + "/../bundle";
         std::filesystem::create_directories(m_bundle);
@@ -36,7 +37,10 @@ protected:
     {
         CTextManager::DestroyInstance();
         vyoLog::Destroy();
-        setenv("KINHOLLOW_BUNDLE", m_oldBundle.c_str(), 1);
+        if (m_bHadBundle)
+            setenv("KINHOLLOW_BUNDLE", m_oldBundle.c_str(), 1);
+        else
+            unsetenv("KINHOLLOW_BUNDLE");
         PlatformResetPaths();
     }
     void WriteOverrides(const std::string& content) const
@@ -69,6 +73,7 @@ protected:
 
     TempFolders m_folders;
     std::string m_bundle, m_oldBundle, m_log;
+    bool m_bHadBundle = false;
 };
 
 TEST_F(TextManagerTest, LookupsByIdWithoutOverrides)

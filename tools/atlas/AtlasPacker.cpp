@@ -1,7 +1,10 @@
 #include "atlas/AtlasPacker.h"
+#include "graphics/vyoAtlasIndex.h"
+#include "graphics/vyoTexturePages.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 namespace atlas {
@@ -12,12 +15,6 @@ constexpr uint32_t c_uGroupFlags = Staged_Opaque | Staged_OnDemand | Staged_Pref
 constexpr uint32_t c_uMaxKhiSide = 4096;
 
 uint32_t Get32(const uint8_t* p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24; }
-
-void Put16(std::vector<uint8_t>& out, int v)
-{
-    out.push_back((uint8_t)v);
-    out.push_back((uint8_t)((unsigned)v >> 8));
-}
 
 int NextPowerOfTwo(int v)
 {
@@ -181,31 +178,54 @@ std::vector<uint32_t> RenderPage(const Page& page)
     return px;
 }
 
+namespace {
+
+template <size_t N>
+bool Write(vyoByteWriter& w, const void* pRecord, const vyoRecordField (&fields)[N])
+{
+    return WriteRecord(w, pRecord, fields, N);
+}
+
+bool WriteEntry(vyoByteWriter& w, const PlacedImage& p)
+{
+    const StagedImage& img = *p.image;
+    const bool bOffset = img.offsetX != 0 || img.offsetY != 0;
+    vyoAtlasEntryRecord e;
+    // A draw offset travels in a one-frame table of 12-byte records.
+    e.flags = bOffset ? eAtlasFlag_Frames12 : 0;
+    e.x = (i16)p.x;
+    e.y = (i16)p.y;
+    e.width = (i16)img.width;
+    e.height = (i16)img.height;
+    e.drawnWidth = (i16)(img.drawnWidth ? img.drawnWidth : img.width);
+    e.drawnHeight = (i16)(img.drawnHeight ? img.drawnHeight : img.height);
+    bool ok = w.WriteU8((u8)img.name.size()) && w.WriteBytes(img.name.data(), img.name.size()) &&
+              Write(w, &e, AtlasIndex_c_aEntryFields);
+    if (ok && bOffset) {
+        const vyoAtlasFrame12Record f = {e.x, e.y, (i16)img.offsetX, (i16)img.offsetY, e.width, e.height};
+        ok = w.WriteU16(1) && Write(w, &f, AtlasIndex_c_aFrame12Fields);
+    }
+    return ok;
+}
+
+} // namespace
+
 std::vector<uint8_t> MakeIndex(const Page& page)
 {
-    std::vector<uint8_t> out;
-    out.push_back((page.flags & Staged_OnDemand) ? 1 : 0);
-    Put16(out, page.size);
-    Put16(out, (int)page.images.size());
-    for (const PlacedImage& p : page.images) {
-        const StagedImage& img = *p.image;
-        const bool bOffset = img.offsetX != 0 || img.offsetY != 0;
-        out.push_back((uint8_t)img.name.size());
-        out.insert(out.end(), img.name.begin(), img.name.end());
-        // A draw offset travels in a one-frame table of 12-byte records.
-        out.push_back(bOffset ? 0x10 : 0);
-        Put16(out, p.x);
-        Put16(out, p.y);
-        Put16(out, (int)img.width);
-        Put16(out, (int)img.height);
-        Put16(out, (int)(img.drawnWidth ? img.drawnWidth : img.width));
-        Put16(out, (int)(img.drawnHeight ? img.drawnHeight : img.height));
-        if (bOffset) {
-            Put16(out, 1);
-            for (int v : {p.x, p.y, (int)img.offsetX, (int)img.offsetY, (int)img.width, (int)img.height})
-                Put16(out, v);
-        }
-    }
+    // Room for the longest entries, cut to what was written.
+    const size_t entryMax = 1 + c_iMaxNameLength + RecordFileSize(AtlasIndex_c_aEntryFields, std::size(AtlasIndex_c_aEntryFields)) +
+                            2 + RecordFileSize(AtlasIndex_c_aFrame12Fields, std::size(AtlasIndex_c_aFrame12Fields));
+    std::vector<uint8_t> out(RecordFileSize(AtlasIndex_c_aHeaderFields, std::size(AtlasIndex_c_aHeaderFields)) +
+                             page.images.size() * entryMax);
+    vyoByteWriter w(out.data(), out.size());
+    vyoAtlasIndexHeader h;
+    h.onDemand = (page.flags & Staged_OnDemand) ? 1 : 0;
+    h.pageSize = (i16)page.size;
+    h.entryCount = (i16)page.images.size();
+    bool ok = Write(w, &h, AtlasIndex_c_aHeaderFields);
+    for (const PlacedImage& p : page.images)
+        ok = ok && WriteEntry(w, p);
+    out.resize(ok ? w.Position() : 0);
     return out;
 }
 

@@ -1,6 +1,15 @@
 #pragma once
 // Packs staged images into texture-atlas pages and writes each page's index
 // ("tp%d.dat") and texture ("tp%d.pvr") in the game's formats.
+//
+// Images share a page only with images of the same kind (opaque, on-demand,
+// may be PVRTC); an own-page image is alone on a page of the next power of
+// two. Pages of images that may be PVRTC are stored as PVRTC 4 bpp, other
+// opaque pages as RGB 565, the rest as RGBA 8888. Entry names lose their
+// first folder and have ' ' and '-' as '_', the way the game looks them up.
+// A staged draw offset becomes a one-frame table of 12-byte records, the
+// only place an index carries offsets. Each image's border pixels are
+// repeated around it so that filtering never reaches a neighbour.
 #include "atlas/PvrWriter.h"
 #include <cstdint>
 #include <string>

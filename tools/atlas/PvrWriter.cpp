@@ -1,5 +1,7 @@
 #include "atlas/PvrWriter.h"
 #include "atlas/PvrtcEncoder.h"
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 namespace atlas {
@@ -65,8 +67,16 @@ std::vector<uint8_t> MakePvrRaw(uint32_t formatCode, int width, int height, uint
     return out;
 }
 
-std::vector<uint8_t> MakePvr(const uint32_t* rgba, int width, int height, PvrFormat format, bool bAlpha)
+std::vector<uint8_t> MakePvr(const uint32_t* topFirst, int width, int height, PvrFormat format, bool bAlpha)
 {
+    // GL takes the first stored row as the bottom of the texture (t = 0),
+    // and the game's texture coordinates count page rows from the top down
+    // from t = 1: the file holds the bottom row first.
+    std::vector<uint32_t> flipped((size_t)width * height);
+    for (int y = 0; y < height; ++y)
+        std::copy(topFirst + (size_t)(height - 1 - y) * width, topFirst + (size_t)(height - y) * width,
+                  flipped.begin() + (ptrdiff_t)((size_t)y * width));
+    const uint32_t* rgba = flipped.data();
     switch (format) {
     case PvrFormat::PVRTC4:
         return MakePvrRaw(0x19, width, height, 4, bAlpha ? 1u : 0u, EncodePvrtc4(rgba, width, height, bAlpha));

@@ -2,11 +2,14 @@
 // staged for the atlas packer (.khi) and the glyph table written as rows
 // {char, left, top, right, bottom} for the font class to include.
 //
-//   kh_fonts <ttf> <entry name> <line height> <band pitch> <latin-1 rows> <khi out> <table out>
+//   kh_fonts <ttf> <entry name> <line height> <band pitch> <bands> <latin-1 rows> <khi out> <table out>
 //
 // Rows: the characters 33-126, the picture glyph 127, the space, then the
 // Latin-1 characters from 162 upward. Glyphs lie left to right in bands of
 // the line height, one band every <band pitch> pixels, none beyond x = 512.
+// The largest size whose glyphs fit <bands> bands is taken (at most a fifth
+// below the size that fills the line height); when none does, the glyphs
+// run on into further bands at the full size.
 #include "common/KhiWriter.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -30,6 +33,7 @@ struct Options {
     std::string entry;
     int lineHeight;
     int bandPitch;
+    int bands;
     int latinRows;
     const char* khiOut;
     const char* tableOut;
@@ -48,19 +52,26 @@ std::vector<int> CharList(int latinRows)
 }
 
 // The largest pixel size whose ascent and descent fit the line height.
-int FitPixelSize(FT_Face face, int lineHeight, int* pBaseline)
+int FitPixelSize(FT_Face face, int lineHeight)
 {
     for (int px = lineHeight; px > 4; --px) {
         FT_Set_Pixel_Sizes(face, 0, (FT_UInt)px);
         const int ascent = (int)((face->size->metrics.ascender + 63) >> 6);
         const int descent = (int)((-face->size->metrics.descender + 63) >> 6);
-        if (ascent + descent <= lineHeight) {
-            *pBaseline = ascent;
+        if (ascent + descent <= lineHeight)
             return px;
-        }
     }
-    *pBaseline = lineHeight;
     return 4;
+}
+
+// Sets the size and returns the baseline, centring the glyphs' ascent and
+// descent in the line.
+int UseSize(FT_Face face, int px, int lineHeight)
+{
+    FT_Set_Pixel_Sizes(face, 0, (FT_UInt)px);
+    const int ascent = (int)((face->size->metrics.ascender + 63) >> 6);
+    const int descent = (int)((-face->size->metrics.descender + 63) >> 6);
+    return ascent + (lineHeight - ascent - descent) / 2;
 }
 
 // Character 127 is a small coin drawn in its own colours.
@@ -144,13 +155,15 @@ bool WriteTable(const char* path, const std::vector<Glyph>& glyphs)
 
 int main(int argc, char** argv)
 {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s <ttf> <entry> <line height> <band pitch> <latin-1 rows> <khi> <table>\n",
+    if (argc != 9) {
+        std::fprintf(stderr, "usage: %s <ttf> <entry> <line height> <band pitch> <bands> <latin-1 rows> <khi> <table>\n",
                      argv[0]);
         return 2;
     }
-    const Options opt{argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argv[6], argv[7]};
-    if (opt.lineHeight < 8 || opt.bandPitch < opt.lineHeight || opt.latinRows < 0 || opt.latinRows > 94) {
+    const Options opt{argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                      argv[7], argv[8]};
+    if (opt.lineHeight < 8 || opt.bandPitch < opt.lineHeight || opt.bands < 1 || opt.latinRows < 0 ||
+        opt.latinRows > 94) {
         std::fprintf(stderr, "kh_fonts: bad sizes\n");
         return 2;
     }
@@ -160,8 +173,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kh_fonts: cannot open %s\n", opt.ttf);
         return 1;
     }
-    int baseline = 0;
-    FitPixelSize(face, opt.lineHeight, &baseline);
+    const int fit = FitPixelSize(face, opt.lineHeight);
+    const int smallest = fit * 4 / 5;
+    int px = fit;
+    while (px >= smallest) {
+        UseSize(face, px, opt.lineHeight);
+        if (LayOut(face, opt).back().top < opt.bands * opt.bandPitch)
+            break;
+        --px;
+    }
+    if (px < smallest)
+        px = fit;
+    std::printf("%s: %d px (%d fills the line)\n", opt.entry.c_str(), px, fit);
+    const int baseline = UseSize(face, px, opt.lineHeight);
     const std::vector<Glyph> glyphs = LayOut(face, opt);
     khi::Image img;
     img.name = opt.entry;

@@ -30,27 +30,32 @@ facts_id_text = {}    # id -> text
 later_rows = []       # (id, key) rows that repeat an id
 conflicts = []
 
-def add_key_text(key, text):
-    if not is_key(key) or looks_like_file(text):
+def remember_text(table, name, text):
+    """The first text found for a key or id stays; a different one is reported."""
+    if looks_like_file(text):
         return
-    old = facts_key_text.get(key)
+    old = table.get(name)
     if old is None:
-        facts_key_text[key] = text
+        table[name] = text
     elif old != text:
-        conflicts.append(f'{key}: "{old}" / "{text}"')
+        conflicts.append(f'{name}: "{old}" / "{text}"')
+
+def add_key_text(key, text):
+    if is_key(key):
+        remember_text(facts_key_text, key, text)
 
 def add_id_key(i, key):
     if is_key(key) and 1 <= i <= MAX_ID:
         facts_id_key.append((i, key))
 
 def add_id_text(i, text):
-    if not 1 <= i <= MAX_ID or looks_like_file(text):
-        return
-    old = facts_id_text.get(i)
-    if old is None:
-        facts_id_text[i] = text
-    elif old != text:
-        conflicts.append(f'{i}: "{old}" / "{text}"')
+    if 1 <= i <= MAX_ID:
+        remember_text(facts_id_text, i, text)
+
+def names_a_behaviour(m):
+    """Behaviour ids are named by the keys of their remarks: 378 (`eSayDrinkingRain`)."""
+    before = m.string[max(0, m.start() - 45):m.start()]
+    return re.search(r'behaviou?rs?\b', before) is not None and 'string' not in before
 
 def is_key(key):
     return not NOT_KEYS.search(key)
@@ -62,7 +67,13 @@ PATTERNS = [
     # 2360 `eEventSecretAdmirerTitle` "Subject: ..."; 2161 "eSayHe" = "He"
     (re.compile(ID + r'\s*\(?\s*' + KEYQ + r'\)?\s*=?\s*\(?' + TEXT), lambda m: (add_id_key(int(m[1]), m[2]), add_key_text(m[2], m[3]))),
     # string 20 (`eString_DoYouNeedSomeHelp` ...; 2331 `eTTipStandAloneWorkWait`
-    (re.compile(NOT_AN_ID + ID + r',?\s*\(?\s*' + KEYQ), lambda m: add_id_key(int(m[1]), m[2])),
+    (re.compile(NOT_AN_ID + ID + r',?\s*\(?\s*' + KEYQ),
+     lambda m: None if names_a_behaviour(m) else add_id_key(int(m[1]), m[2])),
+    # "eString_BBQPairShortDesc" = 1280 "Outdoor Grill"; "eString_BBQPairLongDesc" = 1281
+    (re.compile(KEYQ + r'\s*=\s*' + ID + r'(?:\s+' + TEXT + r')?'),
+     lambda m: (add_id_key(int(m[2]), m[1]), m[3] is not None and add_key_text(m[1], m[3]))),
+    # "eString_Decimal" (text ".")
+    (re.compile(KEYQ + r'\s*\(text\s+' + TEXT + r'\)'), lambda m: add_key_text(m[1], m[2])),
     # "Done" (`eSayDone`)
     (re.compile(TEXT + r'\s*\((?:string\s+\d+,?\s*)?' + KEYQ), lambda m: add_key_text(m[2], m[1])),
     # `eSayNothing` ("Nothing"); `eString_NA`, "text"
@@ -160,6 +171,7 @@ def c_literal(text):
 OUR_TEXTS = [
     (re.compile(r'^eTTipInstruct\d+$'), 'Follow the arrow to take the next step.'),
     (re.compile(r'^eTTipInfo\d+$'), 'Nice work! Your family learns from everything you do.'),
+    (re.compile(r'^eString_NA$'), '   N/A'),  # shown with its leading blanks
 ]
 
 def words_of_key(key):

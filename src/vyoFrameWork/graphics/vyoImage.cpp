@@ -141,26 +141,28 @@ vyoAtlasEntry* vyoImage::GetEntry() const
     return m_pData ? m_pData->GetEntry() : nullptr;
 }
 
-i32 vyoImage::GetWidth() const
+i32 vyoImage::EntryField(i16 vyoAtlasEntry::*pField) const
 {
     vyoAtlasEntry* pEntry = GetEntry();
-    return pEntry ? pEntry->drawnWidth : 0;
+    return pEntry ? pEntry->*pField : 0;
+}
+
+i32 vyoImage::GetWidth() const
+{
+    return EntryField(&vyoAtlasEntry::drawnWidth);
 }
 
 i32 vyoImage::GetHeight() const
 {
-    vyoAtlasEntry* pEntry = GetEntry();
-    return pEntry ? pEntry->drawnHeight : 0;
+    return EntryField(&vyoAtlasEntry::drawnHeight);
 }
 
 i32 vyoImage::GetSourceWidth() const
 {
-    vyoAtlasEntry* pEntry = GetEntry();
-    return pEntry ? pEntry->width : 0;
+    return EntryField(&vyoAtlasEntry::width);
 }
 
 i32 vyoImage::GetSourceHeight() const
 {
-    vyoAtlasEntry* pEntry = GetEntry();
-    return pEntry ? pEntry->height : 0;
+    return EntryField(&vyoAtlasEntry::height);
 }

@@ -65,6 +65,9 @@ protected:
     void SelectData(vyoImageData* pData) { m_pData = pData; }
 
 private:
+    // A size field of the entry; 0 without entry.
+    i32 EntryField(i16 vyoAtlasEntry::*pField) const;
+
     std::unique_ptr<vyoImageData> m_pOwnData;
     vyoImageData* m_pData = nullptr;
 };

@@ -13,62 +13,94 @@ inline i32 ExpandAlpha3(u32 v) { return Expand4(v << 1); }
 
 bool IsPowerOfTwo(i32 v) { return v > 0 && (v & (v - 1)) == 0; }
 
-struct BlockGrid {
-    i32 blocksX = 0, blocksY = 0;
-    i32 blockW = 4; // pixels per block across: 4 (4 bpp) or 8 (2 bpp)
+// The blocks of one image taken out of Morton order once, with their
+// unpacked colours and, per pixel column and row, the two block samples that
+// the bilinear upscaling blends.
+struct Axis {
+    std::vector<i32> lo, hi, frac; // block index either side, weight of hi
 };
 
-bool MakeGrid(size_t uSize, i32 width, i32 height, bool b2bpp, BlockGrid& grid)
-{
-    if (!IsPowerOfTwo(width) || !IsPowerOfTwo(height) || uSize < PvrtcDataSize(width, height, b2bpp))
-        return false;
-    grid.blockW = b2bpp ? 8 : 4;
-    grid.blocksX = width / grid.blockW < 2 ? 2 : width / grid.blockW;
-    grid.blocksY = height / 4 < 2 ? 2 : height / 4;
-    return true;
-}
+class Blocks {
+public:
+    bool Init(const u8* pData, size_t uSize, i32 width, i32 height, bool b2bpp)
+    {
+        if (!pData || !IsPowerOfTwo(width) || !IsPowerOfTwo(height) || uSize < PvrtcDataSize(width, height, b2bpp))
+            return false;
+        m_blockW = b2bpp ? 8 : 4;
+        m_blocksX = width / m_blockW < 2 ? 2 : width / m_blockW;
+        m_blocksY = height / 4 < 2 ? 2 : height / 4;
+        m_width = width;
+        m_height = height;
+        const size_t n = (size_t)m_blocksX * m_blocksY;
+        m_mod.resize(n);
+        m_color.resize(n);
+        m_a.resize(n);
+        m_b.resize(n);
+        for (i32 by = 0; by < m_blocksY; ++by)
+            for (i32 bx = 0; bx < m_blocksX; ++bx) {
+                const u8* block = pData + (size_t)PvrtcMortonIndex((u32)bx, (u32)by, (u32)m_blocksX, (u32)m_blocksY) * 8;
+                const size_t i = (size_t)by * m_blocksX + bx;
+                m_mod[i] = ReadU32(block);
+                m_color[i] = ReadU32(block + 4);
+                m_a[i] = PvrtcColorA(m_color[i]);
+                m_b[i] = PvrtcColorB(m_color[i]);
+            }
+        MakeAxis(m_x, width, m_blockW, m_blocksX);
+        MakeAxis(m_y, height, 4, m_blocksY);
+        return true;
+    }
 
-const u8* BlockAt(const u8* pData, const BlockGrid& grid, i32 bx, i32 by)
-{
-    return pData + (size_t)PvrtcMortonIndex((u32)bx, (u32)by, (u32)grid.blocksX, (u32)grid.blocksY) * 8;
-}
+    // Bilinear upscaling between block centres, wrapping at the edges. The
+    // sample of block (bx, by) sits on pixel (bx * blockW + blockW / 2, by * 4 + 2).
+    void Upscale(i32 px, i32 py, vyoPvrtcColor& outA, vyoPvrtcColor& outB) const
+    {
+        const i32 bw = m_blockW, fx = m_x.frac[px], fy = m_y.frac[py];
+        const i32 w00 = (bw - fx) * (4 - fy), w10 = fx * (4 - fy), w01 = (bw - fx) * fy, w11 = fx * fy;
+        const size_t r0 = (size_t)m_y.lo[py] * m_blocksX, r1 = (size_t)m_y.hi[py] * m_blocksX;
+        const size_t i00 = r0 + m_x.lo[px], i10 = r0 + m_x.hi[px], i01 = r1 + m_x.lo[px], i11 = r1 + m_x.hi[px];
+        outA = Mix(m_a, i00, i10, i01, i11, w00, w10, w01, w11);
+        outB = Mix(m_b, i00, i10, i01, i11, w00, w10, w01, w11);
+    }
 
-// Colours A and B of every block, in row order.
-void UnpackBlockColors(const u8* pData, const BlockGrid& grid, std::vector<vyoPvrtcColor>& a,
-                       std::vector<vyoPvrtcColor>& b)
-{
-    const size_t n = (size_t)grid.blocksX * grid.blocksY;
-    a.resize(n);
-    b.resize(n);
-    for (i32 by = 0; by < grid.blocksY; ++by)
-        for (i32 bx = 0; bx < grid.blocksX; ++bx) {
-            u32 color = ReadU32(BlockAt(pData, grid, bx, by) + 4);
-            a[(size_t)by * grid.blocksX + bx] = PvrtcColorA(color);
-            b[(size_t)by * grid.blocksX + bx] = PvrtcColorB(color);
+    u32 Mod(i32 bx, i32 by) const { return m_mod[Index(bx, by)]; }
+    u32 Color(i32 bx, i32 by) const { return m_color[Index(bx, by)]; }
+    i32 Width() const { return m_width; }
+    i32 Height() const { return m_height; }
+
+private:
+    // Block counts are powers of two.
+    size_t Index(i32 bx, i32 by) const { return (size_t)(by & (m_blocksY - 1)) * m_blocksX + (size_t)(bx & (m_blocksX - 1)); }
+
+    static void MakeAxis(Axis& axis, i32 pixels, i32 spacing, i32 blocks)
+    {
+        axis.lo.resize((size_t)pixels);
+        axis.hi.resize((size_t)pixels);
+        axis.frac.resize((size_t)pixels);
+        for (i32 p = 0; p < pixels; ++p) {
+            const i32 u = p - spacing / 2 + blocks * spacing; // positive before dividing
+            axis.lo[p] = (u / spacing) % blocks;
+            axis.hi[p] = (axis.lo[p] + 1) % blocks;
+            axis.frac[p] = u % spacing;
         }
-}
+    }
 
-// Bilinear upscaling between block centres, wrapping at the edges. The
-// sample of block (bx, by) sits on pixel (bx * blockW + blockW / 2, by * 4 + 2).
-vyoPvrtcColor Upscale(const std::vector<vyoPvrtcColor>& c, const BlockGrid& grid, i32 px, i32 py)
-{
-    const i32 bw = grid.blockW;
-    const i32 u = px - bw / 2 + grid.blocksX * bw; // keep it positive before dividing
-    const i32 v = py - 2 + grid.blocksY * 4;
-    const i32 x0 = (u / bw) % grid.blocksX, x1 = (x0 + 1) % grid.blocksX;
-    const i32 y0 = (v / 4) % grid.blocksY, y1 = (y0 + 1) % grid.blocksY;
-    const i32 fx = u % bw, fy = v % 4;
-    const i32 w00 = (bw - fx) * (4 - fy), w10 = fx * (4 - fy), w01 = (bw - fx) * fy, w11 = fx * fy;
-    const vyoPvrtcColor& c00 = c[(size_t)y0 * grid.blocksX + x0];
-    const vyoPvrtcColor& c10 = c[(size_t)y0 * grid.blocksX + x1];
-    const vyoPvrtcColor& c01 = c[(size_t)y1 * grid.blocksX + x0];
-    const vyoPvrtcColor& c11 = c[(size_t)y1 * grid.blocksX + x1];
-    const i32 total = bw * 4, half = total / 2;
-    return {(c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11 + half) / total,
-            (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11 + half) / total,
-            (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11 + half) / total,
-            (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11 + half) / total};
-}
+    vyoPvrtcColor Mix(const std::vector<vyoPvrtcColor>& c, size_t i00, size_t i10, size_t i01, size_t i11, i32 w00,
+                      i32 w10, i32 w01, i32 w11) const
+    {
+        // The weights add up to 16 (4 bpp) or 32 (2 bpp).
+        const i32 shift = m_blockW == 8 ? 5 : 4, half = 1 << (shift - 1);
+        const vyoPvrtcColor &c00 = c[i00], &c10 = c[i10], &c01 = c[i01], &c11 = c[i11];
+        return {(c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11 + half) >> shift,
+                (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11 + half) >> shift,
+                (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11 + half) >> shift,
+                (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11 + half) >> shift};
+    }
+
+    i32 m_blockW = 4, m_blocksX = 0, m_blocksY = 0, m_width = 0, m_height = 0;
+    std::vector<u32> m_mod, m_color;
+    std::vector<vyoPvrtcColor> m_a, m_b;
+    Axis m_x, m_y;
+};
 
 // Modulation weights in 32nds (0 = colour A, 32 = colour B).
 constexpr i32 c_aiStandard[4] = {0, 12, 20, 32};
@@ -80,12 +112,10 @@ struct PixelWeight {
     bool punch; // alpha forced to 0
 };
 
-PixelWeight Weight4(const u8* pData, const BlockGrid& grid, i32 px, i32 py)
+PixelWeight Weight4(const Blocks& blocks, i32 px, i32 py)
 {
-    const u8* block = BlockAt(pData, grid, (px / 4) % grid.blocksX, (py / 4) % grid.blocksY);
-    const u32 mod = ReadU32(block), color = ReadU32(block + 4);
-    const u32 code = (mod >> (2 * ((py % 4) * 4 + px % 4))) & 3;
-    if (color & 1)
+    const u32 code = (blocks.Mod(px / 4, py / 4) >> (2 * ((py % 4) * 4 + px % 4))) & 3;
+    if (blocks.Color(px / 4, py / 4) & 1)
         return {c_aiPunch[code], code == c_iPunchCode};
     return {c_aiStandard[code], false};
 }
@@ -100,12 +130,10 @@ struct Block2 {
     u32 bits;
 };
 
-Block2 ReadBlock2(const u8* pData, const BlockGrid& grid, i32 bx, i32 by)
+Block2 ReadBlock2(const Blocks& blocks, i32 bx, i32 by)
 {
-    const u8* block = BlockAt(pData, grid, bx, by);
-    u32 mod = ReadU32(block);
-    const u32 color = ReadU32(block + 4);
-    if (!(color & 1))
+    u32 mod = blocks.Mod(bx, by);
+    if (!(blocks.Color(bx, by) & 1))
         return {eInterp_Direct, mod};
     eInterp mode = eInterp_All;
     if (mod & 1) {
@@ -127,21 +155,20 @@ i32 StoredWeight2(const Block2& block, i32 lx, i32 ly)
     return c_aiStandard[(block.bits >> (2 * index)) & 3];
 }
 
-i32 StoredWeightAt(const u8* pData, const BlockGrid& grid, i32 px, i32 py, i32 width, i32 height)
+i32 StoredWeightAt(const Blocks& blocks, i32 px, i32 py)
 {
-    px = (px + width) % width;
-    py = (py + height) % height;
-    const Block2 block = ReadBlock2(pData, grid, (px / 8) % grid.blocksX, (py / 4) % grid.blocksY);
-    return StoredWeight2(block, px % 8, py % 4);
+    px = (px + blocks.Width()) % blocks.Width();
+    py = (py + blocks.Height()) % blocks.Height();
+    return StoredWeight2(ReadBlock2(blocks, px / 8, py / 4), px % 8, py % 4);
 }
 
-PixelWeight Weight2(const u8* pData, const BlockGrid& grid, i32 px, i32 py, i32 width, i32 height)
+PixelWeight Weight2(const Blocks& blocks, i32 px, i32 py)
 {
-    const Block2 block = ReadBlock2(pData, grid, (px / 8) % grid.blocksX, (py / 4) % grid.blocksY);
+    const Block2 block = ReadBlock2(blocks, px / 8, py / 4);
     const i32 lx = px % 8, ly = py % 4;
     if (block.mode == eInterp_Direct || ((lx ^ ly) & 1) == 0)
         return {StoredWeight2(block, lx, ly), false};
-    auto at = [&](i32 dx, i32 dy) { return StoredWeightAt(pData, grid, px + dx, py + dy, width, height); };
+    auto at = [&](i32 dx, i32 dy) { return StoredWeightAt(blocks, px + dx, py + dy); };
     switch (block.mode) {
     case eInterp_Horizontal:
         return {(at(-1, 0) + at(1, 0) + 1) / 2, false};
@@ -154,7 +181,7 @@ PixelWeight Weight2(const u8* pData, const BlockGrid& grid, i32 px, i32 py, i32 
 
 inline u32 Pack(i32 r, i32 g, i32 b, i32 a) { return (u32)r | ((u32)g << 8) | ((u32)b << 16) | ((u32)a << 24); }
 
-inline i32 Blend(i32 a, i32 b, i32 w) { return (a * (32 - w) + b * w + 16) / 32; }
+inline i32 Blend(i32 a, i32 b, i32 w) { return (a * (32 - w) + b * w + 16) >> 5; }
 
 } // namespace
 
@@ -202,30 +229,25 @@ size_t PvrtcDataSize(i32 width, i32 height, bool b2bpp)
 bool PvrtcUpscaleColors(const u8* pData, size_t uSize, i32 width, i32 height, bool b2bpp,
                         vyoPvrtcColor* pOutA, vyoPvrtcColor* pOutB)
 {
-    BlockGrid grid;
-    if (!pData || !MakeGrid(uSize, width, height, b2bpp, grid))
+    Blocks blocks;
+    if (!pOutA || !pOutB || !blocks.Init(pData, uSize, width, height, b2bpp))
         return false;
-    std::vector<vyoPvrtcColor> a, b;
-    UnpackBlockColors(pData, grid, a, b);
     for (i32 py = 0; py < height; ++py)
-        for (i32 px = 0; px < width; ++px) {
-            pOutA[(size_t)py * width + px] = Upscale(a, grid, px, py);
-            pOutB[(size_t)py * width + px] = Upscale(b, grid, px, py);
-        }
+        for (i32 px = 0; px < width; ++px)
+            blocks.Upscale(px, py, pOutA[(size_t)py * width + px], pOutB[(size_t)py * width + px]);
     return true;
 }
 
 bool PvrtcDecode(const u8* pData, size_t uSize, i32 width, i32 height, bool b2bpp, u32* pOut)
 {
-    BlockGrid grid;
-    if (!pData || !pOut || !MakeGrid(uSize, width, height, b2bpp, grid))
+    Blocks blocks;
+    if (!pOut || !blocks.Init(pData, uSize, width, height, b2bpp))
         return false;
-    std::vector<vyoPvrtcColor> a, b;
-    UnpackBlockColors(pData, grid, a, b);
     for (i32 py = 0; py < height; ++py)
         for (i32 px = 0; px < width; ++px) {
-            const vyoPvrtcColor ca = Upscale(a, grid, px, py), cb = Upscale(b, grid, px, py);
-            const PixelWeight w = b2bpp ? Weight2(pData, grid, px, py, width, height) : Weight4(pData, grid, px, py);
+            vyoPvrtcColor ca, cb;
+            blocks.Upscale(px, py, ca, cb);
+            const PixelWeight w = b2bpp ? Weight2(blocks, px, py) : Weight4(blocks, px, py);
             const i32 alpha = w.punch ? 0 : Blend(ca.a, cb.a, w.w);
             pOut[(size_t)py * width + px] = Pack(Blend(ca.r, cb.r, w.w), Blend(ca.g, cb.g, w.w), Blend(ca.b, cb.b, w.w), alpha);
         }

@@ -130,24 +130,34 @@ bool vyoSpriteBatcher::GrowQuads(vyoPrimitiveBuffer& buffer) { return GrowVertic
 
 bool vyoSpriteBatcher::GrowLines(vyoPrimitiveBuffer& buffer) { return GrowVertices(buffer, 2); }
 
-vyoBatchRecord* vyoSpriteBatcher::OpenRecord(i32 iKind, i32 iTexture, i32 iSrc, i32 iDst)
+bool vyoSpriteBatcher::AddToRecord(const vyoBatchRecord& primitive, bool bSameFactors)
+{
+    vyoBatchRecord* last = m_iRecordCount ? &m_pRecords[m_iRecordCount - 1] : nullptr;
+    if (last && last->texture == primitive.texture &&
+        (!bSameFactors || (last->srcFactor == primitive.srcFactor && last->dstFactor == primitive.dstFactor))) {
+        ++last->count;
+        return true;
+    }
+    return OpenRecord(primitive);
+}
+
+bool vyoSpriteBatcher::OpenRecord(const vyoBatchRecord& primitive)
 {
     if (m_iRecordCount == m_iRecordCapacity) {
         const i32 capacity = m_iRecordCapacity + SpriteBatcher_c_iRecordStep;
         std::unique_ptr<vyoBatchRecord[]> records(new (std::nothrow) vyoBatchRecord[(size_t)capacity]);
         if (!records)
-            return nullptr;
+            return false;
         for (i32 i = 0; i < m_iRecordCount; ++i)
             records[i] = m_pRecords[i];
         m_pRecords = std::move(records);
         m_iRecordCapacity = capacity;
     }
-    vyoBatchRecord& r = m_pRecords[m_iRecordCount++];
-    r = {iKind, 0, 0, iTexture, iSrc, iDst};
+    m_pRecords[m_iRecordCount++] = primitive;
     // A custom blend lasts for one record.
     m_iBlendSrc = (i32)c_eDefaultSrc;
     m_iBlendDst = (i32)c_eDefaultDst;
-    return &r;
+    return true;
 }
 
 void vyoSpriteBatcher::StepDepth()
@@ -239,13 +249,7 @@ bool vyoSpriteBatcher::AddQuad(i32 iPage, i32 iSourceX, i32 iSourceY, vyoPoint d
         const i32 src = bPremultipliedOpaque ? (i32)GL_ONE : m_iBlendSrc;
         const i32 dst = bPremultipliedOpaque ? (i32)GL_ONE_MINUS_SRC_ALPHA : m_iBlendDst;
         const i32 texture = (i32)vyoTexturePages::GetTextureName(iPage);
-        vyoBatchRecord* last = m_iRecordCount ? &m_pRecords[m_iRecordCount - 1] : nullptr;
-        if (last && last->texture == texture && last->srcFactor == src && last->dstFactor == dst)
-            ++last->count;
-        else if (vyoBatchRecord* rec = OpenRecord(eBatchKind_Textured, texture, src, dst)) {
-            rec->first = QuadCount(buffer);
-            rec->count = 1;
-        } else
+        if (!AddToRecord({eBatchKind_Textured, QuadCount(buffer), 1, texture, src, dst}, true))
             return false;
     }
     const u8 rgba[4] = {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
@@ -258,13 +262,7 @@ bool vyoSpriteBatcher::AddSolidRect(vyoPoint topLeft, vyoPoint bottomRight, f32 
 {
     if (m_shared.used + 4 > m_shared.capacity && !GrowQuads(m_shared))
         return false;
-    vyoBatchRecord* last = m_iRecordCount ? &m_pRecords[m_iRecordCount - 1] : nullptr;
-    if (last && last->texture == -1)
-        ++last->count;
-    else if (vyoBatchRecord* rec = OpenRecord(eBatchKind_Solid, -1, m_iBlendSrc, m_iBlendDst)) {
-        rec->first = QuadCount(m_shared);
-        rec->count = 1;
-    } else
+    if (!AddToRecord({eBatchKind_Solid, QuadCount(m_shared), 1, -1, m_iBlendSrc, m_iBlendDst}, false))
         return false;
     const f32 xy[4] = {(f32)topLeft.x, (f32)topLeft.y, (f32)bottomRight.x, (f32)bottomRight.y};
     const f32 st[4] = {0, 0, 0, 0};
@@ -279,13 +277,7 @@ bool vyoSpriteBatcher::AddLine(f32 x1, f32 y1, f32 x2, f32 y2, f32 r1, f32 g1, f
 {
     if (m_lines.used + 2 > m_lines.capacity && !GrowLines(m_lines))
         return false;
-    vyoBatchRecord* last = m_iRecordCount ? &m_pRecords[m_iRecordCount - 1] : nullptr;
-    if (last && last->texture == -2)
-        ++last->count;
-    else if (vyoBatchRecord* rec = OpenRecord(eBatchKind_Lines, -2, (i32)c_eDefaultSrc, (i32)c_eDefaultDst)) {
-        rec->first = m_lines.used / 2;
-        rec->count = 1;
-    } else
+    if (!AddToRecord({eBatchKind_Lines, m_lines.used / 2, 1, -2, (i32)c_eDefaultSrc, (i32)c_eDefaultDst}, false))
         return false;
     vyoBatchVertex* v = &m_lines.vertices[(size_t)m_lines.used];
     v[0] = {x1, y1, m_fDepth, 0, 0, ToByte(r1), ToByte(g1), ToByte(b1), ToByte(a1)};

@@ -89,7 +89,10 @@ private:
     bool GrowLines(vyoPrimitiveBuffer& buffer);
     bool GrowVertices(vyoPrimitiveBuffer& buffer, i32 iVerticesPerPrimitive);
     bool FillIndexBuffer(vyoPrimitiveBuffer& buffer);
-    vyoBatchRecord* OpenRecord(i32 iKind, i32 iTexture, i32 iSrc, i32 iDst);
+    // Extends the last record when it draws the same texture (and, when
+    // asked, with the same blend), else opens a new one.
+    bool AddToRecord(const vyoBatchRecord& primitive, bool bSameFactors);
+    bool OpenRecord(const vyoBatchRecord& primitive);
     void WriteQuad(vyoPrimitiveBuffer& buffer, const f32 xy[4], const f32 st[4], bool bRotated,
                    const u8 rgba[4]);
     void StepDepth();

@@ -40,6 +40,9 @@ constexpr FormatInfo c_aFormats[] = {
     {ePvrFormat_PVRTC4, GL_RGBA, GL_UNSIGNED_BYTE, 0, true},
 };
 
+// The largest file a page can need: a 4096 x 4096 RGBA 8888 level.
+constexpr long c_lMaxFileBytes = (long)Pvr_c_uMaxSize * Pvr_c_uMaxSize * 4 + Pvr_c_uHeaderLength;
+
 // GL unpacks rows at the 8-byte alignment we set.
 constexpr u32 c_uUnpackAlignment = 8;
 
@@ -64,7 +67,7 @@ vyoTexture::vyoTexture(const char* szPath)
     std::vector<u8> data;
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long length = std::ftell(f);
-        if (length > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        if (length > 0 && length <= c_lMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
             data.resize((size_t)length);
             if (std::fread(data.data(), 1, data.size(), f) != data.size())
                 data.clear();

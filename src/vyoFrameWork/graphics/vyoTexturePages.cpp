@@ -1,5 +1,7 @@
 #include "graphics/vyoTexturePages.h"
+#include "graphics/vyoAtlasIndex.h"
 #include "Platform/PlatformPaths.h"
+#include "core/vyoGameState.h"
 #include "core/vyoLog.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
@@ -14,78 +16,64 @@ namespace {
 
 // Index files are a few kilobytes; anything far larger is not one of ours.
 constexpr long c_lMaxIndexBytes = 8 * 1024 * 1024;
-// The smallest entry record: length byte, flags and six i16 fields.
-constexpr size_t c_uMinEntryBytes = 1 + 1 + 6 * 2;
+// The smallest entry record: its length byte and the fixed fields.
+const size_t c_uMinEntryBytes = 1 + RecordFileSize(AtlasIndex_c_aEntryFields, vyoCountOf(AtlasIndex_c_aEntryFields));
 
-// Little-endian reads that never pass the end; a failed read sticks.
-class IndexReader {
-public:
-    IndexReader(const u8* p, size_t n) : m_p(p), m_n(n) {}
-    bool Bytes(void* out, size_t n)
-    {
-        if (!m_ok || n > m_n - m_pos) {
-            m_ok = false;
-            return false;
-        }
-        if (n)
-            std::memcpy(out, m_p + m_pos, n);
-        m_pos += n;
-        return true;
-    }
-    u8 U8()
-    {
-        u8 v = 0;
-        Bytes(&v, 1);
-        return v;
-    }
-    u16 U16()
-    {
-        u8 b[2] = {0, 0};
-        Bytes(b, 2);
-        return (u16)(b[0] | (b[1] << 8));
-    }
-    i16 I16() { return (i16)U16(); }
-    bool Ok() const { return m_ok; }
-    size_t Remaining() const { return m_n - m_pos; }
-
-private:
-    const u8* m_p;
-    size_t m_n;
-    size_t m_pos = 0;
-    bool m_ok = true;
-};
-
-bool ReadFrames(IndexReader& r, vyoAtlasEntry& e)
+template <size_t N>
+bool Read(vyoByteReader& r, void* pRecord, const vyoRecordField (&fields)[N])
 {
-    const i16 n = r.I16();
-    if (n < 1 || n > AtlasEntry_c_iMaxFrames)
-        return r.Ok(); // stored as no frame table
-    const bool b12 = (e.flags & eAtlasFlag_Frames12) != 0;
-    if ((size_t)n * (b12 ? 12 : 8) > r.Remaining())
+    return ReadRecord(r, pRecord, fields, N);
+}
+
+vyoAtlasFrame ToFrame(const vyoAtlasFrame8Record& f) { return {(i16)f.x, (i16)f.y, f.offsetX, f.offsetY, f.width, f.height}; }
+vyoAtlasFrame ToFrame(const vyoAtlasFrame12Record& f) { return {f.x, f.y, f.offsetX, f.offsetY, f.width, f.height}; }
+
+template <typename Record, size_t N>
+bool ReadFrameTable(vyoByteReader& r, vyoAtlasEntry& e, i16 n, const vyoRecordField (&fields)[N])
+{
+    if ((size_t)n * RecordFileSize(fields, N) > r.Remaining())
         return false;
     e.frames.reset(new (std::nothrow) vyoAtlasFrame[(size_t)n]);
     if (!e.frames)
         return false;
     for (i16 i = 0; i < n; ++i) {
-        vyoAtlasFrame& f = e.frames[i];
-        if (b12) {
-            f.x = r.I16();
-            f.y = r.I16();
-            f.offsetX = r.I16();
-            f.offsetY = r.I16();
-            f.width = r.I16();
-            f.height = r.I16();
-        } else {
-            f.x = (i16)r.U16();
-            f.y = (i16)r.U16();
-            f.offsetX = r.U8();
-            f.offsetY = r.U8();
-            f.width = r.U8();
-            f.height = r.U8();
-        }
+        Record record;
+        if (!Read(r, &record, fields))
+            return false;
+        e.frames[i] = ToFrame(record);
     }
     e.frameCount = n;
-    return r.Ok();
+    return true;
+}
+
+bool ReadFrames(vyoByteReader& r, vyoAtlasEntry& e)
+{
+    u16 raw = 0;
+    if (!r.ReadU16(raw))
+        return false;
+    const i16 n = (i16)raw;
+    if (n < 1 || n > AtlasEntry_c_iMaxFrames)
+        return true; // stored as no frame table
+    if (e.flags & eAtlasFlag_Frames12)
+        return ReadFrameTable<vyoAtlasFrame12Record>(r, e, n, AtlasIndex_c_aFrame12Fields);
+    return ReadFrameTable<vyoAtlasFrame8Record>(r, e, n, AtlasIndex_c_aFrame8Fields);
+}
+
+// One entry record; false when the file is malformed there.
+bool ReadEntry(vyoByteReader& r, vyoAtlasEntry& e)
+{
+    u8 len = 0;
+    vyoAtlasEntryRecord record;
+    if (!r.ReadU8(len) || len > AtlasEntry_c_iMaxName || !r.ReadBytes(e.name, len) || !Read(r, &record, AtlasIndex_c_aEntryFields))
+        return false;
+    e.flags = record.flags;
+    e.x = record.x;
+    e.y = record.y;
+    e.width = record.width;
+    e.height = record.height;
+    e.drawnWidth = record.drawnWidth;
+    e.drawnHeight = record.drawnHeight;
+    return !(e.flags & (eAtlasFlag_Frames8 | eAtlasFlag_Frames12)) || ReadFrames(r, e);
 }
 
 // A rectangle of the page, either way round for rotated entries.
@@ -170,11 +158,12 @@ void vyoTexturePage::Clear()
 bool vyoTexturePage::ParseIndex(const u8* pData, size_t uLength)
 {
     Clear();
-    IndexReader r(pData, uLength);
-    m_bOnDemand = r.U8() != 0;
-    const i16 size = r.I16();
-    const i16 count = r.I16();
-    if (!r.Ok() || size <= 0 || (u32)size > Pvr_c_uMaxSize || count < 0 || (size_t)count * c_uMinEntryBytes > r.Remaining()) {
+    vyoByteReader r(pData, uLength);
+    vyoAtlasIndexHeader header;
+    const bool bRead = Read(r, &header, AtlasIndex_c_aHeaderFields);
+    m_bOnDemand = header.onDemand != 0;
+    const i16 size = header.pageSize, count = header.entryCount;
+    if (!bRead || size <= 0 || (u32)size > Pvr_c_uMaxSize || count < 0 || (size_t)count * c_uMinEntryBytes > r.Remaining()) {
         vyoLog::Instance()->Write("Texture page %d: bad index header (size %d, %d entries)", m_iPageNumber, size, count);
         return false;
     }
@@ -185,27 +174,11 @@ bool vyoTexturePage::ParseIndex(const u8* pData, size_t uLength)
     for (i32 i = 0; i < count; ++i) {
         vyoAtlasEntry& e = entries[kept];
         e = vyoAtlasEntry();
-        const u8 len = r.U8();
-        if (len > AtlasEntry_c_iMaxName || !r.Bytes(e.name, len)) {
-            vyoLog::Instance()->Write("Texture page %d: entry %d has a bad name", m_iPageNumber, i);
+        if (!ReadEntry(r, e)) {
+            vyoLog::Instance()->Write("Texture page %d: index is malformed at entry %d", m_iPageNumber, i);
             return false;
         }
-        e.flags = r.U8();
-        e.x = r.I16();
-        e.y = r.I16();
-        e.width = r.I16();
-        e.height = r.I16();
-        e.drawnWidth = r.I16();
-        e.drawnHeight = r.I16();
         e.page = m_iPageNumber;
-        if ((e.flags & (eAtlasFlag_Frames8 | eAtlasFlag_Frames12)) && !ReadFrames(r, e)) {
-            vyoLog::Instance()->Write("Texture page %d: entry %d has a short frame table", m_iPageNumber, i);
-            return false;
-        }
-        if (!r.Ok()) {
-            vyoLog::Instance()->Write("Texture page %d: index ends inside entry %d", m_iPageNumber, i);
-            return false;
-        }
         if (!EntryFitsPage(e, size)) {
             vyoLog::Instance()->Write("Texture page %d: entry \"%s\" lies outside the page, dropped", m_iPageNumber, e.name);
             continue;
@@ -442,5 +415,11 @@ void vyoTexturePages::Shutdown()
 
 bool vyoTexturePages::MakePagePath(char* szOut, size_t uSize, i32 iPage, const char* szExtension)
 {
-    return StrFormat(szOut, uSize, "%s/tp%d.%s", PlatformBundleFolder(), iPage, szExtension);
+    char name[32];
+    StrFormat(name, sizeof name, "tp%d.%s", iPage, szExtension);
+    // The game state knows the resource folder; before it exists (tools,
+    // tests of the pages alone) the bundle folder is asked directly.
+    if (vyoGameState* state = vyoGameState::Instance())
+        return StrCopy(szOut, uSize, state->GetResourcePath(name));
+    return StrFormat(szOut, uSize, "%s/%s", PlatformBundleFolder(), name);
 }

@@ -15,7 +15,8 @@ public:
     static constexpr i32 c_iMaxHost = 255;
 
     // Created on first use; Destroy drops what is still in flight without
-    // calling back (shutdown, and tests between cases).
+    // calling back (shutdown, and tests between cases). Never from inside
+    // a callback.
     static vyoHttpClient* Instance();
     static bool Exists() { return sm_pInstance != nullptr; }
     static void Destroy();

@@ -1,6 +1,7 @@
 #include "sound/vyoSoundFx.h"
-#include "core/vyoEventManager.h"
+#include "core/vyoEventHandler.h"
 #include "sound/vyoAudioSession.h"
+#include "sound/vyoMuteVolume.h"
 #include "sound/vyoSoundFxImpl.h"
 
 namespace {
@@ -28,12 +29,6 @@ i32 vyoSoundFx::GetVoiceCount() const { return m_pImpl->GetVoiceCount(); }
 void vyoSoundFx::PauseCurrent() { m_pImpl->PauseCurrent(); }
 void vyoSoundFx::ResumeCurrent() { m_pImpl->ResumeCurrent(); }
 
-void vyoSoundFx::SetAllMuted(bool bMuted)
-{
-    if (bMuted == s_bAllMuted)
-        return;
-    s_bAllMuted = bMuted;
-    vyoEventManager::Instance()->DispatchNotify(eNotify_SoundMute, bMuted ? 1 : 0);
-}
+void vyoSoundFx::SetAllMuted(bool bMuted) { vyoMuteVolume::SetAllMuted(s_bAllMuted, bMuted, eNotify_SoundMute); }
 
 bool vyoSoundFx::IsAllMuted() { return s_bAllMuted; }

@@ -78,12 +78,12 @@ void vyoSoundFxImpl::ApplyVolume()
 {
     vyoMixerLock lock;
     for (i32 i = 0; i < m_iVoiceCount; ++i)
-        m_voices[i].fVolume = m_fVolume;
+        m_voices[i].fVolume = m_volume.fVolume;
 }
 
 void vyoSoundFxImpl::Play(bool bLoop)
 {
-    if (m_iVoiceCount == 0 || m_bMuted)
+    if (m_iVoiceCount == 0 || m_volume.bMuted)
         return;
     ApplyVolume();
     vyoMixerLock lock;
@@ -117,10 +117,7 @@ void vyoSoundFxImpl::SetVolume(f32 fVolume)
 {
     if (m_iVoiceCount == 0)
         return;
-    if (m_bMuted)
-        m_fSavedVolume = fVolume;
-    else
-        m_fVolume = fVolume;
+    m_volume.Set(fVolume);
     ApplyVolume();
 }
 
@@ -143,16 +140,7 @@ void vyoSoundFxImpl::ResumeCurrent()
 // Never consumed, so that every effect hears the broadcast.
 bool vyoSoundFxImpl::OnNotify(i32 iCode, i32 iValue)
 {
-    if (iCode != eNotify_SoundMute)
-        return false;
-    if (iValue == 1 && !m_bMuted) {
-        m_bMuted = true;
-        m_fSavedVolume = m_fVolume;
-        m_fVolume = 0.0f;
+    if (iCode == eNotify_SoundMute && m_iVoiceCount > 0 && m_volume.OnMuteNotify(iValue))
         ApplyVolume();
-    } else if (iValue == 0 && m_bMuted) {
-        m_bMuted = false;
-        SetVolume(m_fSavedVolume);
-    }
     return false;
 }

@@ -3,6 +3,7 @@
 // the mixer and the answer to the mute broadcast.
 #include "core/vyoEventHandler.h"
 #include "sound/vyoMixer.h"
+#include "sound/vyoMuteVolume.h"
 #include "sound/vyoSoundFx.h"
 #include <vector>
 
@@ -26,9 +27,7 @@ private:
     void ApplyVolume();
     static void Cut(vyoMixVoice& voice);
 
-    bool m_bMuted = false;
-    f32 m_fSavedVolume = 1.0f;
-    f32 m_fVolume = 1.0f;
+    vyoMuteVolume m_volume;
     std::vector<i16> m_samples;  // one copy, shared by the voices
     vyoMixVoice m_voices[vyoSoundFx::c_iMaxVoices];
     i32 m_iVoiceCount = 0;

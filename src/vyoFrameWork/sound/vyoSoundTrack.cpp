@@ -1,6 +1,7 @@
 #include "sound/vyoSoundTrack.h"
-#include "core/vyoEventManager.h"
+#include "core/vyoEventHandler.h"
 #include "sound/vyoAudioSession.h"
+#include "sound/vyoMuteVolume.h"
 #include "sound/vyoSoundTrackImpl.h"
 
 namespace {
@@ -27,12 +28,6 @@ void vyoSoundTrack::Suspend() { m_pImpl->Suspend(); }
 void vyoSoundTrack::Resume() { m_pImpl->Resume(); }
 void vyoSoundTrack::Refill() { m_pImpl->Refill(); }
 
-void vyoSoundTrack::SetAllMuted(bool bMuted)
-{
-    if (bMuted == s_bAllMuted)
-        return;
-    s_bAllMuted = bMuted;
-    vyoEventManager::Instance()->DispatchNotify(eNotify_MusicMute, bMuted ? 1 : 0);
-}
+void vyoSoundTrack::SetAllMuted(bool bMuted) { vyoMuteVolume::SetAllMuted(s_bAllMuted, bMuted, eNotify_MusicMute); }
 
 bool vyoSoundTrack::IsAllMuted() { return s_bAllMuted; }

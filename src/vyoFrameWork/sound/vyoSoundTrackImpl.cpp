@@ -17,9 +17,8 @@ vyoSoundTrackImpl::vyoSoundTrackImpl(const char* szName)
         for (i32 i = 0; i < Mixer_c_iStreamBuffers; ++i)
             m_stream.apBuffers[i] = m_buffers.data() + (size_t)i * m_stream.uCapacity * m_stream.iChannels;
     }
-    m_bMuted = vyoSoundTrack::IsAllMuted();
-    if (m_bMuted)
-        m_fVolume = 0.0f;
+    if (vyoSoundTrack::IsAllMuted())
+        m_volume.Mute();
     vyoEventManager::Instance()->Register(this, eEventMask_Notify, false);
 }
 
@@ -47,7 +46,7 @@ void vyoSoundTrackImpl::StartStream(i64 iFrame)
     m_stream.uFramesPlayed.store(0);
     m_stream.uPos = 0;
     m_stream.bEnded.store(false);
-    m_stream.fVolume = m_fVolume;
+    m_stream.fVolume = m_volume.fVolume;
     Refill();
     m_stream.bRunning.store(true);
     m_bHasStream = vyoMixer::Instance()->Attach(&m_stream);
@@ -118,15 +117,12 @@ void vyoSoundTrackImpl::ApplyVolume()
     if (!m_bHasStream)
         return;
     vyoMixerLock lock;
-    m_stream.fVolume = m_fVolume;
+    m_stream.fVolume = m_volume.fVolume;
 }
 
 void vyoSoundTrackImpl::SetVolume(f32 fVolume)
 {
-    if (m_bMuted)
-        m_fSavedVolume = fVolume;
-    else
-        m_fVolume = fVolume;
+    m_volume.Set(fVolume);
     ApplyVolume();
 }
 
@@ -156,17 +152,7 @@ void vyoSoundTrackImpl::Resume()
 
 bool vyoSoundTrackImpl::OnNotify(i32 iCode, i32 iValue)
 {
-    if (iCode != eNotify_MusicMute)
-        return false;
-    if (iValue == 1 && !m_bMuted) {
-        m_bMuted = true;
-        m_fSavedVolume = m_fVolume;
-        m_fVolume = 0.0f;
+    if (iCode == eNotify_MusicMute && m_volume.OnMuteNotify(iValue))
         ApplyVolume();
-    } else if (iValue == 0 && m_bMuted) {
-        m_bMuted = false;
-        m_fVolume = m_fSavedVolume;
-        ApplyVolume();
-    }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "Platform/PlatformAudioFile.h"
 #include "core/vyoEventHandler.h"
 #include "sound/vyoMixer.h"
+#include "sound/vyoMuteVolume.h"
 #include <vector>
 
 class vyoSoundTrackImpl : public vyoEventHandler {
@@ -28,7 +29,6 @@ private:
     void StopStream();
     void ApplyVolume();
 
-    bool m_bMuted = false;
     CPlatformAudioFile m_file;
     vyoMixStream m_stream;
     std::vector<i16> m_buffers;   // the stream's three buffers
@@ -38,6 +38,5 @@ private:
     bool m_bFinished = false;
     bool m_bPlaying = false;
     bool m_bSuspended = false;
-    f32 m_fVolume = 1.0f;
-    f32 m_fSavedVolume = 1.0f;
+    vyoMuteVolume m_volume;
 };

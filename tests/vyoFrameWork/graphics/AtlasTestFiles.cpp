@@ -41,9 +41,13 @@ void TempBundle::WriteBytes(const std::string& name, const std::vector<u8>& byte
 
 void TempBundle::WriteTexture(i32 iPage, i32 iSize, atlas::PvrFormat format, u32 color) const
 {
-    std::vector<u32> px((size_t)iSize * iSize, color);
+    WriteTexture(iPage, iSize, format, std::vector<u32>((size_t)iSize * iSize, color));
+}
+
+void TempBundle::WriteTexture(i32 iPage, i32 iSize, atlas::PvrFormat format, const std::vector<u32>& topFirst) const
+{
     const bool bAlpha = format != atlas::PvrFormat::RGB565;
-    WriteBytes("tp" + std::to_string(iPage) + ".pvr", atlas::MakePvr(px.data(), iSize, iSize, format, bAlpha));
+    WriteBytes("tp" + std::to_string(iPage) + ".pvr", atlas::MakePvr(topFirst.data(), iSize, iSize, format, bAlpha));
 }
 
 IndexBuilder& IndexBuilder::U8(u32 v)

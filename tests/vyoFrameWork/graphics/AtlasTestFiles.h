@@ -17,6 +17,8 @@ public:
     void WriteBytes(const std::string& name, const std::vector<u8>& bytes) const;
     // A square page texture of one colour (0xAABBGGRR).
     void WriteTexture(i32 iPage, i32 iSize, atlas::PvrFormat format, u32 color) const;
+    // A square page texture from pixels, top row first.
+    void WriteTexture(i32 iPage, i32 iSize, atlas::PvrFormat format, const std::vector<u32>& topFirst) const;
 
 private:
     std::string m_folder;

@@ -1,4 +1,5 @@
 #include "graphics/vyoImageGrid.h"
+#include "vyoFrameWork/graphics/AtlasTestFiles.h"
 #include "vyoFrameWork/graphics/ImageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,16 @@ constexpr u16 MaskRun(u16 first, u16 length)
 std::vector<u16> GoodMask()
 {
     return {0xFFFF, 4, 6, 0xFFFF, MaskRun(10, 5), 0, MaskRun(0, 3), MaskRun(30, 63), 0};
+}
+
+void WriteWords(const TempBundle& bundle, const std::string& name, const std::vector<u16>& words)
+{
+    std::vector<u8> bytes;
+    for (u16 w : words) {
+        bytes.push_back((u8)(w & 0xFF));
+        bytes.push_back((u8)(w >> 8));
+    }
+    bundle.WriteBytes(name, bytes);
 }
 
 } // namespace
@@ -68,14 +79,14 @@ TEST(HitMask, LoadsTheBundleFileAndRefusesBadOnes)
         {"empty file", {}, false},
     };
     for (const Case& c : cases) {
-        bundle.WriteWords("sofa.png.msk", c.words);
+        WriteWords(bundle, "sofa.png.msk", c.words);
         vyoImageData data("sofa.png");
         EXPECT_EQ(data.HasMask(), c.kept) << c.what;
         // A refused mask leaves the image without one: every point hits.
         EXPECT_EQ(data.HitTest(50, 0), !c.kept) << c.what;
     }
     std::vector<u8> odd = {0xFF, 0xFF, 0xFF};
-    bundle.WriteFile("sofa.png.msk", odd);
+    bundle.WriteBytes("sofa.png.msk", odd);
     EXPECT_FALSE(vyoImageData("sofa.png").HasMask());
 }
 
@@ -83,7 +94,7 @@ TEST(HitMask, ImageWithoutEntryButWithMaskNeverHits)
 {
     TempBundle bundle;
     FakeAtlas atlas;
-    bundle.WriteWords("ghost.png.msk", {0xFFFF});
+    WriteWords(bundle, "ghost.png.msk", {0xFFFF});
     vyoImageData data("ghost.png");
     EXPECT_TRUE(data.HasMask());
     EXPECT_FALSE(data.HitTest(0, 0));
@@ -95,7 +106,7 @@ TEST(HitMask, GridTestsTheCellOfTheWholeImage)
     FakeAtlas atlas;
     atlas.Add("chair.png", 40, 2); // two frames of 20 x 2
     // Row 0: x 25..27 opaque (frame 1, x 5..7); row 1 empty.
-    bundle.WriteWords("chair.png.msk", {2, 0xFFFF, MaskRun(25, 3), 0});
+    WriteWords(bundle, "chair.png.msk", {2, 0xFFFF, MaskRun(25, 3), 0});
     vyoImageGrid strip("chair.png", 2, 1);
     EXPECT_TRUE(strip.HitTestFrame(1, vyoPoint(5, 0)));
     EXPECT_TRUE(strip.HitTestFrame(1, vyoPoint(7, 0)));

@@ -1,20 +1,14 @@
 #pragma once
-// Header-only helpers for the image tests: a fake atlas whose entries the image handles
-// find by exact name, a sink that records what the facade hands to the
-// renderer, and a bundle folder of the test's own for mask files.
+// Header-only helpers for the image tests: a fake atlas whose entries the
+// image handles find by exact name, and a sink that records what the facade
+// hands to the renderer.
 #include "graphics/vyoDrawSink.h"
 #include "graphics/vyoImage.h"
 #include "graphics/vyoTexturePages.h"
 
-#include "Platform/PlatformPaths.h"
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 class FakeAtlas {
@@ -70,21 +64,6 @@ public:
     std::vector<RecordedLine> lines;
 };
 
-// Points the bundle folder at a fresh temporary directory for its lifetime.
-class TempBundle {
-public:
-    TempBundle();
-    ~TempBundle();
-    const std::string& Folder() const { return m_folder; }
-    void WriteFile(const std::string& name, const std::vector<u8>& bytes) const;
-    // Writes little-endian words.
-    void WriteWords(const std::string& name, const std::vector<u16>& words) const;
-
-private:
-    std::string m_folder;
-    std::string m_previous;
-    bool m_bHadPrevious = false;
-};
 
 inline FakeAtlas::FakeAtlas()
 {
@@ -160,48 +139,4 @@ inline void RecordingSink::Clear()
     quads.clear();
     fills.clear();
     lines.clear();
-}
-
-inline TempBundle::TempBundle()
-{
-    const char* szPrevious = std::getenv("KINHOLLOW_BUNDLE");
-    m_bHadPrevious = szPrevious != nullptr;
-    if (szPrevious)
-        m_previous = szPrevious;
-    char szTemplate[] = KH_TEST_TMP "/bundle-XXXXXX";
-    const char* szFolder = mkdtemp(szTemplate);
-    m_folder = szFolder ? szFolder : KH_TEST_TMP;
-    setenv("KINHOLLOW_BUNDLE", m_folder.c_str(), 1);
-    PlatformResetPaths();
-}
-
-inline TempBundle::~TempBundle()
-{
-    if (m_bHadPrevious)
-        setenv("KINHOLLOW_BUNDLE", m_previous.c_str(), 1);
-    else
-        unsetenv("KINHOLLOW_BUNDLE");
-    PlatformResetPaths();
-    std::error_code ec;
-    std::filesystem::remove_all(m_folder, ec);
-}
-
-inline void TempBundle::WriteFile(const std::string& name, const std::vector<u8>& bytes) const
-{
-    std::FILE* pFile = std::fopen((m_folder + "/" + name).c_str(), "wb");
-    if (!pFile)
-        return;
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), pFile);
-    std::fclose(pFile);
-}
-
-inline void TempBundle::WriteWords(const std::string& name, const std::vector<u16>& words) const
-{
-    std::vector<u8> bytes;
-    for (u16 w : words) {
-        bytes.push_back((u8)(w & 0xFF));
-        bytes.push_back((u8)(w >> 8));
-    }
-    WriteFile(name, bytes);
 }

@@ -1,4 +1,6 @@
+#include "atlas/PvrWriter.h"
 #include "atlas/PvrtcEncoder.h"
+#include "graphics/vyoTexture.h"
 #include "graphics/vyoPvrtc.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -163,8 +165,10 @@ TEST(PvrtcDecoder, HorizontalInterpolationAveragesLeftAndRight)
     i32 index = 0;
     for (i32 y = 0; y < 4; ++y)
         for (i32 x = 0; x < 8; ++x)
-            if (((x ^ y) & 1) == 0)
-                mod |= (u32)((index++ % 2) ? 0 : 3) << (2 * (index - 1));
+            if (((x ^ y) & 1) == 0) {
+                mod |= (u32)((index % 2) ? 0 : 3) << (2 * index);
+                ++index;
+            }
     mod = (mod & ~(3u << 20)) | 1u; // centre value 0, horizontal, first value keeps its high bit (3)
     const std::vector<u32> px = Decode(Uniform(16, 8, true, mod, c_uModeBit | OpaqueA(0, 0, 0) | OpaqueB(31, 31, 31)), 16, 8, true);
     EXPECT_EQ(Ch(px[1], 0), 128); // between 255 at x 0 and 0 at x 2
@@ -208,4 +212,23 @@ TEST(PvrtcEncoder, RoundTripStaysWithinBound)
         EXPECT_LT(mean, bAlpha ? 6.0 : 3.0) << "alpha " << bAlpha;
         EXPECT_LT(worst, bAlpha ? 24 : 16) << "alpha " << bAlpha;
     }
+}
+
+TEST(PvrtcDecoder, EveryCutOfAPageIsRefusedOrDecodedInBounds)
+{
+    // Through the texture's own checks: a cut file never reaches the decoder
+    // with too little data.
+    std::vector<u32> px(16 * 16, 0xFF808080);
+    const std::vector<u8> file = atlas::MakePvr(px.data(), 16, 16, atlas::PvrFormat::PVRTC4, false);
+    std::vector<u32> out(16 * 16);
+    for (size_t n = 0; n <= file.size(); ++n) {
+        vyoPvrHeader h;
+        const bool ok = vyoTexture::CheckPvr(file.data(), n, &h) == ePvrCheck_Ok;
+        EXPECT_EQ(ok, n == file.size()) << n;
+        if (ok) {
+            EXPECT_TRUE(PvrtcDecode(file.data() + 52, h.dataSize, 16, 16, false, out.data()));
+        }
+    }
+    EXPECT_NEAR(Ch(out[0], 0), 128, 6) << "grey survives the round trip, within 5-bit steps";
+    EXPECT_EQ(Ch(out[0], 3), 255);
 }

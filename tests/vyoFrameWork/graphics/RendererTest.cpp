@@ -5,6 +5,7 @@
 #include "support/GLTestContext.h"
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -92,6 +93,29 @@ TEST_F(Rendering, QuadLandsWhereTheProjectionSays)
     EXPECT_EQ(ReadPixel(0, 0), c_uBlue) << "the top-left corner";
     EXPECT_EQ(ReadPixel(9, 19), c_uBlue);
     EXPECT_EQ(ReadPixel(10, 19), c_uBlack);
+}
+
+TEST_F(Rendering, EntriesCountPageRowsFromTheTop)
+{
+    // A page whose upper half is red and lower half blue, in each format.
+    for (PvrFormat format : {PvrFormat::RGBA8888, PvrFormat::RGB565, PvrFormat::RGBA4444, PvrFormat::PVRTC4}) {
+        std::vector<u32> px(32 * 32, c_uBlue);
+        std::fill(px.begin(), px.begin() + 32 * 16, c_uRed);
+        m_bundle.WriteTexture(3, 32, format, px);
+        IndexBuilder b;
+        b.Header(1, 32, 2).Entry("upper.png", 0, 8, 0, 16, 8, 16, 8).Entry("lower.png", 0, 8, 24, 16, 8, 16, 8);
+        m_bundle.WriteBytes("tp3.dat", b.bytes);
+        vyoTexturePages::Shutdown();
+        vyoAtlasEntry* upper = vyoTexturePages::FindEntry("upper.png");
+        vyoAtlasEntry* lower = vyoTexturePages::FindEntry("lower.png");
+        ASSERT_TRUE(upper && lower);
+        Frame([&] {
+            vyoRenderer::DrawQuadPlain(upper, vyoPoint(0, 0), vyoPoint(64, 32), vyoPoint(0, 0), vyoPoint(16, 8));
+            vyoRenderer::DrawQuadPlain(lower, vyoPoint(0, 100), vyoPoint(64, 132), vyoPoint(0, 0), vyoPoint(16, 8));
+        });
+        EXPECT_EQ(ReadPixel(32, 16) & 0xFFFFFF, c_uRed & 0xFFFFFF) << (int)format;
+        EXPECT_EQ(ReadPixel(32, 116) & 0xFFFFFF, c_uBlue & 0xFFFFFF) << (int)format;
+    }
 }
 
 TEST_F(Rendering, ZoomAndPanMoveTheView)
@@ -339,4 +363,33 @@ TEST_F(Rendering, BuffersGrowByADoublingStep)
     EXPECT_EQ(Batcher().GetPageBuffer(0).capacity, 224 * 4);
     EXPECT_EQ(Batcher().GetPageBuffer(0).indexCapacity, 224 * 6);
     vyoRenderer::EndFrame();
+}
+
+TEST_F(Rendering, DepthBufferResolvesTheStepAndTheDepthStopsAtTheNearPlane)
+{
+    // A 16-bit buffer would merge neighbouring primitives' depths.
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    EXPECT_GE(bits, 24);
+    vyoRenderer::BeginFrame(0, m_iWidth, m_iHeight);
+    for (i32 i = 0; i < 100005; ++i)
+        vyoRenderer::FillRect(vyoPoint(0, 0), vyoPoint(1, 1), 1, 1, 1, 1);
+    EXPECT_GE(Batcher().GetDepth(), 0.0f);
+    // Primitives past the range stay drawable, on the nearest depth.
+    vyoRenderer::FillRect(vyoPoint(50, 50), vyoPoint(60, 60), 0, 0, 1, 1);
+    vyoRenderer::EndFrame();
+    EXPECT_EQ(ReadPixel(55, 55), c_uBlue);
+}
+
+TEST_F(Rendering, PortraitBackingTurnsTheGameAQuarter)
+{
+    // A 600 x 800 backing shows the game turned: game x runs down the
+    // backing, game y runs from its right edge to the left. The window is
+    // 800 x 600, so the backing's top 200 rows lie above it.
+    vyoRenderer::BeginFrame(0, 600, 800);
+    Quad(m_pRed, 300, 0, 310, 10);
+    vyoRenderer::EndFrame();
+    EXPECT_EQ(ReadPixel(595, 105), c_uRed);
+    EXPECT_EQ(ReadPixel(585, 105), c_uBlack);
+    glViewport(0, 0, m_iWidth, m_iHeight);
 }

@@ -1,10 +1,14 @@
 #include "AtlasTestFiles.h"
 #include "Platform/PlatformPaths.h"
+#include "graphics/vyoAtlasIndex.h"
 #include "graphics/vyoTexturePages.h"
 #include "support/FakeTime.h"
 #include "support/GLTestContext.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -240,6 +244,21 @@ TEST_F(AtlasPages, BrokenIndexesAreRefusedAndLaterPagesStillLoad)
     }
 }
 
+TEST_F(AtlasPages, LyingTextureLeavesThePageWithoutOne)
+{
+    // The index is fine; the texture claims more data than the file holds.
+    WriteSimplePage(m_bundle, 0, "cut.png", 64, false, PvrFormat::RGB565, c_uWhite);
+    std::vector<u32> px(64 * 64, c_uWhite);
+    std::vector<u8> pvr = atlas::MakePvr(px.data(), 64, 64, PvrFormat::RGB565, false);
+    pvr.resize(pvr.size() / 2);
+    m_bundle.WriteBytes("tp0.pvr", pvr);
+    vyoAtlasEntry* e = vyoTexturePages::FindEntry("cut.png");
+    ASSERT_NE(e, nullptr) << "the entries stay usable";
+    EXPECT_EQ(vyoTexturePages::GetTextureName(0), 0u);
+    EXPECT_FALSE(vyoTexturePages::IsOpaque(0));
+    EXPECT_EQ(vyoTexturePages::GetPageSize(0), 64);
+}
+
 class BundlePages : public GLTestContext {
 protected:
     void TearDown() override
@@ -265,6 +284,62 @@ TEST_F(BundlePages, GeneratedAtlasLoads)
         for (i32 i = 0; i < page->GetEntryCount(); ++i) {
             const vyoAtlasEntry* e = const_cast<vyoTexturePage*>(page)->GetEntry(i);
             EXPECT_EQ(vyoTexturePages::FindEntry(e->name), e) << e->name;
+        }
+    }
+}
+
+TEST(AtlasIndexParsing, RecordTablesMatchTheFileLayout)
+{
+    struct Case {
+        const vyoRecordField* fields;
+        size_t count;
+        u32 size;
+        u32 lastOffset; // where the table's last field starts in the file
+    } cases[] = {
+        {AtlasIndex_c_aHeaderFields, std::size(AtlasIndex_c_aHeaderFields), 5, 3},
+        {AtlasIndex_c_aEntryFields, std::size(AtlasIndex_c_aEntryFields), 13, 11},
+        {AtlasIndex_c_aFrame8Fields, std::size(AtlasIndex_c_aFrame8Fields), 8, 7},
+        {AtlasIndex_c_aFrame12Fields, std::size(AtlasIndex_c_aFrame12Fields), 12, 10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RecordFileSize(c.fields, c.count), c.size) << c.fields[0].szName;
+        EXPECT_EQ(RecordFileOffset(c.fields, c.count, c.count - 1), c.lastOffset) << c.fields[0].szName;
+    }
+}
+
+TEST(AtlasIndexParsing, EveryCutAndCorruptionStaysInBounds)
+{
+    // A valid index with both frame-table kinds; cut at every length and
+    // with bytes overwritten, parsing must refuse or keep in-page entries
+    // only (the sanitizer build watches the reads).
+    IndexBuilder b;
+    b.Header(1, 128, 3);
+    b.Entry("walk.png", 0x02, 0, 0, 16, 16, 16, 16).I16(2).Frame8(0, 0, 1, 1, 8, 8).Frame8(8, 0, 1, 1, 8, 8);
+    b.Entry("run.png", 0x10, 16, 0, 20, 20, 20, 20).I16(1).Frame12(16, 0, -2, -2, 20, 20);
+    b.Entry("still.png", 0, 40, 40, 30, 30, 30, 30);
+    const std::vector<u8>& good = b.bytes;
+    vyoTexturePage page(0);
+    ASSERT_TRUE(page.ParseIndex(good.data(), good.size()));
+    ASSERT_EQ(page.GetEntryCount(), 3);
+    for (size_t n = 0; n < good.size(); ++n) {
+        EXPECT_FALSE(page.ParseIndex(good.data(), n)) << "cut at " << n;
+        EXPECT_EQ(page.GetEntryCount(), 0);
+    }
+    u32 seed = 7;
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<u8> bad = good;
+        for (int k = 0; k < 3; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            bad[(seed >> 8) % bad.size()] = (u8)(seed >> 24);
+        }
+        if (!page.ParseIndex(bad.data(), bad.size()))
+            continue;
+        for (i32 i = 0; i < page.GetEntryCount(); ++i) {
+            const vyoAtlasEntry* e = page.GetEntry(i);
+            EXPECT_LT(std::strlen(e->name), sizeof e->name);
+            EXPECT_GE(e->x, 0);
+            EXPECT_LE(e->x + std::min(e->width, e->height), page.GetPageSize());
+            EXPECT_TRUE(e->frameCount == 0 || e->frames != nullptr);
         }
     }
 }

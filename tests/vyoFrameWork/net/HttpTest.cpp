@@ -25,6 +25,10 @@ void Record(const char* szReply, void* pContext)
 }
 
 class HttpTest : public ::testing::Test {
+public:
+    // Pumps until every outcome has been called back, within a bound.
+    static void PumpUntilDone(std::initializer_list<Outcome*> outcomes);
+
 protected:
     void SetUp() override
     {
@@ -38,24 +42,23 @@ protected:
         ResetIniCache();
     }
 
-    // Pumps until every outcome has been called back, within a bound.
-    static void PumpUntilDone(std::initializer_list<Outcome*> outcomes)
-    {
-        for (int i = 0; i < 2500; ++i) {
-            HttpPump();
-            bool bDone = true;
-            for (Outcome* o : outcomes)
-                bDone = bDone && o->calls > 0;
-            if (bDone)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
     static void UseServer(const TestHttpServer& server) { vyoHttpClient::Instance()->SetHost(server.Host().c_str()); }
 
     TempFolders m_folders;
 };
+
+void HttpTest::PumpUntilDone(std::initializer_list<Outcome*> outcomes)
+{
+    for (int i = 0; i < 2500; ++i) {
+        HttpPump();
+        bool bDone = true;
+        for (Outcome* o : outcomes)
+            bDone = bDone && o->calls > 0;
+        if (bDone)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
 
 TestHttpServer::Reply Echo(const std::string& path) { return {200, "path=" + path}; }
 
@@ -111,14 +114,20 @@ TEST_F(HttpTest, RepliesAndWhatTheCallbackGets)
     }
 }
 
+// A request that starts but fails on the way ends once, with null.
+void ExpectFailsLater(const char* szPath)
+{
+    Outcome o;
+    EXPECT_TRUE(HttpRequest(szPath, Record, &o));
+    HttpTest::PumpUntilDone({&o});
+    EXPECT_EQ(o.calls, 1);
+    EXPECT_FALSE(o.reply);
+}
+
 TEST_F(HttpTest, RefusedConnectionGivesNull)
 {
     vyoHttpClient::Instance()->SetHost(("127.0.0.1:" + std::to_string(TestHttpServer::UnusedPort())).c_str());
-    Outcome o;
-    EXPECT_TRUE(HttpRequest("/x", Record, &o));
-    PumpUntilDone({&o});
-    EXPECT_EQ(o.calls, 1);
-    EXPECT_FALSE(o.reply);
+    ExpectFailsLater("/x");
 }
 
 TEST_F(HttpTest, ServerThatNeverAnswersTimesOut)
@@ -127,11 +136,7 @@ TEST_F(HttpTest, ServerThatNeverAnswersTimesOut)
     ASSERT_TRUE(server.Ok());
     UseServer(server);
     vyoHttpClient::Instance()->SetTimeoutMs(150);
-    Outcome o;
-    EXPECT_TRUE(HttpRequest("/slow", Record, &o));
-    PumpUntilDone({&o});
-    EXPECT_EQ(o.calls, 1);
-    EXPECT_FALSE(o.reply);
+    ExpectFailsLater("/slow");
 }
 
 TEST_F(HttpTest, OverlappingRequestsEachReachTheirOwnCallback)

@@ -4,7 +4,7 @@
 // registry and touch queue for every test. Touches go in through the queue
 // and are delivered by the facade's pump, as the shell does it.
 #include "support/FakeTime.h"
-#include "core/vyoGameState.h"
+#include "vyoFrameWork/core/TestGameState.h"
 #include "graphics/vyoDrawSink.h"
 #include "graphics/vyoImageStrip.h"
 #include "graphics/vyoTexturePages.h"
@@ -15,18 +15,10 @@
 #include <string>
 #include <vector>
 
-
-class ToolkitGameState : public vyoGameState {
+// The framework tests' game state with a current scene that tests change.
+class ToolkitGameState : public TestGameState {
 public:
-    const char* GetTitle() override { return "Toolkit"; }
-    const char* GetSaveName() override { return "Toolkit"; }
-    i32 GetScreenWidth() override { return 800; }
-    i32 GetScreenHeight() override { return 600; }
-    i32 GetColorDepth() override { return 32; }
     i32 GetCurrentScreen() override { return m_iScreen; }
-    bool IsWindowed() override { return true; }
-    bool Load(i32) override { return false; }
-    bool Save(i32) override { return false; }
 
     i32 m_iScreen = 0;
 };

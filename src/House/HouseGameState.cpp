@@ -1,9 +1,12 @@
-// Temporary: answers for the game state until theGameState exposes the data
-// path, the screen width and the silent flag. The data folder is the bundle
-// folder, as the game state's data path composes it.
+// The house asks the framework's game state for the data folder and the
+// screen width; before a game state exists (tools, early start-up) it uses
+// the bundle folder and the narrow screen.
 #include "House/HouseGameState.h"
 #include "Platform/PlatformPaths.h"
+#include "core/vyoGameState.h"
 #include "core/vyoString.h"
+
+bool HouseSilentFlag();
 
 namespace {
 
@@ -11,12 +14,18 @@ class CDefaultHouseGameState : public IHouseGameState {
 public:
     const char* GetDataPath(const char* szName) override
     {
+        if (vyoGameState* pState = vyoGameState::Instance())
+            return pState->GetDataPath(szName);
         static char s_szPath[512];
         StrFormat(s_szPath, sizeof(s_szPath), "%s/%s", PlatformBundleFolder(), szName);
         return s_szPath;
     }
-    i32 GetScreenWidth() override { return 800; }
-    bool IsSilent() override { return false; }
+    i32 GetScreenWidth() override
+    {
+        vyoGameState* pState = vyoGameState::Instance();
+        return pState ? pState->GetScreenWidth() : 800;
+    }
+    bool IsSilent() override { return HouseSilentFlag(); }
 };
 
 CDefaultHouseGameState s_defaultState;
