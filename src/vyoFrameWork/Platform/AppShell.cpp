@@ -59,6 +59,7 @@ bool CAppShell::LoadView()
 {
     IShellGame* pGame = m_parts.pGame;
     pGame->CreateGameState();
+    m_bGameStateMade = true;
     i32 w = 0, h = 0;
     if (m_parts.pView->GetDisplaySize(w, h) && IsWideDisplay(w, h))
         pGame->SetWideScreen();
@@ -70,6 +71,7 @@ bool CAppShell::LoadView()
     }
     m_parts.pTextures->Init(c_iTexturePageSlots);
     m_parts.pRenderer->Init();
+    m_bGameMade = true;
     if (!pGame->CreateGame()) {
         vyoLog::Instance()->Write("The game could not start");
         return false;
@@ -203,15 +205,18 @@ void CAppShell::Terminate()
     m_bTerminated = true;
     m_drawTimer.Stop();
     m_updateTimer.Stop();
-    if (!m_bLaunched)
-        return;
     vyoLog::Instance()->Write("Kinhollow 2 terminating");
     IShellGame* pGame = m_parts.pGame;
-    pGame->Shutdown();
+    // A launch that failed half-way frees what it made; only a started game
+    // is shut down.
+    if (m_bLaunched)
+        pGame->Shutdown();
     // Deleting the game ends the log; nothing may write to it after this,
-    // or the next run's first line would start a fresh file mid-run.
-    pGame->DeleteGame();
-    pGame->DestroyGameState();
+    // or a later line would start the file afresh and lose the run's log.
+    if (m_bGameMade)
+        pGame->DeleteGame();
+    if (m_bGameStateMade)
+        pGame->DestroyGameState();
     m_parts.pNetwork->Shutdown();
     m_parts.pAudio->Shutdown();
     m_parts.pRenderer->Shutdown();

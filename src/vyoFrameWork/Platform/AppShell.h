@@ -117,6 +117,8 @@ private:
     i32 m_iGameHeight = 0;
     i32 m_iResumeCount = 0;
     i32 m_iDrawnFrames = 0;
+    bool m_bGameStateMade = false;
+    bool m_bGameMade = false;
     bool m_bLaunched = false;
     bool m_bActive = false;
     bool m_bTerminated = false;

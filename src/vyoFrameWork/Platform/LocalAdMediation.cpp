@@ -34,14 +34,20 @@ void CLocalAdMediation::LoadInterstitial()
     Schedule(eAnswer_InterstitialLoaded, c_uInterstitialLoadMs);
 }
 
-void CLocalAdMediation::ShowInterstitial(const char* szPlacement)
+bool CLocalAdMediation::BeginShow(const char* szCall, const char* szPlacement, bool bReady, eAnswer eFailure)
 {
     vyoClientParam param = {"placement", szPlacement ? szPlacement : ""};
-    WriteClientRecord("ads", "ShowInterstitial", &param, 1);
-    if (!m_bInterstitialReady || m_bShowing) {
-        Schedule(eAnswer_InterstitialShowFailed, 0);
+    WriteClientRecord("ads", szCall, &param, 1);
+    if (bReady && !m_bShowing)
+        return true;
+    Schedule(eFailure, 0);
+    return false;
+}
+
+void CLocalAdMediation::ShowInterstitial(const char* szPlacement)
+{
+    if (!BeginShow("ShowInterstitial", szPlacement, m_bInterstitialReady, eAnswer_InterstitialShowFailed))
         return;
-    }
     m_bInterstitialReady = false;
     m_bShowing = true;
     Schedule(eAnswer_InterstitialShown, c_uInterstitialShowMs);
@@ -50,12 +56,8 @@ void CLocalAdMediation::ShowInterstitial(const char* szPlacement)
 
 void CLocalAdMediation::ShowRewardedVideo(const char* szPlacement)
 {
-    vyoClientParam param = {"placement", szPlacement ? szPlacement : ""};
-    WriteClientRecord("ads", "ShowRewardedVideo", &param, 1);
-    if (!m_bVideoAvailable || m_bShowing) {
-        Schedule(eAnswer_VideoShowFailed, 0);
+    if (!BeginShow("ShowRewardedVideo", szPlacement, m_bVideoAvailable, eAnswer_VideoShowFailed))
         return;
-    }
     m_bShowing = true;
     Schedule(eAnswer_Reward, c_uVideoMs);
 }

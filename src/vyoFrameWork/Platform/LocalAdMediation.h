@@ -40,6 +40,9 @@ private:
         u32 uDueMs;
     };
 
+    // Records a show request; false (with the failure answer scheduled) when
+    // nothing is ready or another ad is on the screen.
+    bool BeginShow(const char* szCall, const char* szPlacement, bool bReady, eAnswer eFailure);
     void Schedule(eAnswer eKind, u32 uDelayMs);
     bool TakeDue(eAnswer& eKind);
     void Deliver(eAnswer eKind);

@@ -2,6 +2,14 @@
 #include "core/vyoLog.h"
 #include <SDL2/SDL.h>
 #include <csignal>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The video driver and Mesa keep allocations for the whole process and free
+// them only when they are unloaded, after the leak check; they are not ours.
+#define IGNORE_DRIVER_ALLOCATIONS() __lsan::ScopedDisabler driverAllocations
+#else
+#define IGNORE_DRIVER_ALLOCATIONS() (void)0
+#endif
 
 namespace {
 
@@ -36,6 +44,7 @@ bool CPlatformApp::StartSdl()
     // Touches are handled as touches; the mouse events SDL would make of
     // them would arrive twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    IGNORE_DRIVER_ALLOCATIONS();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         vyoLog::Instance()->Write("SDL could not start: %s", SDL_GetError());
         return false;
@@ -49,8 +58,10 @@ int CPlatformApp::Run(CAppShell& shell, const vyoAppOptions& options)
     InstallSignalHandlers();
     if (!StartSdl())
         return 1;
-    if (!shell.Launch())
+    if (!shell.Launch()) {
+        shell.Terminate();
         return 1;
+    }
     // The launch is the first activation.
     shell.SetVisible(true);
     while (RunOnce(shell, options)) {
@@ -197,6 +208,7 @@ bool CPlatformApp::GetDisplaySize(i32& w, i32& h)
 
 bool CPlatformApp::Create(const char* szTitle, i32 iWidth, i32 iHeight)
 {
+    IGNORE_DRIVER_ALLOCATIONS();
     if (!m_window.Create(szTitle, iWidth, iHeight, true))
         return false;
     // SDL starts with text input on; the game switches it on only while an

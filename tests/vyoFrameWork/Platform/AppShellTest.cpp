@@ -56,10 +56,19 @@ TEST_F(AppShellTest, LaunchFailsWhenTheViewOrTheGameCannotBeMade)
     EXPECT_FALSE(m_rig.shell.Launch());
     EXPECT_EQ(m_rig.log.Count("game.CreateGame"), 0);
 
+    m_rig.shell.Terminate();
+    EXPECT_EQ(m_rig.log.Count("game.DestroyGameState"), 1);
+    EXPECT_EQ(m_rig.log.Count("game.Delete"), 0);
+
+    // A game that does not start is deleted, never shut down.
     ShellRig other;
     other.game.m_bStarts = false;
     EXPECT_FALSE(other.shell.Launch());
     EXPECT_EQ(other.log.Count("view.Show"), 0);
+    other.shell.Terminate();
+    EXPECT_EQ(other.log.Count("game.Shutdown"), 0);
+    EXPECT_EQ(other.log.Count("game.Delete"), 1);
+    EXPECT_EQ(other.log.Count("game.DestroyGameState"), 1);
 }
 
 TEST_F(AppShellTest, ResignAndBecomeActiveOrders)

@@ -1,0 +1,73 @@
+// The shell's bindings reach the real touch queue, event registry and
+// graphics facade.
+#include "Platform/FrameworkBindings.h"
+#include "core/vyoEventManager.h"
+#include "core/vyoInputQueue.h"
+#include "graphics/vyoGraphics.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Recorder : public vyoEventHandler {
+public:
+    bool OnMouse(i32 iType, vyoPoint pt) override
+    {
+        calls.push_back("mouse " + std::to_string(iType) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y));
+        return true;
+    }
+    bool OnKey(i32 iType, i32, i32 iChar) override
+    {
+        calls.push_back("key " + std::to_string(iType) + " " + std::to_string(iChar));
+        return true;
+    }
+    bool OnNotify(i32 iCode, i32 iValue) override
+    {
+        calls.push_back("notify " + std::to_string(iCode) + " " + std::to_string(iValue));
+        return false;
+    }
+    std::vector<std::string> calls;
+};
+
+class FrameworkBindingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vyoInputQueue::Instance()->Reset();
+        vyoEventManager::Destroy();
+        vyoGraphics::Create(800, 600, "test", true, 32);
+    }
+    void TearDown() override
+    {
+        vyoInputQueue::Instance()->Reset();
+        vyoEventManager::Destroy();
+        vyoGraphics::Destroy();
+    }
+};
+
+} // namespace
+
+TEST_F(FrameworkBindingsTest, PointerTextAndBroadcastsReachTheRegistry)
+{
+    Recorder below, modal;
+    vyoEventManager::Instance()->Register(&below, eEventMask_Scene, false);
+    vyoEventManager::Instance()->Register(&modal, eEventMask_Scene, true);
+
+    CFrameworkBindings framework;
+    framework.PushButton(true, 100, 100);
+    framework.PushButton(false, 110, 100); // within the tap distance
+    framework.PumpInput();
+    framework.SendChar('k');
+    framework.Broadcast(eNotify_AppActive, 0);
+
+    EXPECT_EQ(modal.calls, (std::vector<std::string>{"mouse 2 100,100", "mouse 3 100,100", "key 5 107", "notify 32769 0"}));
+    // Only the broadcast passes the modal entry.
+    EXPECT_EQ(below.calls, (std::vector<std::string>{"notify 32769 0"}));
+    EXPECT_EQ(vyoInputQueue::Instance()->Count(), 0);
+
+    vyoGraphics::Instance()->SetKeyboardRequested(true);
+    EXPECT_TRUE(framework.IsKeyboardRequested());
+    vyoEventManager::Instance()->Unregister(&modal);
+    vyoEventManager::Instance()->Unregister(&below);
+}
