@@ -1,14 +1,23 @@
 #pragma once
-// TEMPORARY stand-in of the game object until the real one (loading steps,
-// scenes, autosave) replaces it: one scene that fills the screen with a
-// colour, and the hooks the application shell calls.
+// The game object the application shell drives: it starts the game, loads
+// the game's data in seven steps under the loading scene's progress bar,
+// counts the minutes played, runs the autosave, keeps the scene whose id is
+// current in the game state active, updates and draws it, saves when the
+// application goes to the background and tears everything down at the end.
 #include "core/vyoGame.h"
 
+class CLoadingSceneStandin;
+class CMenuSceneStandin;
+class theGameState;
+class vyoGraphics;
 class vyoScene;
 
 class theGame : public vyoGame {
 public:
-    theGame() = default;
+    // Loading steps 0-6 load; from 7 on loading is complete.
+    static constexpr i32 c_iLoadingComplete = 7;
+
+    theGame();
     ~theGame() override;
 
     bool Start() override;
@@ -17,20 +26,56 @@ public:
     void Draw() override;
     bool OnNotify(i32 iCode, i32 iValue) override;
 
+    // Makes sure the scene of the current id is active (while a dialog is
+    // open, the shell calls this instead of Update).
     void ActivateCurrentScene();
-    // The save hook of the shell: saves when a game is in progress (never,
-    // until the game record exists).
+    void DeactivatePreviousScene();
+    // The shell's save hook (going to the background, the end of the
+    // program, low memory): the game in progress, then the settings.
     void SaveGame();
-    bool IsGameInProgress() const { return false; }
 
-    // The outside clients' keys (settings in vyo.ini).
+    // The outside clients' keys and ids: settings in "vyo.ini", empty (0)
+    // unless set.
     static i32 GetAnalyticsAppId();
     static const char* GetAnalyticsApiKey();
     static const char* GetAdMediationAppKey();
 
+    i32 GetLoadingStep() const { return m_iLoadingStep; }
+    bool IsLoadingComplete() const { return m_iLoadingStep >= c_iLoadingComplete; }
+    // The scene of an id; null for ids without a scene (2, 3, 14, above 15,
+    // and scenes not created yet).
+    vyoScene* GetScene(i32 iScene) const;
+    CLoadingSceneStandin* GetLoadingScene() const { return m_pLoadingScene; }
     i32 GetUpdateCount() const { return m_iUpdates; }
 
 private:
-    vyoScene* m_pScene = nullptr;
+    // Step 4 of an update: the current scene, activated when it is not
+    // active; bFirstUse also ends the loading or splash scene as the switch
+    // away from them asks.
+    vyoScene* ActivateScene(bool bFirstUse);
+    void CountMinutesPlayed();
+    void RunLoadingStep();
+    void LoadWorld();
+    void LoadSavedGame();
+    void CreateFamilyScenes();
+    void CreateCollectionScenes();
+    void LoadSounds();
+    void RebuildOverlays();
+    void SaveGameAndSettings();
+    void DestroyScenes();
+    void ReleaseWorld();
+
+    theGameState* m_pGameState = nullptr;
+    CMenuSceneStandin* m_pMenuScene = nullptr;
+    vyoScene* m_pVillagerScene = nullptr;
+    vyoScene* m_pSplashScene = nullptr;
+    vyoScene* m_pHelpScene = nullptr;
+    CLoadingSceneStandin* m_pLoadingScene = nullptr;
+    vyoScene* m_pAlignVillagerScene = nullptr;
+    vyoGraphics* m_pGameWindow = nullptr;
+    i32 m_iLoadingStep = 0;
+    // Elapsed seconds after which the next minute played is counted; 0
+    // until the first update of a game in progress arms it.
+    u32 m_uNextMinuteMark = 0;
     i32 m_iUpdates = 0;
 };

@@ -1,19 +1,380 @@
 #include "Game/theGameState.h"
+#include "Game/Bank.h"
+#include "Game/FoodSupply.h"
+#include "Game/GameClock.h"
+#include "Game/GameStats.h"
+#include "Game/HouseLink.h"
+#include "Game/RecordBlocks.h"
+#include "Game/Standins.h"
+#include "Utils/StatusLine.h"
+#include "core/vyoIni.h"
+#include "core/vyoLog.h"
+#include "core/vyoRandom.h"
+#include "core/vyoString.h"
+#include "core/vyoTime.h"
+#include <cstring>
 
-theGameState* theGameState::sm_pGameState = nullptr;
+theGameState* theGameState::sm_pGame = nullptr;
+bool theGameState::sm_bSilent = false;
+
+namespace {
+
+constexpr u32 c_uAutosaveMs = 120000;
+constexpr i32 c_iBackupFromSlot = 19;
+constexpr i32 c_iStartingCouch = 451;
+constexpr i32 c_iAutoSavedString = 38; // "Game auto saved."
+constexpr char c_szNewPlayer[] = "NEW PLAYER";
+
+// The record is large: one scratch copy for reading and writing files.
+u8 g_scratch[GameRecord_c_uSize];
+
+struct HouseExpansion {
+    i32 iItem, iFrom, iTo, iRoom, iObject;
+};
+// Owned expansion items open their part of the house, in this order.
+constexpr HouseExpansion c_expansions[] = {
+    {233, 11, 7, 56, 52}, {231, 12, 7, 57, 48}, {228, 15, 7, 53, 49}, {232, 9, 7, 54, 53},
+    {227, 10, 7, 52, 108}, {229, 14, 7, 59, 105}, {226, 8, 7, 55, 107}, {225, 16, 6, 61, 51},
+    {234, 17, 6, 62, 109}, {230, 13, 7, 58, 106},
+};
+
+u32 ReadU32At(const u8* p)
+{
+    return (u32)p[0] | ((u32)p[1] << 8) | ((u32)p[2] << 16) | ((u32)p[3] << 24);
+}
+
+bool HoldsGameInProgress(const u8* pRecord) { return ReadU32At(pRecord + eRecord_Statistics) != 0; }
+
+// A generation entry is in use when any of its bytes is set.
+bool FamilyTreeHasGeneration()
+{
+    const u8* pTree = GetKeptBytes(eBlock_FamilyTree);
+    constexpr u32 c_uEntry = 1736;
+    for (u32 i = 4; i < 4 + 30 * c_uEntry; ++i)
+        if (pTree[i])
+            return true;
+    return false;
+}
+
+} // namespace
 
 theGameState* theGameState::Instance()
 {
-    if (!sm_pGameState)
-        sm_pGameState = new theGameState();
-    return sm_pGameState;
+    if (!sm_pGame)
+        sm_pGame = new theGameState();
+    return sm_pGame;
 }
 
 void theGameState::Destroy()
 {
-    delete sm_pGameState;
-    sm_pGameState = nullptr;
+    delete sm_pGame;
+    sm_pGame = nullptr;
 }
 
-bool theGameState::Load(i32) { return false; }
-bool theGameState::Save(i32) { return false; }
+theGameState::theGameState()
+{
+    for (GameFlag& f : m_flags)
+        f = GameFlag{};
+    m_ints[53] = eScene_Loading;
+    m_ints[56] = -1;
+    HouseLink::InstallGameState();
+    HouseLink::PutCamera(vyoPoint(500, 500));
+    m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
+    SetRecordDefaults();
+    if (!Load(0))
+        ResetSettings();
+}
+
+theGameState::~theGameState()
+{
+    if (sm_pGame == this)
+        sm_pGame = nullptr;
+    HouseLink::RemoveGameState();
+}
+
+void theGameState::SetRecordDefaults()
+{
+    std::memset(m_wide.musicSwitches, 1, sizeof m_wide.musicSwitches);
+    m_wide.effectsVolume = 0.5f;
+    m_wide.musicVolume = 0.5f;
+    m_wide.storyVolume = 1.0f;
+    m_wide.gameSpeed = CGameClock::c_iNormalSpeed;
+}
+
+void theGameState::SwitchScene(i32 iScene)
+{
+    m_ints[54] = m_ints[53];
+    m_ints[53] = iScene;
+}
+
+void theGameState::SetWideScreen()
+{
+    m_bWideLayout = true;
+    m_iScreenWidth = 1066;
+}
+
+void theGameState::ResetSettings()
+{
+    SettingsRecord& s = m_settings;
+    s.currentSlot = 0;
+    s.zero4 = 0;
+    s.fullScreen = (ReadIniInt("FullScreen", 0, "vyo.ini") != 0 || ReadIniInt("ForceFullScreen", 0, "vyo.ini") != 0) ? 1 : 0;
+    s.initialised = 1;
+    std::memset(s.playerNames, 0, sizeof s.playerNames);
+    s.minutesPlayed = 0;
+    s.nextPromptMinute = 0;
+    s.zero12 = 0;
+    s.savedGameFound = 0;
+    std::memset(s.zero130, 0, sizeof s.zero130);
+    s.zero133 = 0;
+    s.mark = GameRecord_c_iMark;
+    s.freshGame = 0;
+    s.createdTime = s.createdTimeAgain = (u32)GetUnixTime();
+}
+
+bool theGameState::LoadSettings()
+{
+    static u8 s_buffer[SettingsRecord_c_uSize];
+    std::memset(s_buffer, 0, sizeof s_buffer);
+    if (!ReadSaveFileRange(s_buffer, SettingsRecord_c_uMinSize, SettingsRecord_c_uSize, 0))
+        return false;
+    if (!ReadSettings(m_settings, s_buffer, GetLastSaveLength()))
+        return false;
+    if (ReadIniInt("ForceFullScreen", 0, "vyo.ini") != 0)
+        m_settings.fullScreen = 1;
+    else if (ReadIniInt("ForceWindowed", 0, "vyo.ini") != 0)
+        m_settings.fullScreen = 0;
+    return true;
+}
+
+bool theGameState::Load(i32 iSlot)
+{
+    return iSlot == 0 ? LoadSettings() : LoadGame(iSlot);
+}
+
+bool theGameState::ReadGameFile(u8* pScratch, i32 iSlot)
+{
+    if (!ReadSaveFile(pScratch, GameRecord_c_uSize, iSlot))
+        return false;
+    if (HoldsGameInProgress(pScratch))
+        return true;
+    // A file without a game in progress falls back to its backup.
+    if (iSlot > c_iBackupFromSlot)
+        return false;
+    return ReadSaveFile(pScratch, GameRecord_c_uSize, iSlot + c_iBackupSlotOffset) && HoldsGameInProgress(pScratch);
+}
+
+bool theGameState::LoadGame(i32 iSlot)
+{
+    u8* pScratch = g_scratch;
+    if (!ReadGameFile(pScratch, iSlot))
+        return false;
+    // Every block is checked before anything changes, so a bad block leaves
+    // the game in memory as it was instead of half of two games.
+    for (i32 i = 0; i < eBlock_NumberOf; ++i) {
+        const RecordBlock& b = GetRecordBlock((eRecordBlock)i);
+        if (b.Check && !b.Check(pScratch + b.uOffset)) {
+            vyoLog::Instance()->Write("Save slot %d: the %s block is damaged; the game is not loaded", iSlot, b.szName);
+            return false;
+        }
+    }
+    CommitGameRecord(pScratch);
+    if (!FamilyTreeHasGeneration())
+        return LoadFamilyWithoutTree();
+    return true;
+}
+
+void theGameState::CommitGameRecord(const u8* pScratch)
+{
+    ReadGameFlags(m_flags, pScratch + eRecord_Flags);
+    ReadGameWide(m_wide, pScratch + eRecord_GameWide);
+    for (eRecordBlock eBlock : RecordBlocks_c_loadOrder) {
+        const RecordBlock& b = GetRecordBlock(eBlock);
+        b.Load(pScratch + b.uOffset);
+    }
+    ApplyHouseExpansions();
+    const RecordBlock& furniture = GetRecordBlock(eBlock_Furniture);
+    furniture.Load(pScratch + furniture.uOffset);
+    Standins::LoadFurniture();
+    CFoodSupply::CheckDailyDelivery();
+    Standins::PlaceAll();
+    if (m_wide.recordMark < GameRecord_c_iMark)
+        Standins::ResetFamilyNews();
+}
+
+void theGameState::ApplyHouseExpansions()
+{
+    for (const HouseExpansion& e : c_expansions)
+        if (Standins::IsOwned(e.iItem))
+            HouseLink::ReplaceTerrain(e.iFrom, e.iTo, false, true, e.iRoom, e.iObject);
+}
+
+bool theGameState::LoadFamilyWithoutTree()
+{
+    // A saved family without a tree: it starts its first generation (with
+    // the villagers, once they exist) and gets starting money.
+    i32 iCoins = RandomInt(140);
+    CBank::SetBalance(50 + iCoins);
+    u32 uNow = CGameClock::Now();
+    m_wide.nextDateTime = uNow + 180;
+    if (m_wide.maidVisit != 0 && m_wide.maidVisit < uNow) {
+        i32 iDelay = RandomInt(600);
+        m_wide.maidVisit = uNow + 180 + (u32)iDelay;
+    }
+    if (m_wide.gardenerVisit != 0 && m_wide.gardenerVisit < uNow) {
+        i32 iDelay = RandomInt(600);
+        m_wide.gardenerVisit = uNow + 300 + (u32)iDelay;
+    }
+    return true;
+}
+
+bool theGameState::Save(i32 iSlot)
+{
+    if (iSlot == 0) {
+        static u8 s_buffer[SettingsRecord_c_uSize];
+        return WriteSettings(m_settings, s_buffer) && WriteSaveFile(s_buffer, SettingsRecord_c_uSize, 0);
+    }
+    return SaveGameRecord(iSlot);
+}
+
+bool theGameState::SaveGameRecord(i32 iSlot)
+{
+    u8* pScratch = g_scratch;
+    std::memset(pScratch, 0, GameRecord_c_uSize);
+    for (eRecordBlock eBlock : RecordBlocks_c_saveOrder) {
+        const RecordBlock& b = GetRecordBlock(eBlock);
+        b.Save(pScratch + b.uOffset);
+    }
+    if (!HoldsGameInProgress(pScratch))
+        return false;
+    m_wide.recordMark = GameRecord_c_iMark;
+    WriteGameFlags(m_flags, pScratch + eRecord_Flags);
+    WriteGameWide(m_wide, pScratch + eRecord_GameWide);
+    return WriteSaveFile(pScratch, GameRecord_c_uSize, iSlot);
+}
+
+void theGameState::ResetUnsaved()
+{
+    m_flags[eGameFlag_Trash].value = 0;
+    m_flags[eGameFlag_Trash].set = 0;
+    sm_bSilent = false;
+    m_iMainSceneValue = -1;
+    for (LifeEventMessage& m : m_lifeEvents)
+        m.type = 0;
+    std::memset(m_pendingEvents, 0, sizeof m_pendingEvents);
+    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
+        m_ints[i] = -1;
+    for (i32 i = 0; i <= eGameFlag_StepCounter; ++i) {
+        m_flags[i].value = 0;
+        m_flags[i].set = 0;
+    }
+    for (i32& slot : m_grocerySlots)
+        slot = -1;
+}
+
+void theGameState::NewGame()
+{
+    m_bNewGame = true;
+    m_wide.familyName[0] = '\0';
+    m_wide.unused0 = 0;
+    CGameClock::Init(m_wide.gameSpeed);
+    for (i32 i = 0; i < eBlock_NumberOf; ++i)
+        if (i != eBlock_Clock)
+            GetRecordBlock((eRecordBlock)i).Reset();
+    HouseLink::ReloadContentMap();
+    m_wide.recordMark = GameRecord_c_iMark;
+    HouseLink::ResetCamera(vyoPoint(1650, 1500));
+    ResetUnsaved();
+
+    for (i32& id : m_wide.babyIds)
+        id = -1;
+    m_wide.nextIslandEvent = CGameClock::Now() + 900;
+    m_wide.dateCount = 0;
+    m_wide.nextBabyTime = 0;
+    m_wide.nextDateTime = 0;
+    m_wide.firstEmailShown = 0;
+    m_wide.nextFamilyEmail = GetElapsedSeconds() + 420;
+    m_wide.nextRelativeEmail = 0;
+    m_wide.routineStreakReached = 0;
+    m_wide.dayNightSwap = 0;
+    m_wide.reserved = 0;
+    m_uNewGameWord = 1;
+
+    Standins::AddFurnitureToInventory(c_iStartingCouch);
+    m_wide.maidVisit = 0;
+    m_wide.gardenerVisit = 0;
+    std::memset(m_settings.playClock + (208 - 160), 0, 8);
+    std::memset(m_settings.reserved, 0, sizeof m_settings.reserved);
+}
+
+bool theGameState::LoadStartupGame()
+{
+    NewGame();
+    if (!Load(0)) {
+        ResetSettings();
+        for (auto& name : m_settings.playerNames)
+            StrCopy(name, c_szNewPlayer);
+        Save(0);
+    }
+    if (Load(1) || Load(1 + c_iBackupSlotOffset)) {
+        StrCopy(m_settings.playerNames[0], m_wide.familyName);
+        m_settings.savedGameFound = 1;
+    } else {
+        StrCopy(m_settings.playerNames[0], c_szNewPlayer);
+        m_settings.savedGameFound = 0;
+    }
+    return LoadOrStartGame();
+}
+
+bool theGameState::LoadOrStartGame()
+{
+    NewGame();
+    m_settings.freshGame = 0;
+    if (m_settings.currentSlot != 0 && Load(m_settings.currentSlot))
+        return false;
+    HouseLink::PutCamera(vyoPoint(400, 500));
+    if (m_settings.savedGameFound) {
+        if (!Load(1))
+            Load(1 + c_iBackupSlotOffset);
+        m_settings.currentSlot = 1;
+    } else {
+        NewGame();
+        std::memset(m_wide.musicSwitches, 1, sizeof m_wide.musicSwitches);
+        m_wide.effectsVolume = 0.5f;
+        m_wide.musicVolume = 0.5f;
+        m_wide.storyVolume = 1.0f;
+        m_wide.gameSpeed = CGameClock::c_iNormalSpeed;
+        m_settings.currentSlot = 0;
+        m_settings.freshGame = 1;
+    }
+    return m_settings.freshGame != 0;
+}
+
+bool theGameState::SaveAll()
+{
+    bool bSettings = Save(0);
+    m_bWroteGameRecord = m_settings.currentSlot != 0 && Save(m_settings.currentSlot);
+    m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
+    Standins::SaveAnalyticsEvents();
+    return bSettings && (m_settings.currentSlot == 0 || m_bWroteGameRecord);
+}
+
+void theGameState::CheckAutoSave()
+{
+    if ((i32)(GetTickMs() - m_uNextAutosaveTick) < 0)
+        return;
+    SaveAll();
+    // Only a game actually written is announced.
+    if (m_bWroteGameRecord)
+        CStatusLine::ShowString(c_iAutoSavedString, -1);
+}
+
+void theGameState::StartOver()
+{
+    Standins::PlayMusicTrack(0);
+    char szName[GameRecord_c_iFamilyNameMax + 1];
+    StrCopy(szName, m_wide.familyName);
+    NewGame();
+    StrCopy(m_wide.familyName, sizeof m_wide.familyName, szName);
+    SaveAll();
+}

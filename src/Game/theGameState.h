@@ -1,42 +1,140 @@
 #pragma once
-// TEMPORARY stand-in of the game state until the real one (with the game
-// record and the settings) replaces it: it answers the framework's
-// questions about the screen and the scene and saves nothing yet.
+// The one game state: the whole saved game as one record (save slot 1, its
+// backup 21), the settings record (slot 0), and what is never saved (scene
+// ids, spot reservations, the selected villager, the message queues).
+#include "Game/GameRecord.h"
 #include "core/vyoGameState.h"
 
-enum eScene : i32 {
+enum eScene {
     eScene_Main = 0,
     eScene_Menu = 1,
+    eScene_Villager = 5,
+    eScene_Adoption = 6,
+    eScene_Dating = 7,
+    eScene_FamilyTree = 8,
+    eScene_Story = 9,
+    eScene_Achievements = 10,
+    eScene_Collection = 11,
     eScene_Loading = 12,
+    eScene_Help = 13,
+    eScene_Store = 15,
 };
+
+constexpr i32 GameState_c_iNumInts = 58;
+constexpr i32 GameState_c_iNumReservations = 52;
+constexpr i32 GameState_c_iMaxLifeEvents = 20;
+constexpr i32 GameState_c_iMaxPendingEvents = 10;
+constexpr i32 GameState_c_iLifeEventNameSize = 26;
+
+struct LifeEventMessage {
+    i32 type; // 0: empty
+    i32 villager; // -1: none
+    char firstName[GameState_c_iLifeEventNameSize];
+    char secondName[GameState_c_iLifeEventNameSize];
+};
+
+class theMainScene;
 
 class theGameState : public vyoGameState {
 public:
-    // Created on first use; Destroy deletes it.
     static theGameState* Instance();
-    static theGameState* InstanceRef() { return sm_pGameState; }
+    static theGameState* InstanceRef() { return Instance(); }
+    static bool Exists() { return sm_pGame != nullptr; }
     static void Destroy();
-
-    void SetWideScreen() { m_iScreenWidth = 1066; }
-    i32 GetSceneId() const { return m_iCurrentScene; }
 
     const char* GetTitle() override { return "Kinhollow 2"; }
     const char* GetSaveName() override { return "Kinhollow 2"; }
     i32 GetScreenWidth() override { return m_iScreenWidth; }
-    i32 GetScreenHeight() override { return 600; }
+    i32 GetScreenHeight() override { return m_iScreenHeight; }
     i32 GetColorDepth() override { return 32; }
-    i32 GetCurrentScreen() override { return m_iCurrentScene; }
-    bool IsWindowed() override { return true; }
-    // No record exists yet: nothing loads and nothing is saved.
+    i32 GetCurrentScreen() override { return GetSceneId(); }
+    bool IsWindowed() override { return m_settings.fullScreen == 0; }
     bool Load(i32 iSlot) override;
     bool Save(i32 iSlot) override;
 
+    // Scene ids: a switch keeps the current one as the previous one.
+    i32 GetSceneId() const { return m_ints[53]; }
+    i32 GetPreviousSceneId() const { return m_ints[54]; }
+    void SwitchScene(i32 iScene);
+
+    void NewGame();
+    void ResetSettings();
+    bool LoadStartupGame();
+    bool LoadOrStartGame();
+    bool SaveAll();
+    void CheckAutoSave();
+    void StartOver();
+    void SetWideScreen();
+    i32 GetCentringOffset() const { return (m_iScreenWidth - 800) / 2; }
+    bool IsDebugBuild() const { return false; }
+    // Whether the last SaveAll wrote the game record (not only the settings).
+    bool WroteGameRecord() const { return m_bWroteGameRecord; }
+
+    GameFlag& Flag(i32 i) { return m_flags[i]; }
+    GameWideFields& Wide() { return m_wide; }
+    SettingsRecord& Settings() { return m_settings; }
+    i32& Int(i32 i) { return m_ints[i]; }
+    i32 GetSelectedVillager() const { return m_ints[56]; }
+    void SetSelectedVillager(i32 iVillager) { m_ints[56] = iVillager; }
+    bool IsNewGameFlagSet() const { return m_bNewGame; }
+
+    // Set while villagers' behaviours are fast-forwarded out of sight; no
+    // coin sound plays then.
+    static bool IsSilent() { return sm_bSilent; }
+    static void SetSilent(bool bOn) { sm_bSilent = bOn; }
+
+    // Messages, pending events, trash, routines and timers.
+    void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager);
+    i32 ShowNextLifeEventMessage(theMainScene* pScene, bool bPeekOnly);
+    const LifeEventMessage& GetLifeEvent(i32 i) const { return m_lifeEvents[i]; }
+    void QueuePendingEvent(i32 iKey);
+    i32 PopPendingEvent();
+    bool IsEventPending(i32 iKey) const;
+    bool HasPendingEvent() const { return m_pendingEvents[0] != 0; }
+    void ClearLifeEventQueues();
+    void AddTrash(i32 iBags);
+    void EmptyTrash();
+    void StampRoutineFirst();
+    void StampRoutineSecond();
+    void CheckRoutineStreak();
+    void ScheduleRelativeEmail();
+    void CheckRelativeEmail();
+    bool IsCommunityPromptDue();
+
+    ~theGameState() override;
+
 private:
-    theGameState() = default;
-    ~theGameState() override = default;
+    theGameState();
+    void SetRecordDefaults();
+    void ResetUnsaved();
+    bool LoadSettings();
+    bool LoadGame(i32 iSlot);
+    bool ReadGameFile(u8* pScratch, i32 iSlot);
+    void CommitGameRecord(const u8* pScratch);
+    void ApplyHouseExpansions();
+    bool LoadFamilyWithoutTree();
+    bool SaveGameRecord(i32 iSlot);
+    void SetLifeEventNames(LifeEventMessage& m, i32 iVillager, i32 iSecondVillager);
 
+    GameFlag m_flags[GameRecord_c_iNumFlags] = {};
+    GameWideFields m_wide = {};
+    SettingsRecord m_settings = {};
+
+    i64 m_iMainSceneValue = -1;
+    i32 m_grocerySlots[4] = {-1, -1, -1, -1};
+    i32 m_ints[GameState_c_iNumInts] = {};
+    bool m_bNewGame = false;
+    u32 m_uNewGameWord = 0;
     i32 m_iScreenWidth = 800;
-    i32 m_iCurrentScene = eScene_Loading;
+    i32 m_iScreenHeight = 600;
+    bool m_bWideLayout = false;
+    // Autosave runs on the monotonic tick: a wall clock set back must not
+    // stop it.
+    u32 m_uNextAutosaveTick = 0;
+    bool m_bWroteGameRecord = false;
+    LifeEventMessage m_lifeEvents[GameState_c_iMaxLifeEvents + 1] = {};
+    i32 m_pendingEvents[GameState_c_iMaxPendingEvents] = {};
 
-    static theGameState* sm_pGameState;
+    static theGameState* sm_pGame;
+    static bool sm_bSilent;
 };

@@ -1,0 +1,89 @@
+// A full save and a full load of the game record, each with its file write
+// or read in a temporary documents folder, and one update of the running
+// game in the house.
+#include "Game/GameStats.h"
+#include "Game/theGame.h"
+#include "Game/theGameState.h"
+#include "support/FakeTime.h"
+#include "support/TempFolders.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A game in progress in slot 1.
+theGameState* StartedGame()
+{
+    theGameState::Destroy();
+    theGameState* pState = theGameState::Instance();
+    pState->NewGame();
+    CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
+    pState->Settings().currentSlot = 1;
+    return pState;
+}
+
+void BM_SaveGameRecord(benchmark::State& state)
+{
+    TempFolders folders;
+    theGameState* pGame = StartedGame();
+    for (auto _ : state) {
+        bool bSaved = pGame->Save(1);
+        benchmark::DoNotOptimize(bSaved);
+    }
+    state.SetBytesProcessed((i64)state.iterations() * 154388);
+    theGameState::Destroy();
+}
+BENCHMARK(BM_SaveGameRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAll(benchmark::State& state)
+{
+    TempFolders folders;
+    theGameState* pGame = StartedGame();
+    for (auto _ : state) {
+        bool bSaved = pGame->SaveAll();
+        benchmark::DoNotOptimize(bSaved);
+    }
+    theGameState::Destroy();
+}
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGameRecord(benchmark::State& state)
+{
+    TempFolders folders;
+    theGameState* pGame = StartedGame();
+    if (!pGame->Save(1)) {
+        state.SkipWithError("the game could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        bool bLoaded = pGame->Load(1);
+        benchmark::DoNotOptimize(bLoaded);
+    }
+    state.SetBytesProcessed((i64)state.iterations() * 154388);
+    theGameState::Destroy();
+}
+BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
+
+// The tick stands still, so no autosave falls into the measurement.
+void BM_GameUpdateInTheHouse(benchmark::State& state)
+{
+    TempFolders folders;
+    FakeTime time;
+    theGameState::Destroy();
+    theGameState::Instance();
+    theGame* pGame = new theGame();
+    pGame->Start();
+    for (i32 i = 0; i < theGame::c_iLoadingComplete; ++i)
+        pGame->Update();
+    CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
+    theGameState::Instance()->SwitchScene(eScene_Main);
+    pGame->Update();
+    for (auto _ : state)
+        pGame->Update();
+    pGame->Shutdown();
+    delete pGame;
+}
+BENCHMARK(BM_GameUpdateInTheHouse);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+#pragma once
+// The family's coin account. Every price and reward goes through AddCoins.
+#include "core/vyoTypes.h"
+
+class CBank {
+public:
+    static constexpr f64 c_fMaxBalance = 4000000000.0;
+    static constexpr f32 c_fDefaultRate = 0.03f;
+    static constexpr u32 c_uDaySeconds = 86400;
+    static constexpr u32 c_uRecordSize = 12;
+    static constexpr i32 c_iCoinSound = 190;
+
+    static void Reset();
+    static void SetBalance(f64 fBalance);
+    static f64 GetBalance() { return sm_fBalance; }
+    static f32 GetRate() { return sm_fRate; }
+    static u32 GetLastInterest() { return sm_uLastInterest; }
+    // Adds a signed amount (negative = spending) and clamps the balance in
+    // the direction of the change.
+    static void AddCoins(bool bCountsAsEarning, f32 fAmount);
+    static f64 GetDailyInterest();
+    // Pays the interest due for whole game days, at most two of them.
+    static void PayInterest();
+    static void FormatAmount(char* szDst, i32 iMaxLen, bool bWithDecimals, f64 fAmount);
+
+    static bool Save(u8* pOut);
+    static bool Load(const u8* pIn);
+
+private:
+    static f64 sm_fBalance;
+    static f32 sm_fRate;
+    static u32 sm_uLastInterest;
+};

@@ -1,0 +1,27 @@
+#include "Game/CatchUpHelper.h"
+#include "Game/GameStats.h"
+#include "Game/Standins.h"
+#include "Game/theGameState.h"
+
+CCatchUpHelper* CCatchUpHelper::sm_pInstance = nullptr;
+
+CCatchUpHelper* CCatchUpHelper::Instance()
+{
+    if (!sm_pInstance)
+        sm_pInstance = new CCatchUpHelper(theGameState::Instance());
+    return sm_pInstance;
+}
+
+void CCatchUpHelper::Destroy()
+{
+    delete sm_pInstance;
+    sm_pInstance = nullptr;
+}
+
+void CCatchUpHelper::CatchUp()
+{
+    Standins::AgeAll();
+    Standins::LifeStep();
+    CGameStats::RaiseTo(CGameStats::eWord_LargestFamily, Standins::FamilySize());
+    m_pState->Wide().lastCatchUp = vyoGameState::GetElapsedSeconds();
+}

@@ -1,0 +1,100 @@
+#include "Game/GameRecord.h"
+#include <cstring>
+
+#define FLAG_FIELD(m, t, n) VYO_FIELD(GameFlag, m, t, n)
+const vyoRecordField GameFlag_c_fields[] = {
+    FLAG_FIELD(value, eField_I32, 1),
+    FLAG_FIELD(set, eField_U8, 1),
+    FLAG_FIELD(pad, eField_U8, 3),
+    FLAG_FIELD(a, eField_I32, 1),
+    FLAG_FIELD(b, eField_I32, 1),
+};
+const size_t GameFlag_c_uNumFields = vyoCountOf(GameFlag_c_fields);
+
+#define WIDE_FIELD(m, t, n) VYO_FIELD(GameWideFields, m, t, n)
+const vyoRecordField GameWide_c_fields[] = {
+#include "Game/GameWideFields.inc"
+};
+const size_t GameWide_c_uNumFields = vyoCountOf(GameWide_c_fields);
+
+#define SETTINGS_FIELD(m, t, n) VYO_FIELD(SettingsRecord, m, t, n)
+const vyoRecordField Settings_c_fields[] = {
+#include "Game/SettingsFields.inc"
+};
+const size_t Settings_c_uNumFields = vyoCountOf(Settings_c_fields);
+
+namespace {
+
+constexpr u32 c_uFlagSize = 16;
+constexpr u32 c_uWideSize = GameRecord_c_uSize - eRecord_GameWide;
+
+template <size_t N>
+void Terminate(char (&sz)[N], size_t uMax)
+{
+    size_t uEnd = uMax < N - 1 ? uMax : N - 1;
+    sz[uEnd] = '\0';
+}
+
+} // namespace
+
+bool WriteGameFlags(const GameFlag* pFlags, u8* pOut)
+{
+    vyoByteWriter w(pOut, GameRecord_c_iNumFlags * c_uFlagSize);
+    for (i32 i = 0; i < GameRecord_c_iNumFlags; ++i)
+        WriteRecord(w, &pFlags[i], GameFlag_c_fields, GameFlag_c_uNumFields);
+    return !w.Failed();
+}
+
+bool ReadGameFlags(GameFlag* pFlags, const u8* pIn)
+{
+    vyoByteReader r(pIn, GameRecord_c_iNumFlags * c_uFlagSize);
+    GameFlag flags[GameRecord_c_iNumFlags];
+    for (GameFlag& f : flags)
+        ReadRecord(r, &f, GameFlag_c_fields, GameFlag_c_uNumFields);
+    if (r.Failed())
+        return false;
+    std::memcpy(pFlags, flags, sizeof flags);
+    return true;
+}
+
+bool WriteGameWide(const GameWideFields& wide, u8* pOut)
+{
+    vyoByteWriter w(pOut, c_uWideSize);
+    return WriteRecord(w, &wide, GameWide_c_fields, GameWide_c_uNumFields) && !w.Failed();
+}
+
+bool ReadGameWide(GameWideFields& wide, const u8* pIn)
+{
+    vyoByteReader r(pIn, c_uWideSize);
+    GameWideFields read = wide;
+    if (!ReadRecord(r, &read, GameWide_c_fields, GameWide_c_uNumFields))
+        return false;
+    std::memcpy(read.pad1, wide.pad1, sizeof read.pad1);
+    Terminate(read.familyName, GameRecord_c_iFamilyNameMax);
+    wide = read;
+    return true;
+}
+
+bool WriteSettings(const SettingsRecord& settings, u8* pOut)
+{
+    vyoByteWriter w(pOut, SettingsRecord_c_uSize);
+    return WriteRecord(w, &settings, Settings_c_fields, Settings_c_uNumFields) && !w.Failed();
+}
+
+bool ReadSettings(SettingsRecord& settings, const u8* pIn, u32 uLength)
+{
+    if (uLength < SettingsRecord_c_uMinSize || uLength > SettingsRecord_c_uSize)
+        return false;
+    u8 full[SettingsRecord_c_uSize] = {};
+    std::memcpy(full, pIn, uLength);
+    vyoByteReader r(full, sizeof full);
+    SettingsRecord read{};
+    if (!ReadRecord(r, &read, Settings_c_fields, Settings_c_uNumFields))
+        return false;
+    for (auto& name : read.playerNames)
+        Terminate(name, Settings_c_iNameSize - 1);
+    if (read.currentSlot != 0 && read.currentSlot != 1)
+        read.currentSlot = 0;
+    settings = read;
+    return true;
+}

@@ -1,0 +1,69 @@
+#include "Scenes/HouseSceneStandin.h"
+#include "Game/HouseLink.h"
+#include "Utils/SceneManager.h"
+#include "Utils/StatusLine.h"
+#include "graphics/vyoGraphics.h"
+
+CHouseSceneStandin* CHouseSceneStandin::sm_pInstance = nullptr;
+
+namespace {
+constexpr vyoColor c_ground = vyoMakeColor(86, 128, 64, 255);
+constexpr i32 c_iStatusY = 570;
+}
+
+CHouseSceneStandin* CHouseSceneStandin::Create()
+{
+    if (!sm_pInstance)
+        sm_pInstance = new CHouseSceneStandin();
+    return sm_pInstance;
+}
+
+void CHouseSceneStandin::Destroy()
+{
+    delete sm_pInstance;
+    sm_pInstance = nullptr;
+}
+
+void CHouseSceneStandin::Update()
+{
+    HouseLink::UpdateCamera();
+    CStatusLine::Update();
+}
+
+void CHouseSceneStandin::Draw()
+{
+    if (!m_pGraphics)
+        return;
+    vyoRect screen{0, 0, m_pGraphics->GetWidth(), m_pGraphics->GetHeight()};
+    m_pGraphics->FillRect(&screen, c_ground);
+    const vyoPoint origin = HouseLink::CameraOrigin();
+    CSceneManager::Begin(vyoPoint(-origin.x, -origin.y), 1.0f);
+    CSceneManager::DrawAll();
+    if (CStatusLine::GetText()[0])
+        m_pGraphics->DrawTextCentered(CStatusLine::GetText(), screen.x2 / 2, c_iStatusY);
+}
+
+bool CHouseSceneStandin::OnMouse(i32 iType, vyoPoint pt)
+{
+    switch (iType) {
+    case eMouse_Down:
+        m_bDragging = true;
+        break;
+    case eMouse_Move:
+        if (!m_bDragging)
+            return false;
+        HouseLink::DragCamera(m_ptLastTouch, pt);
+        break;
+    case eMouse_Up:
+        if (!m_bDragging)
+            return false;
+        // A release may stand in for the last move of the drag.
+        HouseLink::DragCamera(m_ptLastTouch, pt);
+        m_bDragging = false;
+        break;
+    default:
+        return false;
+    }
+    m_ptLastTouch = pt;
+    return true;
+}

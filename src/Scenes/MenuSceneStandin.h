@@ -1,0 +1,14 @@
+#pragma once
+// Temporary title menu until the real one lands: it offers "Play" (no saved
+// game) or "Continue", and a touch anywhere takes the player into the house.
+#include "toolkit/vyoScene.h"
+
+class CMenuSceneStandin : public vyoScene {
+public:
+    void Draw() override;
+    bool OnMouse(i32 iType, vyoPoint pt) override;
+
+    // Loads the saved game or begins a fresh one, which counts as started
+    // at once (there is no intro story yet to start it), and shows the house.
+    static void StartPlaying();
+};

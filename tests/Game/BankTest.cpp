@@ -1,0 +1,120 @@
+#include "EconomyFixture.h"
+#include "Game/Bank.h"
+#include "Game/theGameState.h"
+#include <cstring>
+
+class BankTest : public EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        CBank::Reset();
+    }
+};
+
+TEST_F(BankTest, InterestPaysWholeDaysAndAtMostTwo)
+{
+    struct Case { u32 uSeconds; f64 fExpected; u32 uLastInterest; } cases[] = {
+        {86399, 1000.0, 0},
+        {86400, 1000.0 + 30.005, 86400},
+        {259199, 1000.0 + 2 * 30.0 + 0.005, 2 * 86400},
+        {259200, 1000.0 + 2 * 30.0 + 0.005, 3 * 86400},
+        {10 * 86400 + 5, 1000.0 + 2 * 30.0 + 0.005, 10 * 86400},
+    };
+    for (const Case& c : cases) {
+        CGameClock::Init(10);
+        CBank::Reset();
+        CBank::SetBalance(1000);
+        Pass(c.uSeconds);
+        CBank::PayInterest();
+        EXPECT_NEAR(CBank::GetBalance(), c.fExpected, 1e-3) << c.uSeconds << " s";
+        EXPECT_EQ(CBank::GetLastInterest() - (CGameClock::Now() - c.uSeconds), c.uLastInterest) << c.uSeconds << " s";
+        Pass(-(i64)c.uSeconds);
+    }
+}
+
+TEST_F(BankTest, BalanceStaysWithinItsBounds)
+{
+    CBank::SetBalance(CBank::c_fMaxBalance);
+    EXPECT_EQ(CBank::GetDailyInterest(), 0.0);
+    CBank::AddCoins(true, 10);
+    EXPECT_EQ(CBank::GetBalance(), CBank::c_fMaxBalance);
+    CBank::SetBalance(5);
+    CBank::AddCoins(false, -20);
+    EXPECT_EQ(CBank::GetBalance(), 0.0);
+    EXPECT_EQ(Standins::State().iCoinsChangedCalls, 2);
+    EXPECT_EQ(Standins::State().fLastOldBalance, 5.0);
+}
+
+TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
+{
+    struct Case { f32 fAmount; bool bEarning; i32 iProgress; } cases[] = {
+        {0.5f, true, 1}, {7.9f, true, 7}, {0.3f, true, 0}, {50.0f, false, 0}, {-5.0f, true, 0},
+    };
+    for (const Case& c : cases) {
+        Standins::Reset();
+        CBank::AddCoins(c.bEarning, c.fAmount);
+        for (i32 id = 0; id <= 3; ++id)
+            EXPECT_EQ(Standins::State().achievementProgress[id], c.iProgress) << c.fAmount << " goal " << id;
+        EXPECT_EQ(Standins::State().iLastSound, CBank::c_iCoinSound);
+    }
+    Standins::Reset();
+    theGameState::SetSilent(true);
+    CBank::AddCoins(true, 3);
+    EXPECT_EQ(Standins::State().iSoundsPlayed, 0);
+    theGameState::SetSilent(false);
+}
+
+static void PutWords(u8* p, u32 a, u32 b, u32 c)
+{
+    u32 w[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 4; ++i)
+            *p++ = (u8)(w[k] >> (8 * i));
+}
+
+static u32 Bits(f32 f)
+{
+    u32 u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
+TEST_F(BankTest, BothRecordFormsLoadAndBadValuesAreBounded)
+{
+    CBank::SetBalance(1234.6);
+    u8 record[CBank::c_uRecordSize];
+    ASSERT_TRUE(CBank::Save(record));
+    ASSERT_TRUE(CBank::Load(record));
+    EXPECT_EQ(CBank::GetBalance(), 1235.0);
+    EXPECT_FLOAT_EQ(CBank::GetRate(), 0.03f);
+
+    struct Case { u32 uBalance, uRate; f64 fBalance; f32 fRate; } cases[] = {
+        {Bits(250.0f), Bits(0.05f), 250.0, 0.05f},        // older form
+        {Bits(250.0f), Bits(0.5f), 250.0, 0.03f},         // rate out of range
+        {Bits(-4.0f), Bits(0.03f), 0.0, 0.03f},           // negative balance
+        {0x7FC00000u, Bits(0.03f), 0.0, 0.03f},           // NaN balance
+        {Bits(1e20f), Bits(0.03f), CBank::c_fMaxBalance, 0.03f}, // beyond the cap
+        {4294967295u, 0x7F800000u | 3, CBank::c_fMaxBalance, 0.03f}, // packed, beyond the cap
+        {100, 0x7F800000u | 90, 100.0, 0.03f},            // packed rate out of range
+    };
+    for (const Case& c : cases) {
+        PutWords(record, c.uBalance, c.uRate, 77);
+        ASSERT_TRUE(CBank::Load(record));
+        EXPECT_EQ(CBank::GetBalance(), c.fBalance) << std::hex << c.uBalance;
+        EXPECT_FLOAT_EQ(CBank::GetRate(), c.fRate) << std::hex << c.uRate;
+        EXPECT_EQ(CBank::GetLastInterest(), 77u);
+    }
+}
+
+TEST_F(BankTest, FormatAmount)
+{
+    char sz[16];
+    std::strcpy(Standins::State().szDecimal, ",");
+    CBank::FormatAmount(sz, 15, true, 12.5);
+    EXPECT_STREQ(sz, "12,50");
+    CBank::FormatAmount(sz, 15, false, 12.5);
+    EXPECT_STREQ(sz, "12");
+    CBank::FormatAmount(sz, 3, false, 123456);
+    EXPECT_STREQ(sz, "123");
+}

@@ -1,0 +1,107 @@
+#include "EconomyFixture.h"
+
+using ClockTest = EconomyTest;
+
+TEST_F(ClockTest, RunsFreezesAndResumesWithoutLosingTime)
+{
+    Pass(100);
+    EXPECT_EQ(CGameClock::Now(), 100u);
+    CGameClock::SetSpeed(CGameClock::c_iFreezeRequest);
+    EXPECT_TRUE(CGameClock::IsFrozen());
+    Pass(5000);
+    EXPECT_EQ(CGameClock::Now(), 100u);
+    EXPECT_EQ(CGameClock::GetFrozenSeconds(), 5000u);
+    CGameClock::SetSpeed(10);
+    Pass(7);
+    EXPECT_EQ(CGameClock::Now(), 107u);
+}
+
+TEST_F(ClockTest, SameSpeedKeepsBaseAndRefreezingRebases)
+{
+    Pass(50);
+    CGameClock::SetSpeed(10); // unchanged: nothing moves
+    Pass(50);
+    EXPECT_EQ(CGameClock::Now(), 100u);
+    CGameClock::SetSpeed(CGameClock::c_iFreezeRequest);
+    Pass(30);
+    CGameClock::SetSpeed(CGameClock::c_iFreezeRequest); // already frozen: base moves to now
+    EXPECT_EQ(CGameClock::GetFrozenSeconds(), 0u);
+    EXPECT_EQ(CGameClock::Now(), 100u);
+}
+
+TEST_F(ClockTest, ClockSetBackAddsNothingAndCountsOnFromThere)
+{
+    Pass(1000);
+    CGameClock::SetSpeed(20); // a speed change moves the base to now
+    CGameClock::SetSpeed(10);
+    EXPECT_EQ(CGameClock::Now(), 1000u);
+    // The origin follows a wall clock set back, so elapsed seconds restart
+    // below the clock's base: game time holds, then runs on from there.
+    Pass(-600);
+    EXPECT_EQ(CGameClock::Now(), 1000u);
+    Pass(20);
+    EXPECT_EQ(CGameClock::Now(), 1020u);
+}
+
+TEST_F(ClockTest, DoubleSpeedValueRunsAtHalfRate)
+{
+    CGameClock::SetSpeed(20);
+    Pass(1001);
+    EXPECT_EQ(CGameClock::Now(), 500u);
+}
+
+TEST_F(ClockTest, StaysExactAfterYearsOfGameTime)
+{
+    // After about 194 days a single-precision sum can no longer step by one.
+    Pass(3 * 365 * 86400);
+    u32 uStart = CGameClock::Now();
+    Pass(1);
+    EXPECT_EQ(CGameClock::Now(), uStart + 1);
+}
+
+TEST_F(ClockTest, StoredPauseStartsFrozen)
+{
+    CGameClock::Init(10 + CGameClock::c_iFreezeRequest);
+    Pass(500);
+    EXPECT_TRUE(CGameClock::IsFrozen());
+    EXPECT_EQ(CGameClock::Now(), 0u);
+}
+
+static void PutWords(u8* p, std::initializer_list<u32> words)
+{
+    for (u32 w : words) {
+        for (int i = 0; i < 4; ++i)
+            *p++ = (u8)(w >> (8 * i));
+    }
+}
+
+TEST_F(ClockTest, LoadCountsTheAbsence)
+{
+    struct Case { i32 iSpeed; u32 uNow; u32 uAway; } cases[] = {
+        {10, 9200, 3600},
+        {0, 5000, 0},
+    };
+    for (const Case& c : cases) {
+        u8 record[CGameClock::c_uRecordSize];
+        PutWords(record, {(u32)c.iSpeed, 10, 400, 5000, 1000});
+        // The game is loaded at elapsed second 4600.
+        vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - 4600 - vyoGameState::GetTimeOrigin()));
+        ASSERT_EQ(vyoGameState::GetElapsedSeconds(), 4600u);
+        ASSERT_TRUE(CGameClock::Load(record));
+        EXPECT_EQ(CGameClock::Now(), c.uNow) << "speed " << c.iSpeed;
+        EXPECT_EQ(CGameClock::GetSecondsAway(), c.uAway) << "speed " << c.iSpeed;
+    }
+}
+
+TEST_F(ClockTest, SaveLoadRoundTrip)
+{
+    Pass(321);
+    CGameClock::SetSpeed(CGameClock::c_iFreezeRequest);
+    u8 record[CGameClock::c_uRecordSize];
+    ASSERT_TRUE(CGameClock::Save(record));
+    CGameClock::Init(10);
+    ASSERT_TRUE(CGameClock::Load(record));
+    EXPECT_TRUE(CGameClock::IsFrozen());
+    EXPECT_EQ(CGameClock::Now(), 321u);
+    EXPECT_EQ(CGameClock::GetPreviousSpeed(), 10);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// A started game object over a fresh game state, in its own documents
+// folder, on a fake clock, with scripted randomness.
+#include "Game/GameStats.h"
+#include "Game/Standins.h"
+#include "Game/theGame.h"
+#include "Game/theGameState.h"
+#include "Utils/StatusLine.h"
+#include "graphics/vyoDrawSink.h"
+#include "support/FakeTime.h"
+#include "support/ScriptedRandom.h"
+#include "support/TempFolders.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+// Keeps the facade's rectangle fills instead of drawing them.
+class FillRecorder : public vyoDrawSink {
+public:
+    FillRecorder() { Install(this); }
+    ~FillRecorder() override { Install(nullptr); }
+    bool DrawQuad(vyoAtlasEntry*, vyoPoint, vyoPoint, vyoPoint, vyoPoint, u8, f32, f32, f32, f32, f32) override
+    {
+        return true;
+    }
+    bool FillRect(vyoPoint topLeft, vyoPoint bottomRight, f32, f32, f32, f32) override
+    {
+        fills.push_back(vyoRect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+        return true;
+    }
+    bool DrawLine(f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32) override { return true; }
+    bool IsClipEnabled() override { return false; }
+
+    std::vector<vyoRect> fills;
+};
+
+class GameObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_random.SetFallback(0);
+        Standins::Reset();
+        CStatusLine::Clear();
+        theGameState::Destroy();
+        theGameState::Instance();
+        m_pGame = new theGame();
+        ASSERT_TRUE(m_pGame->Start());
+    }
+    void TearDown() override
+    {
+        if (m_pGame) {
+            m_pGame->Shutdown();
+            delete m_pGame;
+        }
+        theGameState::Destroy();
+        Standins::Reset();
+    }
+
+    theGameState* State() { return theGameState::Instance(); }
+    void Updates(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            m_pGame->Update();
+    }
+    // Steps 0-6, one per update.
+    void FinishLoading() { Updates(theGame::c_iLoadingComplete); }
+    // What the intro story does: the game starts now, in slot 1.
+    void StartGameInProgress()
+    {
+        CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
+        State()->Settings().currentSlot = 1;
+    }
+    void ShutDownGame()
+    {
+        m_pGame->Shutdown();
+        delete m_pGame;
+        m_pGame = nullptr;
+    }
+
+    TempFolders m_folders;
+    FakeTime m_time;
+    ScriptedRandom m_random;
+    theGame* m_pGame = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh game state in its own documents folder, on a fake clock.
+#include "Game/GameStats.h"
+#include "Game/Standins.h"
+#include "Game/theGameState.h"
+#include "support/FakeTime.h"
+#include "support/TempFolders.h"
+#include <gtest/gtest.h>
+#include <string>
+
+class GameStateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Standins::Reset();
+        theGameState::Destroy();
+        m_pState = theGameState::Instance();
+    }
+    void TearDown() override
+    {
+        theGameState::Destroy();
+        Standins::Reset();
+    }
+    // A new game that counts as started, saved in slot 1.
+    void StartGameInProgress()
+    {
+        m_pState->NewGame();
+        CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
+        m_pState->Settings().currentSlot = 1;
+    }
+    std::string SlotFile(i32 iSlot) const { return "Kinhollow 2" + std::to_string(iSlot) + ".vyo"; }
+    // Patches a byte of a saved game's payload (after the 16-byte header).
+    void PatchPayload(i32 iSlot, u32 uOffset, u8 uValue)
+    {
+        std::string bytes = m_folders.ReadFile(SlotFile(iSlot));
+        ASSERT_GT(bytes.size(), 16 + uOffset);
+        bytes[16 + uOffset] = (char)uValue;
+        m_folders.WriteFile(SlotFile(iSlot), bytes);
+    }
+
+    TempFolders m_folders;
+    FakeTime m_time;
+    theGameState* m_pState = nullptr;
+};
