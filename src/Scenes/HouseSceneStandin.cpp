@@ -1,5 +1,6 @@
 #include "Scenes/HouseSceneStandin.h"
 #include "Game/HouseLink.h"
+#include "House/WorldMap.h"
 #include "Utils/SceneManager.h"
 #include "Utils/StatusLine.h"
 #include "graphics/vyoGraphics.h"
@@ -9,6 +10,9 @@ CHouseSceneStandin* CHouseSceneStandin::sm_pInstance = nullptr;
 namespace {
 constexpr vyoColor c_ground = vyoMakeColor(86, 128, 64, 255);
 constexpr i32 c_iStatusY = 570;
+// The part of the screen that shows the house.
+constexpr i32 c_iViewLeft = 64;
+constexpr i32 c_iViewBottom = 562;
 }
 
 CHouseSceneStandin* CHouseSceneStandin::Create()
@@ -37,6 +41,7 @@ void CHouseSceneStandin::Draw()
     vyoRect screen{0, 0, m_pGraphics->GetWidth(), m_pGraphics->GetHeight()};
     m_pGraphics->FillRect(&screen, c_ground);
     const vyoPoint origin = HouseLink::CameraOrigin();
+    WorldMap.Draw(origin, vyoPoint(c_iViewLeft, 0), vyoPoint(screen.x2, c_iViewBottom));
     CSceneManager::Begin(vyoPoint(-origin.x, -origin.y), 1.0f);
     CSceneManager::DrawAll();
     if (CStatusLine::GetText()[0])
