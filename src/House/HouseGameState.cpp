@@ -1,12 +1,10 @@
 // The house asks the framework's game state for the data folder and the
 // screen width; before a game state exists (tools, early start-up) it uses
-// the bundle folder and the narrow screen.
+// the bundle folder and the narrow screen, and nothing is ever fast-forwarded.
 #include "House/HouseGameState.h"
 #include "Platform/PlatformPaths.h"
 #include "core/vyoGameState.h"
 #include "core/vyoString.h"
-
-bool HouseSilentFlag();
 
 namespace {
 
@@ -25,7 +23,7 @@ public:
         vyoGameState* pState = vyoGameState::Instance();
         return pState ? pState->GetScreenWidth() : 800;
     }
-    bool IsSilent() override { return HouseSilentFlag(); }
+    bool IsSilent() override { return false; }
 };
 
 CDefaultHouseGameState s_defaultState;
