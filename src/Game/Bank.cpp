@@ -2,8 +2,14 @@
 #include "Game/Standins.h"
 #include "Game/GameClock.h"
 #include "Game/theGameState.h"
+#include "Utils/ImageManager.h"
+#include "Utils/StringIds.h"
+#include "Utils/TextManager.h"
 #include "core/vyoRecord.h"
 #include "core/vyoString.h"
+#include "graphics/vyoFont.h"
+#include "graphics/vyoGraphics.h"
+#include "graphics/vyoImage.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +21,7 @@ u32 CBank::sm_uLastInterest = 0;
 namespace {
 
 constexpr u32 c_uPackedMark = 0x7F800000u;
+constexpr i32 c_iCoinImage = 9;
 constexpr f32 c_fMaxStoredRate = 0.11f;
 
 f64 ClampBalance(f64 f)
@@ -92,7 +99,7 @@ void CBank::FormatAmount(char* szDst, i32 iMaxLen, bool bWithDecimals, f64 fAmou
     char szText[64];
     if (bWithDecimals) {
         std::snprintf(szText, sizeof szText, "%.2f", fAmount + (f64)0.005f);
-        const char* szDecimal = Standins::DecimalText();
+        const char* szDecimal = CTextManager::Instance()->GetString(eString_Decimal);
         char* pDot = std::strchr(szText, '.');
         if (pDot && szDecimal[0] != '\0' && szDecimal[0] != '.')
             *pDot = szDecimal[0];
@@ -132,4 +139,35 @@ bool CBank::Load(const u8* pIn)
     }
     sm_uLastInterest = uLast;
     return true;
+}
+
+void CBank::DrawBalance(vyoPoint pt, i32 iFlags, vyoColor color, vyoFont* pFont, const char* szPrefix, i32 iValue)
+{
+    vyoGraphics* pGraphics = vyoGraphics::Instance();
+    if (!pGraphics)
+        return;
+    if (!pFont)
+        pFont = pGraphics->GetDefaultFont();
+    if (!pFont)
+        return;
+    char szAmount[32];
+    FormatAmount(szAmount, sizeof szAmount - 1, false, (iFlags & eDraw_Value) ? (f64)iValue : sm_fBalance);
+    char szText[96] = "";
+    if (szPrefix)
+        StrCopy(szText, szPrefix);
+    StrAppend(szText, szAmount);
+
+    const bool bCoin = (iFlags & eDraw_Coin) != 0;
+    i32 x = pt.x;
+    if (iFlags & eDraw_Centred)
+        x += pFont->GetTextWidth(szText) / 2 + (bCoin ? 16 : 0);
+    if (bCoin) {
+        CImageManager* pImages = CImageManager::Instance();
+        vyoImage* pCoin = pImages->GetImage(c_iCoinImage);
+        const i32 iIconHeight = pCoin ? pCoin->GetHeight() : 0;
+        pImages->Release(c_iCoinImage, false);
+        pImages->DrawScaled(c_iCoinImage, x - 28, pt.y + (pFont->GetTextHeight(szText) - iIconHeight) / 3, 100, 1.0f);
+        x -= 32;
+    }
+    pGraphics->DrawTextRight(szText, x, pt.y, color, pFont);
 }

@@ -2,6 +2,8 @@
 // The family's coin account. Every price and reward goes through AddCoins.
 #include "core/vyoTypes.h"
 
+class vyoFont;
+
 class CBank {
 public:
     static constexpr f64 c_fMaxBalance = 4000000000.0;
@@ -22,6 +24,15 @@ public:
     // Pays the interest due for whole game days, at most two of them.
     static void PayInterest();
     static void FormatAmount(char* szDst, i32 iMaxLen, bool bWithDecimals, f64 fAmount);
+
+    enum eDrawFlags {
+        eDraw_Coin = 4,       // the coin icon left of the amount
+        eDraw_Value = 8,      // draw iValue instead of the balance
+        eDraw_Centred = 0x10, // the point is the middle of the text, not its right end
+    };
+    // Draws the balance (or iValue) as a whole number after an optional
+    // prefix, right-aligned at the point.
+    static void DrawBalance(vyoPoint pt, i32 iFlags, vyoColor color, vyoFont* pFont, const char* szPrefix, i32 iValue);
 
     static bool Save(u8* pOut);
     static bool Load(const u8* pIn);

@@ -72,7 +72,6 @@ void GiveBoostToAll(i32 iKind)
     ++g_record.iBoostCalls;
 }
 
-const char* DecimalText() { return g_record.szDecimal; }
 
 const char* VillagerName(i32) { return ""; }
 void AgeAll() { ++g_record.iAgeAllCalls; }

@@ -17,7 +17,6 @@ struct Record {
     f64 fLastOldBalance = 0, fLastNewBalance = 0;
     i32 iBoostCalls = 0;
     i32 lastBoosts[8] = {};
-    char szDecimal[8] = ".";
     i32 iNewsResets = 0;
     i32 iNewsAdded = 0;
     i32 iLastNewsKind = 0;
@@ -57,7 +56,6 @@ void PlaySound(i32 iSound);
 void AddAchievementProgress(i32 iAchievement, i32 n);
 void CoinsChanged(f64 fOld, f64 fNew);
 void GiveBoostToAll(i32 iKind);
-const char* DecimalText();
 // Villagers.
 const char* VillagerName(i32 iVillager);
 void AgeAll();

@@ -1,7 +1,14 @@
 #include "EconomyFixture.h"
 #include "Game/Bank.h"
 #include "Game/theGameState.h"
+#include "Platform/PlatformPaths.h"
+#include "Utils/TextManager.h"
+#include "support/TempFolders.h"
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 class BankTest : public EconomyTest {
 protected:
@@ -109,12 +116,29 @@ TEST_F(BankTest, BothRecordFormsLoadAndBadValuesAreBounded)
 
 TEST_F(BankTest, FormatAmount)
 {
+    // A text override sets the decimal separator.
+    TempFolders folders;
+    const std::string bundle = folders.Documents() + "/../bundle";
+    std::filesystem::create_directories(bundle);
+    std::ofstream(bundle + "/sm.xml") << "<Strings><Text id=\"eString_Decimal\">,</Text></Strings>";
+    const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
+    const std::string oldBundle = szOld ? szOld : "";
+    setenv("KINHOLLOW_BUNDLE", bundle.c_str(), 1);
+    PlatformResetPaths();
+    CTextManager::DestroyInstance();
+
     char sz[16];
-    std::strcpy(Standins::State().szDecimal, ",");
     CBank::FormatAmount(sz, 15, true, 12.5);
     EXPECT_STREQ(sz, "12,50");
     CBank::FormatAmount(sz, 15, false, 12.5);
     EXPECT_STREQ(sz, "12");
     CBank::FormatAmount(sz, 3, false, 123456);
     EXPECT_STREQ(sz, "123");
+
+    CTextManager::DestroyInstance();
+    if (szOld)
+        setenv("KINHOLLOW_BUNDLE", oldBundle.c_str(), 1);
+    else
+        unsetenv("KINHOLLOW_BUNDLE");
+    PlatformResetPaths();
 }

@@ -1,0 +1,104 @@
+// The balance drawn through the facade onto a recording sink, with the
+// bundle's real fonts and coin picture.
+#include "Game/Bank.h"
+#include "Platform/PlatformPaths.h"
+#include "Utils/ImageManager.h"
+#include "Utils/TextManager.h"
+#include "graphics/vyoDrawSink.h"
+#include "graphics/vyoGraphics.h"
+#include "graphics/vyoImage.h"
+#include "graphics/vyoRenderer.h"
+#include "graphics/vyoTexturePages.h"
+#include "support/GLTestContext.h"
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Quad { vyoPoint tl, br; };
+
+class RecordingSink : public vyoDrawSink {
+public:
+    bool DrawQuad(vyoAtlasEntry*, vyoPoint tl, vyoPoint br, vyoPoint, vyoPoint, u8, f32, f32, f32, f32, f32) override
+    {
+        quads.push_back({tl, br});
+        return true;
+    }
+    bool FillRect(vyoPoint, vyoPoint, f32, f32, f32, f32) override { return true; }
+    bool DrawLine(f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32) override { return true; }
+    bool IsClipEnabled() override { return false; }
+    std::vector<Quad> quads;
+};
+
+class BankDrawTest : public GLTestContext {
+protected:
+    void SetUp() override
+    {
+        GLTestContext::SetUp();
+        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
+        PlatformResetPaths();
+        vyoRenderer::Init(800, 600);
+        vyoTexturePages::Init(80);
+        vyoGraphics::Create(800, 600, "bank", true, 32);
+        CTextManager::Instance()->LoadFonts();
+        vyoDrawSink::Install(&m_sink);
+    }
+    void TearDown() override
+    {
+        vyoDrawSink::Install(nullptr);
+        CImageManager::DestroyInstance();
+        CTextManager::DestroyInstance();
+        vyoGraphics::Destroy();
+        vyoTexturePages::Shutdown();
+        vyoRenderer::Shutdown();
+        GLTestContext::TearDown();
+    }
+    // The right end of the text and the left edge of the leftmost quad.
+    void Extent(size_t uFrom, i32& iLeft, i32& iRight) const
+    {
+        iLeft = INT_MAX;
+        iRight = INT_MIN;
+        for (size_t i = uFrom; i < m_sink.quads.size(); ++i) {
+            iLeft = std::min(iLeft, m_sink.quads[i].tl.x);
+            iRight = std::max(iRight, m_sink.quads[i].br.x);
+        }
+    }
+    RecordingSink m_sink;
+};
+
+} // namespace
+
+TEST_F(BankDrawTest, AmountEndsAtThePointAndTheCoinSitsLeftOfIt)
+{
+    CBank::SetBalance(1234);
+    CBank::DrawBalance(vyoPoint(400, 100), 0, 0, nullptr, nullptr, 0);
+    ASSERT_EQ(m_sink.quads.size(), 4u); // one quad a digit
+    i32 iLeft, iRight;
+    Extent(0, iLeft, iRight);
+    EXPECT_LE(iRight, 400);
+    EXPECT_GE(iRight, 396);
+
+    m_sink.quads.clear();
+    CBank::DrawBalance(vyoPoint(400, 100), CBank::eDraw_Coin | CBank::eDraw_Value, 0, nullptr, "$", 56);
+    ASSERT_EQ(m_sink.quads.size(), 4u); // the coin, then "$56"
+    EXPECT_EQ(m_sink.quads[0].tl.x, 400 - 28);
+    Extent(1, iLeft, iRight);
+    EXPECT_LE(iRight, 400 - 32);
+    EXPECT_GE(iRight, 400 - 36);
+    EXPECT_EQ(CImageManager::Instance()->GetRefCount(9), 0); // drawing keeps no reference
+}
+
+TEST_F(BankDrawTest, CentredAnchorMovesRightByHalfTheText)
+{
+    CBank::SetBalance(88);
+    CBank::DrawBalance(vyoPoint(400, 100), 0, 0, nullptr, nullptr, 0);
+    i32 iLeft, iRight;
+    Extent(0, iLeft, iRight);
+    const i32 iWidth = iRight - iLeft;
+    m_sink.quads.clear();
+    CBank::DrawBalance(vyoPoint(400, 100), CBank::eDraw_Centred, 0, nullptr, nullptr, 0);
+    i32 iLeft2, iRight2;
+    Extent(0, iLeft2, iRight2);
+    EXPECT_NEAR(iRight2 - iRight, iWidth / 2, 2);
+}
