@@ -22,7 +22,7 @@ template <size_t N>
 void ReadChecked(char (&buf)[N], const char* szKey, const char* szDefault, bool (*pIsAllowed)(int))
 {
     char value[N + 1] = {};
-    ReadIniString(value, (i32)N, szKey, szDefault, c_szIniFile);
+    ReadIniStringKeepCase(value, (i32)N, szKey, szDefault, c_szIniFile);
     if (value[N - 1] != '\0') {
         StrCopy(buf, szDefault);
         return;

@@ -15,7 +15,8 @@ constexpr size_t c_uMaxKey = 98;
 
 struct IniCache {
     char szName[512];
-    char szText[c_uMaxIniSize + 1];
+    char szText[c_uMaxIniSize + 1];     // lower-cased: what keys are found in
+    char szOriginal[c_uMaxIniSize + 1]; // as written: for values whose case counts
     bool bLoaded;
 };
 IniCache g_Ini;
@@ -27,6 +28,7 @@ bool ReadWhole(FILE* f, IniCache& cache)
     if (n > c_uMaxIniSize)
         return false;
     cache.szText[n] = '\0';
+    std::memcpy(cache.szOriginal, cache.szText, n + 1);
     for (size_t i = 0; i < n; ++i)
         if (cache.szText[i] >= 'A' && cache.szText[i] <= 'Z')
             cache.szText[i] = (char)(cache.szText[i] - 'A' + 'a');
@@ -89,17 +91,37 @@ i32 ReadIniInt(const char* szKey, i32 iDefault, const char* szIniFile)
     return szValue ? ParseInt(szValue) : iDefault;
 }
 
-void ReadIniString(char* szOut, i32 iMaxLength, const char* szKey, const char* szDefault, const char* szIniFile)
+namespace {
+
+void CopyValue(char* szOut, i32 iMaxLength, const char* szValue, const char* szDefault)
 {
-    if (!szOut || iMaxLength < 0)
-        return;
     szOut[0] = '\0';
-    const char* szValue = FindValue(szKey, szIniFile);
     size_t uLen = szValue ? std::strcspn(szValue, "\r\n") : 0;
     if (uLen > 0)
         StrCopyMax(szOut, (size_t)iMaxLength + 1, szValue, uLen);
     else
         StrCopyMax(szOut, (size_t)iMaxLength + 1, szDefault ? szDefault : "", (size_t)iMaxLength);
+}
+
+} // namespace
+
+void ReadIniString(char* szOut, i32 iMaxLength, const char* szKey, const char* szDefault, const char* szIniFile)
+{
+    if (!szOut || iMaxLength < 0)
+        return;
+    CopyValue(szOut, iMaxLength, FindValue(szKey, szIniFile), szDefault);
+}
+
+void ReadIniStringKeepCase(char* szOut, i32 iMaxLength, const char* szKey, const char* szDefault,
+                           const char* szIniFile)
+{
+    if (!szOut || iMaxLength < 0)
+        return;
+    const char* szValue = FindValue(szKey, szIniFile);
+    // The same place in the text as it was written.
+    if (szValue)
+        szValue = g_Ini.szOriginal + (szValue - g_Ini.szText);
+    CopyValue(szOut, iMaxLength, szValue, szDefault);
 }
 
 void ResetIniCache() { g_Ini.bLoaded = false; }

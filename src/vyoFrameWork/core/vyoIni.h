@@ -12,5 +12,9 @@ i32 ReadIniInt(const char* szKey, i32 iDefault, const char* szIniFile);
 // The value up to the end of its line, lower-cased, at most iMaxLength
 // characters; the default when missing or empty. out holds iMaxLength + 1.
 void ReadIniString(char* szOut, i32 iMaxLength, const char* szKey, const char* szDefault, const char* szIniFile);
+// The same as ReadIniString, but the value keeps the case it was written
+// in (keys and ids of outside services).
+void ReadIniStringKeepCase(char* szOut, i32 iMaxLength, const char* szKey, const char* szDefault,
+                           const char* szIniFile);
 // Forgets the cached file (tests, or after the file was changed).
 void ResetIniCache();

@@ -71,3 +71,19 @@ TEST_F(FrameworkBindingsTest, PointerTextAndBroadcastsReachTheRegistry)
     vyoEventManager::Instance()->Unregister(&modal);
     vyoEventManager::Instance()->Unregister(&below);
 }
+
+TEST_F(FrameworkBindingsTest, AFloodOfMovesNeverSwallowsTheRelease)
+{
+    Recorder scene;
+    vyoEventManager::Instance()->Register(&scene, eEventMask_Scene, false);
+    CFrameworkBindings framework;
+    framework.PushButton(true, 100, 100);
+    for (i32 i = 0; i < 40; ++i) // a fast mouse between two updates
+        framework.PushMove(100 + 5 * i, 100);
+    framework.PushButton(false, 400, 100);
+    framework.PumpInput();
+    ASSERT_FALSE(scene.calls.empty());
+    EXPECT_EQ(scene.calls.back(), "mouse 3 400,100");
+    EXPECT_FALSE(vyoInputQueue::Instance()->PeekButton());
+    vyoEventManager::Instance()->Unregister(&scene);
+}

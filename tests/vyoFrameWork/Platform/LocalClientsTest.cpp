@@ -111,8 +111,8 @@ TEST_F(LocalClientsTest, SettingsDefaultsAndMalformedValues)
     ResetIniCache();
     ReadClientSettings(s);
     EXPECT_EQ(s.iAnalyticsAppId, 12345);
-    EXPECT_STREQ(s.szAnalyticsApiKey, "abcdef123456789012"); // the ini reader lower-cases
-    EXPECT_STREQ(s.szAdMediationAppKey, "0badcafe");
+    EXPECT_STREQ(s.szAnalyticsApiKey, "ABCdef123456789012"); // keys keep their case
+    EXPECT_STREQ(s.szAdMediationAppKey, "0BADCAFE");
     EXPECT_STREQ(s.szAttributionDevKey, "Qm7rTxe2KpLw9HcaVb3NsJ"); // not letters and digits
     EXPECT_STREQ(s.szStoreId, "");                                 // not digits
     EXPECT_STREQ(s.szAdvertisingId, "00000000-0000-0000-0000-000000000000"); // too long
