@@ -84,7 +84,9 @@ bool CGameClock::Load(const u8* pIn)
     sm_iPreviousSpeed = SpeedFromStored(iPrevious);
     sm_uBase = uBase;
     sm_uAccumulated = uAccumulated;
-    u32 uAway = vyoGameState::GetElapsedSeconds() - uSaved;
+    // A save stamped after now (a damaged file) counts as no time away.
+    const u32 uNow = vyoGameState::GetElapsedSeconds();
+    u32 uAway = uSaved < uNow ? uNow - uSaved : 0;
     u32 uFrozen = GetFrozenSeconds();
     sm_uSecondsAway = uFrozen < uAway ? uAway - uFrozen : 0;
     return true;

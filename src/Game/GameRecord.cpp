@@ -28,6 +28,14 @@ namespace {
 constexpr u32 c_uFlagSize = 16;
 constexpr u32 c_uWideSize = GameRecord_c_uSize - eRecord_GameWide;
 
+// A volume from a file that is not a number from 0 to 1 is not one the game
+// wrote: it gets the fresh game's value.
+void CheckVolume(f32& fVolume, f32 fFresh)
+{
+    if (!(fVolume >= 0.0f && fVolume <= 1.0f))
+        fVolume = fFresh;
+}
+
 template <size_t N>
 void Terminate(char (&sz)[N], size_t uMax)
 {
@@ -71,6 +79,9 @@ bool ReadGameWide(GameWideFields& wide, const u8* pIn)
         return false;
     std::memcpy(read.pad1, wide.pad1, sizeof read.pad1);
     Terminate(read.familyName, GameRecord_c_iFamilyNameMax);
+    CheckVolume(read.effectsVolume, 0.5f);
+    CheckVolume(read.musicVolume, 0.5f);
+    CheckVolume(read.storyVolume, 1.0f);
     wide = read;
     return true;
 }

@@ -52,14 +52,6 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
 
 const RecordBlock& GetRecordBlock(eRecordBlock eBlock) { return c_blocks[eBlock]; }
 
-const u8* GetKeptBytes(eRecordBlock eBlock)
-{
-    switch (eBlock) {
-    case eBlock_FamilyTree: return KeptBlock<eRecord_FamilyTree, 52084>::s_bytes;
-    default: return nullptr;
-    }
-}
-
 const eRecordBlock RecordBlocks_c_saveOrder[eBlock_NumberOf] = {
     eBlock_Achievements, eBlock_Collectables, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Furniture, eBlock_Statistics, eBlock_Clock, eBlock_Inventory, eBlock_Bank,

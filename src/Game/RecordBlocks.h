@@ -37,8 +37,6 @@ struct RecordBlock {
 };
 
 const RecordBlock& GetRecordBlock(eRecordBlock eBlock);
-// The bytes of a block whose owner is not built yet (nullptr for the others).
-const u8* GetKeptBytes(eRecordBlock eBlock);
 
 // The order in which the owners write their blocks, and the order in which
 // they restore them (the furniture comes later, after the house expansions).

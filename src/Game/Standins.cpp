@@ -79,6 +79,7 @@ void LifeStep() { ++g_record.iLifeStepCalls; }
 i32 FamilySize() { return g_record.iFamilySize; }
 i32 RandomMovedOutMember() { return g_record.iMovedOutMember; }
 void PlaceAll() { ++g_record.iPlaceAllCalls; }
+i32 FamilyTreeGenerations() { return g_record.iTreeGenerations; }
 
 bool IsOwned(i32 iItem)
 {

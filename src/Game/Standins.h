@@ -25,6 +25,10 @@ struct Record {
     i32 iFamilySize = 0;
     i32 iMovedOutMember = -1;
     i32 iPlaceAllCalls = 0;
+    // Until the family tree exists nothing can start a generation, so a
+    // loaded family counts as one that has its tree (a family without one
+    // would lose its coins on every load).
+    i32 iTreeGenerations = 1;
     i32 iLifeMessagesShown = 0;
     bool ownedItems[746] = {};
     i32 iLastMusicTrack = -1;
@@ -63,6 +67,8 @@ void LifeStep();
 i32 FamilySize();
 i32 RandomMovedOutMember();
 void PlaceAll();
+// Family tree.
+i32 FamilyTreeGenerations();
 // Inventory.
 bool IsOwned(i32 iItem);
 // Family news and messages.

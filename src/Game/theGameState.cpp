@@ -45,17 +45,6 @@ u32 ReadU32At(const u8* p)
 
 bool HoldsGameInProgress(const u8* pRecord) { return ReadU32At(pRecord + eRecord_Statistics) != 0; }
 
-// A generation entry is in use when any of its bytes is set.
-bool FamilyTreeHasGeneration()
-{
-    const u8* pTree = GetKeptBytes(eBlock_FamilyTree);
-    constexpr u32 c_uEntry = 1736;
-    for (u32 i = 4; i < 4 + 30 * c_uEntry; ++i)
-        if (pTree[i])
-            return true;
-    return false;
-}
-
 } // namespace
 
 theGameState* theGameState::Instance()
@@ -179,7 +168,7 @@ bool theGameState::LoadGame(i32 iSlot)
         }
     }
     CommitGameRecord(pScratch);
-    if (!FamilyTreeHasGeneration())
+    if (Standins::FamilyTreeGenerations() == 0)
         return LoadFamilyWithoutTree();
     return true;
 }
@@ -339,11 +328,7 @@ bool theGameState::LoadOrStartGame()
         m_settings.currentSlot = 1;
     } else {
         NewGame();
-        std::memset(m_wide.musicSwitches, 1, sizeof m_wide.musicSwitches);
-        m_wide.effectsVolume = 0.5f;
-        m_wide.musicVolume = 0.5f;
-        m_wide.storyVolume = 1.0f;
-        m_wide.gameSpeed = CGameClock::c_iNormalSpeed;
+        SetRecordDefaults();
         m_settings.currentSlot = 0;
         m_settings.freshGame = 1;
     }

@@ -131,6 +131,10 @@ bool CPathFinder::BuildPath(CWalkPath& path, vyoPoint ptFrom, vyoPoint ptTo, boo
     path.m_iReadIndex = 0;
     path.m_bAllowWater = bAllowWater;
     vyoPoint pt(ClampToWorld(ptFrom.x), ClampToWorld(ptFrom.y));
+    // The wave never reached the start: there is no way, and walking
+    // downhill would only send the search into a wall and a second flood.
+    if (PathField.aDistance[CellIndexOf(pt)] == PathField_c_uUntouched)
+        return false;
     while (path.m_iCount < WalkPath_c_iMaxPoints) {
         pt = StepDownhill(path, pt, false);
         if (pt == vyoPoint(-1, -1))

@@ -1,5 +1,6 @@
 #include "Utils/SceneManager.h"
 #include "graphics/vyoGraphics.h"
+#include <algorithm>
 
 SceneElement CSceneManager::sm_elements[SceneManager_c_iMaxElements];
 i32 CSceneManager::sm_iNumElements = 0;
@@ -30,19 +31,23 @@ void CSceneManager::SetOwnerCallback(i32 iOwnerType, DrawCallback pCallback)
         sm_callbacks[iOwnerType] = pCallback;
 }
 
-// Stable insertion sort: equal keys keep the order they were added in, and a
-// list that is nearly in order from the last frame costs little.
+// Owners add their elements kind by kind, so the list comes in far from key
+// order. Each element is sorted as one number, the key above its place in
+// the list: equal keys keep the order they were added in, and nothing is
+// allocated.
 void CSceneManager::SortByKey()
 {
-    for (i32 i = 1; i < sm_iNumElements; ++i) {
-        SceneElement e = sm_elements[i];
-        i32 j = i - 1;
-        while (j >= 0 && sm_elements[j].key > e.key) {
-            sm_elements[j + 1] = sm_elements[j];
-            --j;
-        }
-        sm_elements[j + 1] = e;
+    static u64 s_order[SceneManager_c_iMaxElements];
+    static SceneElement s_sorted[SceneManager_c_iMaxElements];
+    for (i32 i = 0; i < sm_iNumElements; ++i) {
+        // Flipping the sign bit makes the signed key sort as unsigned.
+        const u32 uKey = (u32)sm_elements[i].key ^ 0x80000000u;
+        s_order[i] = ((u64)uKey << 32) | (u32)i;
     }
+    std::sort(s_order, s_order + sm_iNumElements);
+    for (i32 i = 0; i < sm_iNumElements; ++i)
+        s_sorted[i] = sm_elements[(u32)s_order[i]];
+    std::copy(s_sorted, s_sorted + sm_iNumElements, sm_elements);
 }
 
 void CSceneManager::DrawAll()

@@ -77,13 +77,14 @@ static void PutWords(u8* p, std::initializer_list<u32> words)
 
 TEST_F(ClockTest, LoadCountsTheAbsence)
 {
-    struct Case { i32 iSpeed; u32 uNow; u32 uAway; } cases[] = {
-        {10, 9200, 3600},
-        {0, 5000, 0},
+    struct Case { i32 iSpeed; u32 uSaved; u32 uNow; u32 uAway; } cases[] = {
+        {10, 1000, 9200, 3600},
+        {0, 1000, 5000, 0},
+        {10, 9000, 9200, 0}, // stamped after now: no time away
     };
     for (const Case& c : cases) {
         u8 record[CGameClock::c_uRecordSize];
-        PutWords(record, {(u32)c.iSpeed, 10, 400, 5000, 1000});
+        PutWords(record, {(u32)c.iSpeed, 10, 400, 5000, c.uSaved});
         // The game is loaded at elapsed second 4600.
         vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - 4600 - vyoGameState::GetTimeOrigin()));
         ASSERT_EQ(vyoGameState::GetElapsedSeconds(), 4600u);

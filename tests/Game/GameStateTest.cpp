@@ -25,7 +25,6 @@ TEST_F(GameStateTest, SaveLoadRoundTripIsByteExact)
     StrCopy(m_pState->Wide().familyName, "Hollis");
     CBank::SetBalance(321);
     ASSERT_TRUE(m_pState->SaveAll());
-    PatchPayload(1, eRecord_FamilyTree + 4, 1); // a family with a tree keeps its coins
     std::string first = m_folders.ReadFile(SlotFile(1));
     ASSERT_EQ(first.size(), 16u + GameRecord_c_uSize);
 
@@ -65,7 +64,7 @@ TEST_F(GameStateTest, BackupStandsInForAGameFileWithoutAGame)
     EXPECT_FALSE(m_pState->Load(25));
 }
 
-TEST_F(GameStateTest, LoadKeepsTheLastTwoBytesAndRepairsTheName)
+TEST_F(GameStateTest, LoadKeepsTheLastTwoBytesAndRepairsNameAndVolumes)
 {
     StartGameInProgress();
     m_pState->Wide().pad1[0] = 0x5A;
@@ -73,12 +72,19 @@ TEST_F(GameStateTest, LoadKeepsTheLastTwoBytesAndRepairsTheName)
     for (u32 i = 0; i < 24; ++i)
         PatchPayload(1, eRecord_GameWide + 12 + i, 'N');
     PatchPayload(1, GameRecord_c_uSize - 2, 0x11);
+    const u8 nan[4] = {0x00, 0x00, 0xC0, 0x7F};
+    for (u32 i = 0; i < 4; ++i) {
+        PatchPayload(1, eRecord_GameWide + 92 + i, nan[i]); // effects volume
+        PatchPayload(1, eRecord_GameWide + 100 + i, i == 3 ? 0x42 : 0); // story volume 32
+    }
     m_pState->Wide().pad1[0] = 0x33;
     ScriptedRandom rnd;
     rnd.SetFallback(0);
     ASSERT_TRUE(m_pState->Load(1));
     EXPECT_EQ(m_pState->Wide().pad1[0], 0x33);
     EXPECT_EQ(std::string(m_pState->Wide().familyName), std::string(20, 'N'));
+    EXPECT_EQ(m_pState->Wide().effectsVolume, 0.5f);
+    EXPECT_EQ(m_pState->Wide().storyVolume, 1.0f);
 }
 
 TEST_F(GameStateTest, OldRecordMarkClearsTheFamilyNews)
@@ -101,6 +107,7 @@ TEST_F(GameStateTest, FamilyWithoutTreeGetsStartingCoins)
     StartGameInProgress();
     CBank::SetBalance(5000);
     ASSERT_TRUE(m_pState->SaveAll());
+    Standins::State().iTreeGenerations = 0;
     ScriptedRandom rnd;
     rnd.Push(139, 140);
     ASSERT_TRUE(m_pState->Load(1));
@@ -133,7 +140,6 @@ TEST_F(GameStateTest, TimeAwayIsCaughtUpOnTheNextStart)
     CBank::SetBalance(1000);
     CFoodSupply::Add(-CFoodSupply::GetFoodCount());
     ASSERT_TRUE(m_pState->SaveAll());
-    PatchPayload(1, eRecord_FamilyTree + 4, 1); // a family with a tree
     u32 uGameBefore = CGameClock::Now();
 
     theGameState::Destroy();

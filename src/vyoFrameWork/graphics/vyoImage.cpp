@@ -110,7 +110,7 @@ bool vyoImageData::HitTest(i32 x, i32 y) const
 {
     if (!m_pMask)
         return true;
-    if (x < 0 || y < 0 || x > GetDrawnWidth() || y >= GetDrawnHeight())
+    if (x < 0 || y < 0 || x >= GetDrawnWidth() || y >= GetDrawnHeight())
         return false;
     u16 uStart = m_pMask[y];
     if (uStart == c_uEmptyRow)

@@ -262,7 +262,9 @@ bool vyoSpriteBatcher::AddSolidRect(vyoPoint topLeft, vyoPoint bottomRight, f32 
 {
     if (m_shared.used + 4 > m_shared.capacity && !GrowQuads(m_shared))
         return false;
-    if (!AddToRecord({eBatchKind_Solid, QuadCount(m_shared), 1, -1, m_iBlendSrc, m_iBlendDst}, false))
+    // A blend set for this rectangle opens its own record, as it does for
+    // textured quads; otherwise the blend would land on a later primitive.
+    if (!AddToRecord({eBatchKind_Solid, QuadCount(m_shared), 1, -1, m_iBlendSrc, m_iBlendDst}, true))
         return false;
     const f32 xy[4] = {(f32)topLeft.x, (f32)topLeft.y, (f32)bottomRight.x, (f32)bottomRight.y};
     const f32 st[4] = {0, 0, 0, 0};

@@ -57,6 +57,16 @@ const FormatInfo* FindFormat(u32 formatFlags)
 bool IsCompressed(const FormatInfo& f) { return f.bytesPerPixel == 0; }
 bool IsPowerOfTwo(u32 v) { return v != 0 && (v & (v - 1)) == 0; }
 
+// A texture that could not be made is not kept half-made: its name goes, so
+// that the page reads as not loaded.
+bool DeleteFailed(u32& uName)
+{
+    if (uName)
+        glDeleteTextures(1, &uName);
+    uName = 0;
+    return false;
+}
+
 } // namespace
 
 vyoTexture::vyoTexture(const char* szPath)
@@ -163,14 +173,19 @@ bool vyoTexture::UploadPvr(const u8* pData, size_t uLength, u32& uName, bool& bO
     }
     // Decoded rows are tightly packed 4-byte pixels; a one-pixel-wide image
     // at 8-byte alignment would be read past its end.
+    // An error left over from earlier drawing must not be taken for ours.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, decoded.empty() ? (GLint)c_uUnpackAlignment : 4);
     glGenTextures(1, &uName);
     glBindTexture(GL_TEXTURE_2D, uName);
     if (glGetError() != GL_NO_ERROR)
-        return false;
+        return DeleteFailed(uName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)f->format, (GLsizei)h.width, (GLsizei)h.height, 0, f->format, f->type, pixels);
-    return glGetError() == GL_NO_ERROR;
+    if (glGetError() != GL_NO_ERROR)
+        return DeleteFailed(uName);
+    return true;
 }

@@ -279,6 +279,14 @@ TEST_F(Rendering, CustomBlendLastsForOneRecord)
     EXPECT_EQ(Batcher().GetRecord(1).srcFactor, GL_SRC_ALPHA);
     EXPECT_EQ(Batcher().GetRecord(2).texture, -1);
     EXPECT_EQ(Batcher().GetRecord(2).kind, eBatchKind_Solid);
+    // A blend set between two filled rectangles belongs to the second.
+    vyoRenderer::SetBlendFunc(GL_ONE, GL_ONE);
+    vyoRenderer::FillRect(vyoPoint(0, 0), vyoPoint(1, 1), 1, 1, 1, 1);
+    vyoRenderer::FillRect(vyoPoint(0, 0), vyoPoint(1, 1), 1, 1, 1, 1);
+    ASSERT_EQ(Batcher().GetRecordCount(), 5);
+    EXPECT_EQ(Batcher().GetRecord(3).srcFactor, GL_ONE);
+    EXPECT_EQ(Batcher().GetRecord(3).count, 1);
+    EXPECT_EQ(Batcher().GetRecord(4).srcFactor, GL_SRC_ALPHA);
     vyoRenderer::EndFrame();
     // The frame begin restores clipping and blending.
     vyoRenderer::EnableClip(true);
