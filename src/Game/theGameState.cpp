@@ -6,6 +6,8 @@
 #include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
 #include "Game/Standins.h"
+#include "Utils/StringIds.h"
+#include "Utils/TextManager.h"
 #include "Utils/StatusLine.h"
 #include "core/vyoIni.h"
 #include "core/vyoLog.h"
@@ -23,7 +25,6 @@ constexpr u32 c_uAutosaveMs = 120000;
 constexpr i32 c_iBackupFromSlot = 19;
 constexpr i32 c_iStartingCouch = 451;
 constexpr i32 c_iAutoSavedString = 38; // "Game auto saved."
-constexpr char c_szNewPlayer[] = "NEW PLAYER";
 
 // The record is large: one scratch copy for reading and writing files.
 u8 g_scratch[GameRecord_c_uSize];
@@ -37,6 +38,9 @@ constexpr HouseExpansion c_expansions[] = {
     {227, 10, 7, 52, 108}, {229, 14, 7, 59, 105}, {226, 8, 7, 55, 107}, {225, 16, 6, 61, 51},
     {234, 17, 6, 62, 109}, {230, 13, 7, 58, 106},
 };
+
+// The name a player slot has before anyone played in it.
+const char* NewPlayerName() { return CTextManager::Instance()->GetString(eString_Text2905); }
 
 u32 ReadU32At(const u8* p)
 {
@@ -302,14 +306,14 @@ bool theGameState::LoadStartupGame()
     if (!Load(0)) {
         ResetSettings();
         for (auto& name : m_settings.playerNames)
-            StrCopy(name, c_szNewPlayer);
+            StrCopy(name, NewPlayerName());
         Save(0);
     }
     if (Load(1) || Load(1 + c_iBackupSlotOffset)) {
         StrCopy(m_settings.playerNames[0], m_wide.familyName);
         m_settings.savedGameFound = 1;
     } else {
-        StrCopy(m_settings.playerNames[0], c_szNewPlayer);
+        StrCopy(m_settings.playerNames[0], NewPlayerName());
         m_settings.savedGameFound = 0;
     }
     return LoadOrStartGame();
