@@ -1,3 +1,5 @@
+#include <optional>
+#include "support/ScopedBundle.h"
 #include "EconomyFixture.h"
 #include "Game/Bank.h"
 #include "Game/theGameState.h"
@@ -121,10 +123,7 @@ TEST_F(BankTest, FormatAmount)
     const std::string bundle = folders.Documents() + "/../bundle";
     std::filesystem::create_directories(bundle);
     std::ofstream(bundle + "/sm.xml") << "<Strings><Text id=\"eString_Decimal\">,</Text></Strings>";
-    const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
-    const std::string oldBundle = szOld ? szOld : "";
-    setenv("KINHOLLOW_BUNDLE", bundle.c_str(), 1);
-    PlatformResetPaths();
+    std::optional<ScopedBundle> bundleScope(std::in_place, bundle);
     CTextManager::DestroyInstance();
 
     char sz[16];
@@ -136,9 +135,5 @@ TEST_F(BankTest, FormatAmount)
     EXPECT_STREQ(sz, "123");
 
     CTextManager::DestroyInstance();
-    if (szOld)
-        setenv("KINHOLLOW_BUNDLE", oldBundle.c_str(), 1);
-    else
-        unsetenv("KINHOLLOW_BUNDLE");
-    PlatformResetPaths();
+    bundleScope.reset();
 }

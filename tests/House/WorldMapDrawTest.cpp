@@ -1,5 +1,6 @@
 // The background tiles of the generated bundle drawn through the real
 // renderer and read back.
+#include "support/ScopedBundle.h"
 #include "House/ContentMap.h"
 #include "House/WorldMap.h"
 #include "Platform/PlatformPaths.h"
@@ -18,11 +19,7 @@ protected:
     void SetUp() override
     {
         GLTestContext::SetUp();
-        const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
-        m_old = szOld ? szOld : "";
-        m_bHadOld = szOld != nullptr;
-        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
-        PlatformResetPaths();
+        m_bundleScope.emplace(KH_BUNDLE_DIR);
         vyoTexturePages::Shutdown();
         vyoRenderer::Init(m_iWidth, m_iHeight);
         vyoTexturePages::Init(80);
@@ -35,11 +32,7 @@ protected:
         vyoTexturePages::Shutdown();
         vyoRenderer::Shutdown();
         GLTestContext::TearDown();
-        if (m_bHadOld)
-            setenv("KINHOLLOW_BUNDLE", m_old.c_str(), 1);
-        else
-            unsetenv("KINHOLLOW_BUNDLE");
-        PlatformResetPaths();
+        m_bundleScope.reset();
     }
 
     static bool Near(u32 a, u32 b, int tolerance = 12)
@@ -58,8 +51,7 @@ protected:
 
     vyoGraphics* m_pGraphics = nullptr;
     CWorldMap m_map;
-    std::string m_old;
-    bool m_bHadOld = false;
+    std::optional<ScopedBundle> m_bundleScope;
 };
 
 TEST_F(WorldMapDraw, FloorAndYardShowWhereTheMapHasThem)

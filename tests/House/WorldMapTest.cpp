@@ -1,3 +1,4 @@
+#include "support/ScopedBundle.h"
 #include "House/WorldMap.h"
 #include "support/ScriptedRandom.h"
 #include <gtest/gtest.h>
@@ -132,28 +133,9 @@ TEST(WorldMap, LoadsTilesByNameAndDrawsThoseInTheClip)
 namespace {
 
 // Points the bundle folder at the generated bundle and puts it back after.
-class GeneratedBundle {
+class GeneratedBundle : public ScopedBundle {
 public:
-    GeneratedBundle()
-    {
-        const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
-        m_bHadOld = szOld != nullptr;
-        m_old = szOld ? szOld : "";
-        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
-        PlatformResetPaths();
-    }
-    ~GeneratedBundle()
-    {
-        if (m_bHadOld)
-            setenv("KINHOLLOW_BUNDLE", m_old.c_str(), 1);
-        else
-            unsetenv("KINHOLLOW_BUNDLE");
-        PlatformResetPaths();
-    }
-
-private:
-    bool m_bHadOld = false;
-    std::string m_old;
+    GeneratedBundle() : ScopedBundle(KH_BUNDLE_DIR) {}
 };
 
 TEST(WorldMap, GeneratedAtlasHoldsEveryTile)

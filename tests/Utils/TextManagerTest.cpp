@@ -1,3 +1,5 @@
+#include <optional>
+#include "support/ScopedBundle.h"
 #include "Utils/StringTable.h"
 #include "Utils/TextManager.h"
 #include "Platform/PlatformPaths.h"
@@ -23,13 +25,9 @@ class TextManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
-        m_bHadBundle = szOld != nullptr;
-        m_oldBundle = szOld ? szOld : "";
         m_bundle = m_folders.Documents() + "/../bundle";
         std::filesystem::create_directories(m_bundle);
-        setenv("KINHOLLOW_BUNDLE", m_bundle.c_str(), 1);
-        PlatformResetPaths();
+        m_bundleScope.emplace(m_bundle);
         CTextManager::DestroyInstance();
         vyoLog::Destroy();
     }
@@ -37,11 +35,7 @@ protected:
     {
         CTextManager::DestroyInstance();
         vyoLog::Destroy();
-        if (m_bHadBundle)
-            setenv("KINHOLLOW_BUNDLE", m_oldBundle.c_str(), 1);
-        else
-            unsetenv("KINHOLLOW_BUNDLE");
-        PlatformResetPaths();
+        m_bundleScope.reset();
     }
     void WriteOverrides(const std::string& content) const
     {
@@ -72,8 +66,8 @@ protected:
     }
 
     TempFolders m_folders;
-    std::string m_bundle, m_oldBundle, m_log;
-    bool m_bHadBundle = false;
+    std::string m_bundle, m_log;
+    std::optional<ScopedBundle> m_bundleScope;
 };
 
 TEST_F(TextManagerTest, LookupsByIdWithoutOverrides)

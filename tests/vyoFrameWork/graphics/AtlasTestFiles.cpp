@@ -11,12 +11,7 @@ TempBundle::TempBundle()
     std::string tmpl = std::string(KH_TEST_TMP) + "/bundle-XXXXXX";
     char* made = mkdtemp(tmpl.data());
     m_folder = made ? made : tmpl;
-    if (const char* old = std::getenv("KINHOLLOW_BUNDLE")) {
-        m_bHadBundle = true;
-        m_oldBundle = old;
-    }
-    setenv("KINHOLLOW_BUNDLE", m_folder.c_str(), 1);
-    PlatformResetPaths();
+    m_bundleScope.emplace(m_folder);
     vyoTexturePages::Shutdown();
     vyoTexturePages::Init(TexturePages_c_iMaxSlots);
 }
@@ -24,11 +19,7 @@ TempBundle::TempBundle()
 TempBundle::~TempBundle()
 {
     vyoTexturePages::Shutdown();
-    if (m_bHadBundle)
-        setenv("KINHOLLOW_BUNDLE", m_oldBundle.c_str(), 1);
-    else
-        unsetenv("KINHOLLOW_BUNDLE");
-    PlatformResetPaths();
+    m_bundleScope.reset();
     std::error_code ec;
     std::filesystem::remove_all(m_folder, ec);
 }

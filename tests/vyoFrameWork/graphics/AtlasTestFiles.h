@@ -2,6 +2,8 @@
 // Hand-made atlas pages for the tests: a temporary bundle folder, index
 // files built byte by byte (so that broken ones can be built too) and
 // uniform page textures from the packer's PVR writer.
+#include <optional>
+#include "support/ScopedBundle.h"
 #include "atlas/PvrWriter.h"
 #include "core/vyoTypes.h"
 #include <string>
@@ -22,8 +24,7 @@ public:
 
 private:
     std::string m_folder;
-    std::string m_oldBundle;
-    bool m_bHadBundle = false;
+    std::optional<ScopedBundle> m_bundleScope;
 };
 
 // Little-endian bytes of an index file.

@@ -1,5 +1,7 @@
 // The four game fonts on the generated bundle: their tables fit their
 // images, and their glyphs are drawn from their atlas entries.
+#include <optional>
+#include "support/ScopedBundle.h"
 #include "Platform/PlatformPaths.h"
 #include "graphics/SegoeFonts.h"
 #include "graphics/vyoDrawSink.h"
@@ -20,11 +22,7 @@ protected:
     {
         GLTestContext::SetUp();
         // The generated bundle, also when the test runs outside ctest.
-        const char* szOld = std::getenv("KINHOLLOW_BUNDLE");
-        m_bHadBundle = szOld != nullptr;
-        m_oldBundle = szOld ? szOld : "";
-        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
-        PlatformResetPaths();
+        m_bundleScope.emplace(KH_BUNDLE_DIR);
         vyoTexturePages::Shutdown();
         vyoRenderer::Init(800, 600);
         vyoTexturePages::Init(80);
@@ -35,15 +33,10 @@ protected:
         vyoTexturePages::Shutdown();
         vyoRenderer::Shutdown();
         GLTestContext::TearDown();
-        if (m_bHadBundle)
-            setenv("KINHOLLOW_BUNDLE", m_oldBundle.c_str(), 1);
-        else
-            unsetenv("KINHOLLOW_BUNDLE");
-        PlatformResetPaths();
+        m_bundleScope.reset();
     }
 
-    bool m_bHadBundle = false;
-    std::string m_oldBundle;
+    std::optional<ScopedBundle> m_bundleScope;
 };
 
 TEST_F(GameFontsTest, TablesMatchTheirImages)
