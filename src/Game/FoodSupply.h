@@ -19,7 +19,6 @@ public:
     static void Deliver(i32 iDays);
     static i32 GetFoodCount() { return sm_iFoodCount; }
     static u32 GetLastDelivery() { return sm_uLastDelivery; }
-    static bool WasKindServed(i32 iKind) { return iKind >= 0 && iKind < c_iKinds && sm_kindServed[iKind]; }
 
     static bool Save(u8* pOut);
     static bool Load(const u8* pIn);

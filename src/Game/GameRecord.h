@@ -106,8 +106,22 @@ struct SettingsRecord {
     u32 createdTimeAgain;
     u8 rewardConfirmed;
     u8 pad153[7];
-    // Play-time counters and interstitial pacing state, kept by their owners.
-    u8 playClock[56];
+    // The play clock and the interstitial pacing keep their state here, so
+    // that it survives a restart; each owner reads and writes its own fields.
+    u32 playTimeTotal; // seconds of play
+    u32 lastRewardedVideo; // play second of the last rewarded video, 0 none
+    u32 lastInterstitial; // play second of the last interstitial, 0 none
+    i64 firstPlayTime; // wall clock when the pacing first ran
+    u32 interstitialDay; // UTC day number of interstitialsToday
+    i32 interstitialsToday;
+    u32 wallClockTotal; // wall-clock seconds since the first run, closed time included
+    u8 pad192[4];
+    i64 lastWallClockMark; // wall clock of the last count, 0 none
+    // A rewarded-video limit that is not in force: a new game clears the
+    // count and the session count, going to the background the latter.
+    i32 rewardLimitDay;
+    i32 rewardLimitCount;
+    i32 rewardLimitSessionCount;
     u8 reserved[56];
 };
 

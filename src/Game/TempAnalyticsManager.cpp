@@ -15,7 +15,6 @@ void CTempAnalyticsManager::HandleCampaignAction(const char* szActions)
 }
 
 void CTempAnalyticsManager::OnResignActive() { m_pClient->SendQueuedEvents(); }
-void CTempAnalyticsManager::SetMessageTag(const char*) { m_bMomentPending = true; }
 
 void CTempAnalyticsManager::InterstitialResult(bool bShown)
 {

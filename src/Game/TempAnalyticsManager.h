@@ -14,17 +14,14 @@ public:
     void OnResignActive() override;
     void PauseGame() override { Event("pause_game"); }
     void UnpauseGame() override { Event("unpause_game"); }
-    void SetMessageTag(const char* szMoment) override;
+    void SetMessageTag(const char*) override {}
     void AdComplete() override { Event("ad_complete"); }
     void AdFailed(const char*) override { Event("ad_failed"); }
     void RewardedVideoResult(bool) override {}
     void InterstitialResult(bool bShown) override;
 
-    bool HasPendingMoment() const { return m_bMomentPending; }
-
 private:
     void Event(const char* szName);
 
     IEngagementAnalyticsClient* m_pClient;
-    bool m_bMomentPending = false;
 };

@@ -27,10 +27,6 @@ constexpr i32 c_iFrameMarginX = 12;
 constexpr i32 c_iFrameMarginY = 18;
 constexpr i32 c_iMinutesBeforeRatePrompt = 60;
 constexpr i32 c_iHighestSceneId = 15;
-// The last word of the rewarded-video limits in the settings record; going
-// to the background clears it.
-constexpr u32 c_uRewardLimitWordOffset = 212;
-constexpr u32 c_uPlayClockOffset = 160;
 
 // What each loading step loads, by step number.
 typedef void (theGame::*LoadingStep)();
@@ -241,10 +237,9 @@ bool theGame::OnNotify(i32 iCode, i32 iValue)
     const bool bMuted = iValue == 0;
     vyoSoundFx::SetAllMuted(bMuted);
     vyoSoundTrack::SetAllMuted(bMuted);
-    if (bMuted && m_pGameState) {
-        u8* pWord = m_pGameState->Settings().playClock + (c_uRewardLimitWordOffset - c_uPlayClockOffset);
-        std::memset(pWord, 0, 4);
-    }
+    // Going to the background ends the session of the rewarded-video limit.
+    if (bMuted && m_pGameState)
+        m_pGameState->Settings().rewardLimitSessionCount = 0;
     // Other handlers see the broadcast too.
     return false;
 }

@@ -9,6 +9,7 @@
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Utils/StatusLine.h"
+#include "core/vyoAssert.h"
 #include "core/vyoIni.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
@@ -49,7 +50,18 @@ u32 ReadU32At(const u8* p)
 
 bool HoldsGameInProgress(const u8* pRecord) { return ReadU32At(pRecord + eRecord_Statistics) != 0; }
 
+bool IsSpot(i32 iSpot) { return iSpot >= 0 && iSpot < GameState_c_iNumReservations; }
+
 } // namespace
+
+// A condition that only a programming error breaks: a debug build stops on
+// it, naming the function, file and condition; a release build lets the
+// caller give its safe answer.
+#ifdef NDEBUG
+#define GAMESTATE_CHECK(cond) (cond)
+#else
+#define GAMESTATE_CHECK(cond) ((cond) || (vyoAssertFailed(__func__, __FILE__, __LINE__, #cond), false))
+#endif
 
 theGameState* theGameState::Instance()
 {
@@ -68,8 +80,8 @@ theGameState::theGameState()
 {
     for (GameFlag& f : m_flags)
         f = GameFlag{};
-    m_ints[53] = eScene_Loading;
-    m_ints[56] = -1;
+    m_ints[eInt_Scene] = eScene_Loading;
+    m_ints[eInt_SelectedVillager] = -1;
     HouseLink::InstallGameState();
     HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
@@ -96,15 +108,29 @@ void theGameState::SetRecordDefaults()
 
 void theGameState::SwitchScene(i32 iScene)
 {
-    m_ints[54] = m_ints[53];
-    m_ints[53] = iScene;
+    m_ints[eInt_PreviousScene] = m_ints[eInt_Scene];
+    m_ints[eInt_Scene] = iScene;
 }
 
-void theGameState::SetWideScreen()
+i32 theGameState::GetReservation(i32 iSpot) const
 {
-    m_bWideLayout = true;
-    m_iScreenWidth = 1066;
+    if (!GAMESTATE_CHECK(IsSpot(iSpot)))
+        return -1;
+    return m_ints[iSpot];
 }
+
+void theGameState::SetReservation(i32 iSpot, i32 iVillager)
+{
+    if (GAMESTATE_CHECK(IsSpot(iSpot)))
+        m_ints[iSpot] = iVillager;
+}
+
+bool theGameState::IsReservedBy(i32 iSpot, i32 iVillager) const
+{
+    return GAMESTATE_CHECK(IsSpot(iSpot)) && m_ints[iSpot] == iVillager;
+}
+
+void theGameState::SetWideScreen() { m_iScreenWidth = 1066; }
 
 void theGameState::ResetSettings()
 {
@@ -251,7 +277,6 @@ void theGameState::ResetUnsaved()
     m_flags[eGameFlag_Trash].value = 0;
     m_flags[eGameFlag_Trash].set = 0;
     sm_bSilent = false;
-    m_iMainSceneValue = -1;
     for (LifeEventMessage& m : m_lifeEvents)
         m.type = 0;
     std::memset(m_pendingEvents, 0, sizeof m_pendingEvents);
@@ -261,13 +286,11 @@ void theGameState::ResetUnsaved()
         m_flags[i].value = 0;
         m_flags[i].set = 0;
     }
-    for (i32& slot : m_grocerySlots)
-        slot = -1;
 }
 
 void theGameState::NewGame()
 {
-    m_bNewGame = true;
+    m_ints[eInt_NewGame] = 1;
     m_wide.familyName[0] = '\0';
     m_wide.unused0 = 0;
     CGameClock::Init(m_wide.gameSpeed);
@@ -291,12 +314,12 @@ void theGameState::NewGame()
     m_wide.routineStreakReached = 0;
     m_wide.dayNightSwap = 0;
     m_wide.reserved = 0;
-    m_uNewGameWord = 1;
 
     Standins::AddFurnitureToInventory(c_iStartingCouch);
     m_wide.maidVisit = 0;
     m_wide.gardenerVisit = 0;
-    std::memset(m_settings.playClock + (208 - 160), 0, 8);
+    m_settings.rewardLimitCount = 0;
+    m_settings.rewardLimitSessionCount = 0;
     std::memset(m_settings.reserved, 0, sizeof m_settings.reserved);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one game state: the whole saved game as one record (save slot 1, its
 // backup 21), the settings record (slot 0), and what is never saved (scene
-// ids, spot reservations, the selected villager, the message queues).
+// ids, spot reservations, the selected villager, the new-game flag, the
+// message queues).
 #include "Game/GameRecord.h"
 #include "core/vyoGameState.h"
 
@@ -20,7 +21,7 @@ enum eScene {
     eScene_Store = 15,
 };
 
-constexpr i32 GameState_c_iNumInts = 58;
+// The places of the house that take one villager at a time.
 constexpr i32 GameState_c_iNumReservations = 52;
 constexpr i32 GameState_c_iMaxLifeEvents = 20;
 constexpr i32 GameState_c_iMaxPendingEvents = 10;
@@ -38,7 +39,6 @@ class theMainScene;
 class theGameState : public vyoGameState {
 public:
     static theGameState* Instance();
-    static theGameState* InstanceRef() { return Instance(); }
     static bool Exists() { return sm_pGame != nullptr; }
     static void Destroy();
 
@@ -53,9 +53,26 @@ public:
     bool Save(i32 iSlot) override;
 
     // Scene ids: a switch keeps the current one as the previous one.
-    i32 GetSceneId() const { return m_ints[53]; }
-    i32 GetPreviousSceneId() const { return m_ints[54]; }
+    i32 GetSceneId() const { return m_ints[eInt_Scene]; }
+    i32 GetPreviousSceneId() const { return m_ints[eInt_PreviousScene]; }
     void SwitchScene(i32 iScene);
+
+    // Spot reservations: the villager that holds spot iSpot, -1 when it is
+    // free. A spot outside 0-51 is the caller's fault: a debug build stops
+    // on it; a release build reads it as free, holds nobody there and
+    // writes nothing.
+    i32 GetReservation(i32 iSpot) const;
+    void SetReservation(i32 iSpot, i32 iVillager);
+    bool IsReservedBy(i32 iSpot, i32 iVillager) const;
+
+    // The household villager the player has selected, -1 for none, and the
+    // one selected before it (picked again when the house comes back).
+    i32 GetSelectedVillager() const { return m_ints[eInt_SelectedVillager]; }
+    void SetSelectedVillager(i32 iVillager) { m_ints[eInt_SelectedVillager] = iVillager; }
+    i32 GetLastSelectedVillager() const { return m_ints[eInt_LastSelectedVillager]; }
+    void SetLastSelectedVillager(i32 iVillager) { m_ints[eInt_LastSelectedVillager] = iVillager; }
+    // Set by every new game, which also runs before every load.
+    bool IsNewGameFlagSet() const { return m_ints[eInt_NewGame] != 0; }
 
     void NewGame();
     void ResetSettings();
@@ -65,7 +82,9 @@ public:
     void CheckAutoSave();
     void StartOver();
     void SetWideScreen();
-    i32 GetCentringOffset() const { return (m_iScreenWidth - 800) / 2; }
+    // The wide layout centres the 800-pixel design on a wider screen.
+    bool IsWideLayout() const { return m_iScreenWidth != c_iDesignWidth; }
+    i32 GetCentringOffset() const { return (m_iScreenWidth - c_iDesignWidth) / 2; }
     bool IsDebugBuild() const { return false; }
     // Whether the last SaveAll wrote the game record (not only the settings).
     bool WroteGameRecord() const { return m_bWroteGameRecord; }
@@ -73,10 +92,6 @@ public:
     GameFlag& Flag(i32 i) { return m_flags[i]; }
     GameWideFields& Wide() { return m_wide; }
     SettingsRecord& Settings() { return m_settings; }
-    i32& Int(i32 i) { return m_ints[i]; }
-    i32 GetSelectedVillager() const { return m_ints[56]; }
-    void SetSelectedVillager(i32 iVillager) { m_ints[56] = iVillager; }
-    bool IsNewGameFlagSet() const { return m_bNewGame; }
 
     // Set while villagers' behaviours are fast-forwarded out of sight; no
     // coin sound plays then.
@@ -104,6 +119,18 @@ public:
     ~theGameState() override;
 
 private:
+    static constexpr i32 c_iDesignWidth = 800;
+    // The unsaved ints: the spot reservations (0-51), then these.
+    enum eInt {
+        eInt_Scene = 53,
+        eInt_PreviousScene = 54,
+        eInt_SelectedVillager = 56,
+        eInt_LastSelectedVillager = 57,
+        eInt_NewGame = 58,
+        eInt_NumberOf,
+    };
+    static_assert(GameState_c_iNumReservations <= eInt_Scene, "the reservations come first");
+
     theGameState();
     void SetRecordDefaults();
     void ResetUnsaved();
@@ -120,14 +147,9 @@ private:
     GameWideFields m_wide = {};
     SettingsRecord m_settings = {};
 
-    i64 m_iMainSceneValue = -1;
-    i32 m_grocerySlots[4] = {-1, -1, -1, -1};
-    i32 m_ints[GameState_c_iNumInts] = {};
-    bool m_bNewGame = false;
-    u32 m_uNewGameWord = 0;
-    i32 m_iScreenWidth = 800;
+    i32 m_ints[eInt_NumberOf] = {};
+    i32 m_iScreenWidth = c_iDesignWidth;
     i32 m_iScreenHeight = 600;
-    bool m_bWideLayout = false;
     // Autosave runs on the monotonic tick: a wall clock set back must not
     // stop it.
     u32 m_uNextAutosaveTick = 0;

@@ -1,4 +1,5 @@
 #include "GameObjectFixture.h"
+#include "SettingsBytes.h"
 #include "Scenes/HouseSceneStandin.h"
 #include "Scenes/LoadingSceneStandin.h"
 #include "Scenes/MenuSceneStandin.h"
@@ -11,7 +12,6 @@
 #include "sound/vyoSoundFx.h"
 #include "sound/vyoSoundTrack.h"
 #include "toolkit/vyoScene.h"
-#include <cstring>
 #include <string>
 
 namespace {
@@ -297,22 +297,25 @@ TEST_F(GameObjectTest, ShutdownFreesInItsOrder)
 TEST_F(GameObjectTest, GoingToTheBackgroundMutesAndClearsTheRewardWord)
 {
     SettingsRecord& settings = State()->Settings();
-    std::memset(settings.playClock, 0xAB, sizeof settings.playClock);
+    // The play-clock and pacing bytes are 160-215 of the record.
+    FillSettingsBytes(settings, 160, 216, 0xAB);
     settings.reserved[0] = 0xCD;
     // Through the registry, as the shell broadcasts it.
     EXPECT_FALSE(vyoEventManager::Instance()->DispatchNotify(eNotify_AppActive, 0));
     EXPECT_TRUE(vyoSoundFx::IsAllMuted());
     EXPECT_TRUE(vyoSoundTrack::IsAllMuted());
-    // The play-clock bytes are 160-215 of the record: only 212-215 clear.
-    for (u32 i = 0; i < sizeof settings.playClock; ++i)
-        EXPECT_EQ(settings.playClock[i], (i >= 212 - 160 ? 0 : 0xAB)) << "settings byte " << 160 + i;
+    // Only 212-215, the session count of the reward limit, clear.
+    const SettingsBytes bytes = BytesOf(settings);
+    for (u32 i = 160; i < 216; ++i)
+        EXPECT_EQ(bytes[i], (i >= 212 ? 0 : 0xAB)) << "settings byte " << i;
     EXPECT_EQ(settings.reserved[0], 0xCD);
 
-    std::memset(settings.playClock, 0xAB, sizeof settings.playClock);
+    FillSettingsBytes(settings, 160, 216, 0xAB);
+    const i32 iUntouched = settings.rewardLimitSessionCount;
     EXPECT_FALSE(m_pGame->OnNotify(eNotify_AppActive, 1));
     EXPECT_FALSE(vyoSoundFx::IsAllMuted());
     EXPECT_FALSE(vyoSoundTrack::IsAllMuted());
-    EXPECT_EQ(settings.playClock[212 - 160], 0xAB);
+    EXPECT_EQ(settings.rewardLimitSessionCount, iUntouched);
     EXPECT_FALSE(m_pGame->OnNotify(eNotify_MusicMute, 0));
-    EXPECT_EQ(settings.playClock[212 - 160], 0xAB);
+    EXPECT_EQ(settings.rewardLimitSessionCount, iUntouched);
 }

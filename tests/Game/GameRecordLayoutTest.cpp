@@ -53,7 +53,11 @@ TEST(GameRecordLayout, GameWideAndSettingsFieldsSitAtTheirOffsets)
     Field settings[] = {
         {"currentSlot", 0}, {"initialised", 8}, {"fullScreen", 9}, {"minutesPlayed", 16}, {"nextPromptMinute", 20},
         {"playerNames", 24}, {"savedGameFound", 129}, {"zero133", 133}, {"mark", 136}, {"freshGame", 140},
-        {"createdTime", 144}, {"createdTimeAgain", 148}, {"rewardConfirmed", 152}, {"playClock", 160}, {"reserved", 216},
+        {"createdTime", 144}, {"createdTimeAgain", 148}, {"rewardConfirmed", 152},
+        {"playTimeTotal", 160}, {"lastRewardedVideo", 164}, {"lastInterstitial", 168}, {"firstPlayTime", 172},
+        {"interstitialDay", 180}, {"interstitialsToday", 184}, {"wallClockTotal", 188}, {"pad192", 192},
+        {"lastWallClockMark", 196}, {"rewardLimitDay", 204}, {"rewardLimitCount", 208},
+        {"rewardLimitSessionCount", 212}, {"reserved", 216},
     };
     for (const Field& f : settings)
         EXPECT_EQ(OffsetOf(Settings_c_fields, Settings_c_uNumFields, f.szName), f.uOffset) << f.szName;
