@@ -1,14 +1,9 @@
 #pragma once
 // The progress the achievements were given until they exist.
 #include "Achievements/Achievement.h"
+#include "Utils/StandinSeam.h"
 
-namespace AchievementStandin {
-
-struct Record {
+struct AchievementStandinRecord {
     i32 progress[CAchievement::c_iNumAchievements] = {};
 };
-
-inline Record& State() { static Record s_record; return s_record; }
-inline void Reset() { State() = Record(); }
-
-} // namespace AchievementStandin
+using AchievementStandin = CStandinSeam<AchievementStandinRecord>;

@@ -1,16 +1,11 @@
 #pragma once
 // What the family news was given until it exists.
+#include "Utils/StandinSeam.h"
 #include "core/vyoTypes.h"
 
-namespace EmailNewsStandin {
-
-struct Record {
+struct EmailNewsStandinRecord {
     i32 iResets = 0;
     i32 iAdded = 0;
     i32 iLastKind = 0;
 };
-
-inline Record& State() { static Record s_record; return s_record; }
-inline void Reset() { State() = Record(); }
-
-} // namespace EmailNewsStandin
+using EmailNewsStandin = CStandinSeam<EmailNewsStandinRecord>;

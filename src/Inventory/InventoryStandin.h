@@ -1,14 +1,9 @@
 #pragma once
 // The items a test says the family owns, until the inventory exists.
+#include "Utils/StandinSeam.h"
 #include "core/vyoTypes.h"
 
-namespace InventoryStandin {
-
-struct Record {
+struct InventoryStandinRecord {
     bool owned[746] = {};
 };
-
-inline Record& State() { static Record s_record; return s_record; }
-inline void Reset() { State() = Record(); }
-
-} // namespace InventoryStandin
+using InventoryStandin = CStandinSeam<InventoryStandinRecord>;

@@ -1,17 +1,12 @@
 #pragma once
 // What the music player was asked until it exists: the last track and the
 // volume.
+#include "Utils/StandinSeam.h"
 #include "core/vyoTypes.h"
 
-namespace MusicPlayerStandin {
-
-struct Record {
+struct MusicPlayerStandinRecord {
     i32 iLastTrack = -1;
     // -1 until a volume is set.
     f32 fVolume = -1;
 };
-
-inline Record& State() { static Record s_record; return s_record; }
-inline void Reset() { State() = Record(); }
-
-} // namespace MusicPlayerStandin
+using MusicPlayerStandin = CStandinSeam<MusicPlayerStandinRecord>;

@@ -2,15 +2,10 @@
 // What the family tree answers until it exists. A loaded family counts as
 // one generation: with none it would be treated as a family without a tree
 // and get new starting coins on every load.
+#include "Utils/StandinSeam.h"
 #include "core/vyoTypes.h"
 
-namespace FamilyTreeStandin {
-
-struct Record {
+struct FamilyTreeStandinRecord {
     i32 iGenerations = 1;
 };
-
-inline Record& State() { static Record s_record; return s_record; }
-inline void Reset() { State() = Record(); }
-
-} // namespace FamilyTreeStandin
+using FamilyTreeStandin = CStandinSeam<FamilyTreeStandinRecord>;

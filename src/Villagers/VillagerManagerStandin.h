@@ -1,11 +1,10 @@
 #pragma once
 // What the villager manager is asked and answers until it exists: the
 // calls it was given, the family size and the moved-out member a test sets.
+#include "Utils/StandinSeam.h"
 #include "core/vyoTypes.h"
 
-namespace VillagerManagerStandin {
-
-struct Record {
+struct VillagerManagerStandinRecord {
     i32 iAgeAllCalls = 0;
     i32 iLifeStepCalls = 0;
     i32 iPlaceAllCalls = 0;
@@ -16,8 +15,4 @@ struct Record {
     // The slot of the moved-out member; -1: nobody has moved out.
     i32 iMovedOutMember = -1;
 };
-
-inline Record& State() { static Record s_record; return s_record; }
-inline void Reset() { State() = Record(); }
-
-} // namespace VillagerManagerStandin
+using VillagerManagerStandin = CStandinSeam<VillagerManagerStandinRecord>;
