@@ -1,8 +1,10 @@
 #include "Game/Bank.h"
-#include "Game/Standins.h"
+#include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
 #include "Game/theGameState.h"
+#include "Utils/AnalyticsManager.h"
 #include "Utils/ImageManager.h"
+#include "Utils/SoundBank.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "core/vyoRecord.h"
@@ -56,17 +58,17 @@ void CBank::AddCoins(bool bCountsAsEarning, f32 fAmount)
     f64 fOld = sm_fBalance;
     sm_fBalance = fOld + fAmount;
     if (!theGameState::IsSilent())
-        Standins::PlaySound(c_iCoinSound);
+        CSoundBank::Play(c_iCoinSound);
     if (fAmount > 0 && bCountsAsEarning) {
         i32 n = (fAmount > 0.4f && fAmount < 1.0f) ? 1 : (i32)fAmount;
         for (i32 iAchievement = 0; iAchievement <= 3; ++iAchievement)
-            Standins::AddAchievementProgress(iAchievement, n);
+            CAchievement::AddProgress(iAchievement, n);
     }
     if (fAmount > 0 && sm_fBalance > c_fMaxBalance)
         sm_fBalance = c_fMaxBalance;
     else if (fAmount <= 0 && sm_fBalance < 0)
         sm_fBalance = 0;
-    Standins::CoinsChanged(fOld, sm_fBalance);
+    CAnalyticsManager::CoinsChanged(fOld, sm_fBalance);
 }
 
 f64 CBank::GetDailyInterest()

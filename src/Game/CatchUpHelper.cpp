@@ -1,7 +1,7 @@
 #include "Game/CatchUpHelper.h"
 #include "Game/GameStats.h"
-#include "Game/Standins.h"
 #include "Game/theGameState.h"
+#include "Villagers/VillagerManager.h"
 
 CCatchUpHelper* CCatchUpHelper::sm_pInstance = nullptr;
 
@@ -20,8 +20,8 @@ void CCatchUpHelper::Destroy()
 
 void CCatchUpHelper::CatchUp()
 {
-    Standins::AgeAll();
-    Standins::LifeStep();
-    CGameStats::RaiseTo(CGameStats::eWord_LargestFamily, Standins::FamilySize());
+    CVillagerManager::AgeAll(false);
+    CVillagerManager::LifeStep();
+    CGameStats::RaiseTo(CGameStats::eWord_LargestFamily, CVillagerManager::FamilySize());
     m_pState->Wide().lastCatchUp = vyoGameState::GetElapsedSeconds();
 }

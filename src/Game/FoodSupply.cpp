@@ -1,6 +1,7 @@
 #include "Game/FoodSupply.h"
-#include "Game/Standins.h"
+#include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
+#include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
 #include "core/vyoRecord.h"
 #include <climits>
@@ -46,7 +47,7 @@ void CFoodSupply::MarkFoodKind(i32 iKind)
     for (u8 served : sm_kindServed)
         if (!served)
             return;
-    Standins::AddAchievementProgress(c_iAllKindsAchievement, 1);
+    CAchievement::AddProgress(c_iAllKindsAchievement, 1);
 }
 
 void CFoodSupply::Deliver(i32 iDays)
@@ -54,8 +55,8 @@ void CFoodSupply::Deliver(i32 iDays)
     i64 iFood = (i64)c_iDailyDelivery * iDays;
     Add(iFood > INT_MAX ? INT_MAX : (i32)iFood);
     for (i32 iBoost : c_deliveryBoosts)
-        Standins::GiveBoostToAll(iBoost);
-    Standins::AddAchievementProgress(c_iDeliveryAchievement, 1);
+        CVillagerManager::GiveBoostToAll(iBoost, false);
+    CAchievement::AddProgress(c_iDeliveryAchievement, 1);
 }
 
 void CFoodSupply::CheckDailyDelivery()

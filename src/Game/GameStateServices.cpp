@@ -1,9 +1,13 @@
 // The services that work on the game state's fields: life-event messages,
 // pending events, the kitchen trash, the daily routine marks, e-mails from
 // relatives and the community prompt.
-#include "Game/Standins.h"
+#include "Dialogs/LifeEventMessage.h"
+#include "Events/EmailNews.h"
 #include "Game/theGameState.h"
 #include "Platform/PlatformNetwork.h"
+#include "Utils/SoundBank.h"
+#include "Villagers/Villager.h"
+#include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
 #include "core/vyoString.h"
 #include <cstring>
@@ -24,15 +28,17 @@ void CopyName(char (&dst)[GameState_c_iLifeEventNameSize], const char* szSrc)
     StrCopyMax(dst, sizeof dst, szSrc, GameState_c_iLifeEventNameSize - 1);
 }
 
+const char* VillagerName(i32 iVillager) { return CVillagerManager::GetVillager(iVillager).GetFirstName(); }
+
 } // namespace
 
 void theGameState::SetLifeEventNames(LifeEventMessage& m, i32 iVillager, i32 iSecondVillager)
 {
     m.firstName[0] = m.secondName[0] = '\0';
     if (iVillager != -1)
-        CopyName(m.firstName, Standins::VillagerName(iVillager));
+        CopyName(m.firstName, VillagerName(iVillager));
     if (iSecondVillager != -1)
-        CopyName(m.secondName, Standins::VillagerName(iSecondVillager));
+        CopyName(m.secondName, VillagerName(iSecondVillager));
 }
 
 void theGameState::QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager)
@@ -76,13 +82,13 @@ i32 theGameState::ShowNextLifeEventMessage(theMainScene*, bool bPeekOnly)
     if (iType == 0 || bPeekOnly)
         return iType;
     if (first.villager != -1)
-        CopyName(first.firstName, Standins::VillagerName(first.villager));
+        CopyName(first.firstName, VillagerName(first.villager));
     if (iType != c_iNoticeOnly) {
-        Standins::PlaySound(c_iMessageSound);
-        Standins::ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
-                                       first.secondName[0] ? first.secondName : nullptr);
+        CSoundBank::Play(c_iMessageSound);
+        ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
+                             first.secondName[0] ? first.secondName : nullptr);
     }
-    Standins::AddNews(iType, first.villager, iType == 1 ? nullptr : first.firstName);
+    CEmailNews::AddNews(iType, first.villager, iType == 1 ? nullptr : first.firstName);
     // Shift every entry one place forward; the always-empty entry behind the
     // last one makes the last slot free.
     m_lifeEvents[GameState_c_iMaxLifeEvents].type = 0;
@@ -127,7 +133,7 @@ void theGameState::ClearLifeEventQueues()
     std::memset(m_pendingEvents, 0, sizeof m_pendingEvents);
     for (LifeEventMessage& m : m_lifeEvents)
         m.type = 0;
-    Standins::ResetFamilyNews();
+    CEmailNews::Reset();
 }
 
 void theGameState::AddTrash(i32 iBags)
@@ -196,7 +202,7 @@ void theGameState::CheckRelativeEmail()
 {
     if (m_wide.nextRelativeEmail == 0 || m_wide.nextRelativeEmail > GetElapsedSeconds())
         return;
-    if (Standins::RandomMovedOutMember() < 0) {
+    if (!CVillagerManager::RandomMovedOutMember()) {
         m_wide.nextRelativeEmail = 0;
         return;
     }

@@ -1,23 +1,20 @@
 #include "Game/theGame.h"
-#include "Game/CatchUpHelper.h"
+#include "Events/WebClient.h"
 #include "Game/GameClock.h"
+#include "Game/GameOwners.h"
 #include "Game/GameStats.h"
-#include "Game/HouseLink.h"
-#include "Game/Standins.h"
 #include "Game/theGameState.h"
-#include "House/Waypoints.h"
-#include "House/WorldMap.h"
 #include "Platform/ClientSettings.h"
-#include "Scenes/HouseSceneStandin.h"
-#include "Scenes/LoadingSceneStandin.h"
-#include "Scenes/MenuSceneStandin.h"
-#include "Utils/ImageManager.h"
+#include "Scenes/SceneTable.h"
+#include "Utils/AnalyticsManager.h"
+#include "Utils/Platform.h"
 #include "Utils/TextManager.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoLog.h"
 #include "graphics/vyoGraphics.h"
 #include "sound/vyoSoundFx.h"
 #include "sound/vyoSoundTrack.h"
+#include "toolkit/vyoScene.h"
 #include "toolkit/vyoTiledBackground.h"
 #include <cstring>
 
@@ -28,16 +25,6 @@ constexpr i32 c_iFrameMarginY = 18;
 constexpr i32 c_iMinutesBeforeRatePrompt = 60;
 constexpr i32 c_iHighestSceneId = 15;
 
-// What each loading step loads, by step number.
-typedef void (theGame::*LoadingStep)();
-
-template <class T>
-void DeleteScene(T*& pScene)
-{
-    delete pScene;
-    pScene = nullptr;
-}
-
 } // namespace
 
 theGame::theGame() = default;
@@ -45,7 +32,7 @@ theGame::theGame() = default;
 theGame::~theGame()
 {
     // A game object ended without Shutdown still owns its scenes.
-    DestroyScenes();
+    SceneTable::DestroyAll();
 }
 
 bool theGame::Start()
@@ -63,10 +50,10 @@ bool theGame::Start()
         else
             m_pGameWindow->EnterWindowedMode();
     }
-    m_pLoadingScene = new CLoadingSceneStandin();
+    SceneTable::CreateScenes(SceneTable_c_iAtStart);
     vyoEventManager::Instance()->Register(this, eEventMask_Notify, false);
-    // Platform 3 ("iPhone") and no device id, so the device-id file's is used.
-    Standins::Called("CWebClient::LogIn");
+    // No device id, so the device-id file's is used.
+    CWebClient::LogIn(CWebClient::c_iPlatformIPhone, nullptr);
     vyoLog::Instance()->Write("Game started on scene %d", m_pGameState->GetSceneId());
     return true;
 }
@@ -83,7 +70,7 @@ void theGame::CountMinutesPlayed()
     // The first mark after start-up only arms the count.
     if (m_uNextMinuteMark != 0) {
         if (settings.minutesPlayed >= c_iMinutesBeforeRatePrompt)
-            Standins::Called("CPlatform::RateAppSignificantEvent");
+            CPlatform::RateAppSignificantEvent();
         ++settings.minutesPlayed;
     }
     m_uNextMinuteMark = uElapsed + 60;
@@ -95,7 +82,7 @@ void theGame::Update()
     CountMinutesPlayed();
     DeactivatePreviousScene();
     if (vyoScene* pScene = ActivateScene(true)) {
-        if (pScene == m_pLoadingScene)
+        if (pScene == SceneTable::GetScene(eScene_Loading))
             RunLoadingStep();
         pScene->DoUpdate();
     }
@@ -119,12 +106,8 @@ vyoScene* theGame::ActivateScene(bool bFirstUse)
         return pScene;
     DeactivatePreviousScene();
     pScene->SetActive(true);
-    if (!bFirstUse)
-        return pScene;
-    if (iScene == eScene_Main || iScene == eScene_Menu)
-        DeleteScene(m_pLoadingScene);
-    else if (iScene == eScene_Loading)
-        DeleteScene(m_pSplashScene);
+    if (bFirstUse)
+        SceneTable::EndScenesReplacedBy(iScene);
     return pScene;
 }
 
@@ -138,97 +121,19 @@ void theGame::DeactivatePreviousScene()
         pScene->SetActive(false);
 }
 
-vyoScene* theGame::GetScene(i32 iScene) const
-{
-    switch (iScene) {
-    case eScene_Main:
-        return CHouseSceneStandin::Get();
-    case eScene_Menu:
-        return m_pMenuScene;
-    case 4:
-        return m_pAlignVillagerScene;
-    case eScene_Villager:
-        return m_pVillagerScene;
-    case eScene_Loading:
-        return m_pLoadingScene;
-    case eScene_Help:
-        return m_pHelpScene;
-    default:
-        // Adoption, dating, family tree, story, achievements, collection
-        // and the store are not there yet.
-        return nullptr;
-    }
-}
+vyoScene* theGame::GetScene(i32 iScene) const { return SceneTable::GetScene(iScene); }
 
 void theGame::RunLoadingStep()
 {
-    static constexpr LoadingStep c_steps[c_iLoadingComplete] = {
-        nullptr,
-        &theGame::LoadWorld,
-        &theGame::LoadSavedGame,
-        &theGame::CreateFamilyScenes,
-        &theGame::CreateCollectionScenes,
-        &theGame::LoadSounds,
-        &theGame::RebuildOverlays,
-    };
     if (m_iLoadingStep >= c_iLoadingComplete)
         return;
     const i32 iStep = m_iLoadingStep;
-    if (c_steps[iStep])
-        (this->*c_steps[iStep])();
+    // The owners' data first: a step's scenes are built on it.
+    GameOwners::LoadStep(iStep);
+    SceneTable::CreateScenes(iStep);
     ++m_iLoadingStep;
-    if (m_pLoadingScene)
-        m_pLoadingScene->SetProgress(10 * iStep + 20);
+    SceneTable::SetLoadingProgress(10 * iStep + 20);
 }
-
-void theGame::LoadWorld()
-{
-    Standins::Called("CBird::LoadImages");
-    Standins::Called("CCollectableItem::LoadImages");
-    HouseLink::ReloadContentMap();
-    Standins::Called("CHouseOverlay::LoadImages");
-    Standins::Called("CEnvironment::Init");
-    Standins::Called("CFloatingAnim::LoadImages");
-    Standins::Called("CWeather::LoadImages");
-    Standins::Called("CVillagerManager::LoadImages");
-    Waypoints.Load();
-    Standins::Called("CFallingLeaves::LoadImages");
-    WorldMap.Load();
-    Standins::Called("CVillagerAnims::Load");
-    Standins::Called("CPetAnimPoints::Load");
-    CHouseSceneStandin::Create();
-}
-
-void theGame::LoadSavedGame()
-{
-    m_pGameState->LoadStartupGame();
-    Standins::SetMusicVolume(m_pGameState->Wide().musicVolume);
-    Standins::SetEffectVolume(m_pGameState->Wide().effectsVolume);
-    m_pMenuScene = new CMenuSceneStandin();
-}
-
-void theGame::CreateFamilyScenes()
-{
-    Standins::Called("theVillagerScene");
-    Standins::Called("CAdoptionScene::Create");
-    Standins::Called("CDatingScene::Create");
-    Standins::Called("CFamilyTreeScene::Create");
-}
-
-void theGame::CreateCollectionScenes()
-{
-    Standins::Called("CAchievementsScene::Create");
-    Standins::Called("CCollectionScene::Create");
-    Standins::Called("theHelpScene");
-}
-
-void theGame::LoadSounds()
-{
-    Standins::Called("CMusicPlayer::Load");
-    Standins::Called("CSoundBank::LoadAll");
-}
-
-void theGame::RebuildOverlays() { Standins::Called("CHouseOverlay::Rebuild"); }
 
 bool theGame::OnNotify(i32 iCode, i32 iValue)
 {
@@ -263,56 +168,18 @@ void theGame::SaveGameAndSettings()
 void theGame::SaveGame()
 {
     SaveGameAndSettings();
-    Standins::SaveAnalyticsEvents();
+    CAnalyticsManager::SaveEvents();
 }
 
 void theGame::Shutdown()
 {
     vyoEventManager::Instance()->Unregister(this);
     SaveGameAndSettings();
-    DestroyScenes();
-    ReleaseWorld();
-    Standins::Called("CIslandEventManager::Destroy");
-    Standins::Called("CMenuButterflies::Destroy");
-    CCatchUpHelper::Destroy();
-    CTextManager::DestroyInstance();
-    theGameState::Destroy();
+    SceneTable::DestroyAll();
+    GameOwners::ReleaseAll();
+    GameOwners::ShutdownAll();
     m_pGameState = nullptr;
-    CImageManager::DestroyInstance();
     vyoLog::Instance()->Write("Game shut down after %d updates", m_iUpdates);
-}
-
-void theGame::DestroyScenes()
-{
-    DeleteScene(m_pMenuScene);
-    DeleteScene(m_pVillagerScene);
-    DeleteScene(m_pSplashScene);
-    DeleteScene(m_pHelpScene);
-    DeleteScene(m_pLoadingScene);
-    DeleteScene(m_pAlignVillagerScene);
-    Standins::Called("CAchievementsScene::Destroy");
-    Standins::Called("CAdoptionScene::Destroy");
-    Standins::Called("CCollectionScene::Destroy");
-    Standins::Called("CDatingScene::Destroy");
-    Standins::Called("CFamilyTreeScene::Destroy");
-    Standins::Called("CStoryScene::Destroy");
-    CHouseSceneStandin::Destroy();
-    Standins::Called("CScrollingStoreScene::Destroy");
-}
-
-void theGame::ReleaseWorld()
-{
-    Standins::Called("CBird::FreeImages");
-    Standins::Called("CCollectableItem::Shutdown");
-    Standins::Called("CHouseOverlay::FreeImages");
-    Standins::Called("CEnvironment::Free");
-    Standins::Called("CFloatingAnim::FreeImages");
-    Standins::Called("CWeather::FreeImages");
-    Standins::Called("CSoundBank::FreeAll");
-    Standins::Called("CMusicPlayer::Free");
-    Standins::Called("CVillagerManager::FreeImages");
-    Standins::Called("CFallingLeaves::FreeImages");
-    WorldMap.Free();
 }
 
 i32 theGame::GetAnalyticsAppId() { return GetClientSettings().iAnalyticsAppId; }

@@ -6,8 +6,6 @@
 // application goes to the background and tears everything down at the end.
 #include "core/vyoGame.h"
 
-class CLoadingSceneStandin;
-class CMenuSceneStandin;
 class theGameState;
 class vyoGraphics;
 class vyoScene;
@@ -45,7 +43,6 @@ public:
     // The scene of an id; null for ids without a scene (2, 3, 14, above 15,
     // and scenes not created yet).
     vyoScene* GetScene(i32 iScene) const;
-    CLoadingSceneStandin* GetLoadingScene() const { return m_pLoadingScene; }
     i32 GetUpdateCount() const { return m_iUpdates; }
 
 private:
@@ -55,23 +52,9 @@ private:
     vyoScene* ActivateScene(bool bFirstUse);
     void CountMinutesPlayed();
     void RunLoadingStep();
-    void LoadWorld();
-    void LoadSavedGame();
-    void CreateFamilyScenes();
-    void CreateCollectionScenes();
-    void LoadSounds();
-    void RebuildOverlays();
     void SaveGameAndSettings();
-    void DestroyScenes();
-    void ReleaseWorld();
 
     theGameState* m_pGameState = nullptr;
-    CMenuSceneStandin* m_pMenuScene = nullptr;
-    vyoScene* m_pVillagerScene = nullptr;
-    vyoScene* m_pSplashScene = nullptr;
-    vyoScene* m_pHelpScene = nullptr;
-    CLoadingSceneStandin* m_pLoadingScene = nullptr;
-    vyoScene* m_pAlignVillagerScene = nullptr;
     vyoGraphics* m_pGameWindow = nullptr;
     i32 m_iLoadingStep = 0;
     // Elapsed seconds after which the next minute played is counted; 0

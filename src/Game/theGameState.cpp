@@ -1,15 +1,21 @@
 #include "Game/theGameState.h"
+#include "Events/EmailNews.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
-#include "Game/Standins.h"
+#include "Inventory/FurnitureManager.h"
+#include "Inventory/Inventory.h"
+#include "Utils/AnalyticsManager.h"
+#include "Utils/MusicPlayer.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Utils/StatusLine.h"
 #include "core/vyoAssert.h"
+#include "Villagers/FamilyTree.h"
+#include "Villagers/VillagerManager.h"
 #include "core/vyoIni.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
@@ -198,7 +204,7 @@ bool theGameState::LoadGame(i32 iSlot)
         }
     }
     CommitGameRecord(pScratch);
-    if (Standins::FamilyTreeGenerations() == 0)
+    if (CFamilyTree::GenerationCount() == 0)
         return LoadFamilyWithoutTree();
     return true;
 }
@@ -214,17 +220,16 @@ void theGameState::CommitGameRecord(const u8* pScratch)
     ApplyHouseExpansions();
     const RecordBlock& furniture = GetRecordBlock(eBlock_Furniture);
     furniture.Load(pScratch + furniture.uOffset);
-    Standins::LoadFurniture();
     CFoodSupply::CheckDailyDelivery();
-    Standins::PlaceAll();
+    CVillagerManager::PlaceAll();
     if (m_wide.recordMark < GameRecord_c_iMark)
-        Standins::ResetFamilyNews();
+        CEmailNews::Reset();
 }
 
 void theGameState::ApplyHouseExpansions()
 {
     for (const HouseExpansion& e : c_expansions)
-        if (Standins::IsOwned(e.iItem))
+        if (CInventory::IsOwned(e.iItem))
             HouseLink::ReplaceTerrain(e.iFrom, e.iTo, false, true, e.iRoom, e.iObject);
 }
 
@@ -315,7 +320,7 @@ void theGameState::NewGame()
     m_wide.dayNightSwap = 0;
     m_wide.reserved = 0;
 
-    Standins::AddFurnitureToInventory(c_iStartingCouch);
+    CFurnitureManager::AddToInventory(c_iStartingCouch);
     m_wide.maidVisit = 0;
     m_wide.gardenerVisit = 0;
     m_settings.rewardLimitCount = 0;
@@ -367,7 +372,7 @@ bool theGameState::SaveAll()
     bool bSettings = Save(0);
     m_bWroteGameRecord = m_settings.currentSlot != 0 && Save(m_settings.currentSlot);
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
-    Standins::SaveAnalyticsEvents();
+    CAnalyticsManager::SaveEvents();
     return bSettings && (m_settings.currentSlot == 0 || m_bWroteGameRecord);
 }
 
@@ -383,7 +388,7 @@ void theGameState::CheckAutoSave()
 
 void theGameState::StartOver()
 {
-    Standins::PlayMusicTrack(0);
+    CMusicPlayer::PlayTrack(0);
     char szName[GameRecord_c_iFamilyNameMax + 1];
     StrCopy(szName, m_wide.familyName);
     NewGame();

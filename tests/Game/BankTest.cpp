@@ -51,8 +51,8 @@ TEST_F(BankTest, BalanceStaysWithinItsBounds)
     CBank::SetBalance(5);
     CBank::AddCoins(false, -20);
     EXPECT_EQ(CBank::GetBalance(), 0.0);
-    EXPECT_EQ(Standins::State().iCoinsChangedCalls, 2);
-    EXPECT_EQ(Standins::State().fLastOldBalance, 5.0);
+    EXPECT_EQ(AnalyticsManagerStandin::State().iCoinsChanged, 2);
+    EXPECT_EQ(AnalyticsManagerStandin::State().fLastOldBalance, 5.0);
 }
 
 TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
@@ -61,16 +61,16 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
         {0.5f, true, 1}, {7.9f, true, 7}, {0.3f, true, 0}, {50.0f, false, 0}, {-5.0f, true, 0},
     };
     for (const Case& c : cases) {
-        Standins::Reset();
+        ResetStandins();
         CBank::AddCoins(c.bEarning, c.fAmount);
         for (i32 id = 0; id <= 3; ++id)
-            EXPECT_EQ(Standins::State().achievementProgress[id], c.iProgress) << c.fAmount << " goal " << id;
-        EXPECT_EQ(Standins::State().iLastSound, CBank::c_iCoinSound);
+            EXPECT_EQ(AchievementStandin::State().progress[id], c.iProgress) << c.fAmount << " goal " << id;
+        EXPECT_EQ(SoundBankStandin::State().iLastSound, CBank::c_iCoinSound);
     }
-    Standins::Reset();
+    ResetStandins();
     theGameState::SetSilent(true);
     CBank::AddCoins(true, 3);
-    EXPECT_EQ(Standins::State().iSoundsPlayed, 0);
+    EXPECT_EQ(SoundBankStandin::State().iPlayed, 0);
     theGameState::SetSilent(false);
 }
 

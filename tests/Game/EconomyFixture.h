@@ -1,8 +1,11 @@
 #pragma once
 // Game time for economy tests: a fake wall clock drives the elapsed seconds,
 // and the clock starts at normal speed.
-#include "Game/Standins.h"
+#include "Achievements/AchievementStandin.h"
 #include "Game/GameClock.h"
+#include "Utils/AnalyticsManagerStandin.h"
+#include "Utils/SoundBankStandin.h"
+#include "Villagers/VillagerManagerStandin.h"
 #include "core/vyoGameState.h"
 #include "support/FakeTime.h"
 #include <gtest/gtest.h>
@@ -11,11 +14,19 @@ class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Standins::Reset();
+        ResetStandins();
         vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - vyoGameState::GetTimeOrigin()));
         CGameClock::Init(CGameClock::c_iNormalSpeed);
     }
-    void TearDown() override { Standins::Reset(); }
+    void TearDown() override { ResetStandins(); }
+    // What the economy tells the parts that are not built yet.
+    static void ResetStandins()
+    {
+        AchievementStandin::Reset();
+        AnalyticsManagerStandin::Reset();
+        SoundBankStandin::Reset();
+        VillagerManagerStandin::Reset();
+    }
     // Real seconds pass; at normal speed game seconds pass alike.
     void Pass(i64 iSeconds) { m_time.AdvanceSeconds(iSeconds); }
 

@@ -13,7 +13,7 @@ protected:
         rnd.Push(10, 50);
         CFoodSupply::Reset(false);
         EXPECT_EQ(CFoodSupply::GetFoodCount(), 60);
-        Standins::Reset();
+        ResetStandins();
     }
 };
 
@@ -41,13 +41,13 @@ TEST_F(FoodTest, DeliveryBoostsEveryoneAndCountsTheGoal)
 {
     Pass(86400);
     CFoodSupply::CheckDailyDelivery();
-    const auto& s = Standins::State();
+    const auto& s = VillagerManagerStandin::State();
     ASSERT_EQ(s.iBoostCalls, 4);
-    EXPECT_EQ(s.lastBoosts[0], 0);
-    EXPECT_EQ(s.lastBoosts[1], 2);
-    EXPECT_EQ(s.lastBoosts[2], 1);
-    EXPECT_EQ(s.lastBoosts[3], 3);
-    EXPECT_EQ(s.achievementProgress[29], 1);
+    EXPECT_EQ(s.boosts[0], 0);
+    EXPECT_EQ(s.boosts[1], 2);
+    EXPECT_EQ(s.boosts[2], 1);
+    EXPECT_EQ(s.boosts[3], 3);
+    EXPECT_EQ(AchievementStandin::State().progress[29], 1);
 }
 
 TEST_F(FoodTest, LastDeliveryAheadOfTheClockDeliversNothing)
@@ -79,10 +79,10 @@ TEST_F(FoodTest, AllFourSpecialKindsCompleteTheGoal)
 {
     for (i32 k : {0, 1, 2})
         CFoodSupply::MarkFoodKind(k);
-    EXPECT_EQ(Standins::State().achievementProgress[30], 0);
+    EXPECT_EQ(AchievementStandin::State().progress[30], 0);
     CFoodSupply::MarkFoodKind(3);
     CFoodSupply::MarkFoodKind(3);
-    EXPECT_EQ(Standins::State().achievementProgress[30], 2);
+    EXPECT_EQ(AchievementStandin::State().progress[30], 2);
     CFoodSupply::MarkFoodKind(7); // not a kind: ignored
 }
 

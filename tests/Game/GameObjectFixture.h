@@ -2,10 +2,15 @@
 // A started game object over a fresh game state, in its own documents
 // folder, on a fake clock, with scripted randomness.
 #include "Game/GameStats.h"
-#include "Game/Standins.h"
+#include "Game/LifecycleTrace.h"
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
+#include "Utils/AnalyticsManagerStandin.h"
+#include "Utils/MusicPlayerStandin.h"
+#include "Utils/PlatformStandin.h"
+#include "Utils/SoundBankStandin.h"
 #include "Utils/StatusLine.h"
+#include "Villagers/FamilyTreeStandin.h"
 #include "graphics/vyoDrawSink.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
@@ -38,7 +43,7 @@ protected:
     void SetUp() override
     {
         m_random.SetFallback(0);
-        Standins::Reset();
+        ResetStandins();
         CStatusLine::Clear();
         theGameState::Destroy();
         theGameState::Instance();
@@ -52,7 +57,18 @@ protected:
             delete m_pGame;
         }
         theGameState::Destroy();
-        Standins::Reset();
+        ResetStandins();
+    }
+    // The lifecycle trace and what the game object tells the parts that are
+    // not built yet.
+    static void ResetStandins()
+    {
+        LifecycleTrace::Clear();
+        AnalyticsManagerStandin::Reset();
+        FamilyTreeStandin::Reset();
+        MusicPlayerStandin::Reset();
+        PlatformStandin::Reset();
+        SoundBankStandin::Reset();
     }
 
     theGameState* State() { return theGameState::Instance(); }

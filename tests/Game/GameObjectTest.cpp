@@ -1,8 +1,7 @@
 #include "GameObjectFixture.h"
 #include "SettingsBytes.h"
-#include "Scenes/HouseSceneStandin.h"
-#include "Scenes/LoadingSceneStandin.h"
-#include "Scenes/MenuSceneStandin.h"
+#include "Scenes/LoadingScene.h"
+#include "Scenes/MainScene.h"
 #include "Utils/SceneManager.h"
 #include "Game/HouseLink.h"
 #include "core/vyoEventManager.h"
@@ -46,6 +45,19 @@ void Release(i32 x, i32 y) { vyoInputQueue::Instance()->PushButton(false, x, y);
 void MoveTo(i32 x, i32 y) { vyoInputQueue::Instance()->PushMove(x, y); }
 void Pump() { vyoGraphics::Instance()->PumpInput(); }
 
+// What the lifecycle trace gained from entry iFrom on: "load CBird",
+// "create theMainScene" ...
+std::vector<std::string> TraceFrom(i32 iFrom)
+{
+    static const char* const c_hooks[] = {"load", "release", "shut down", "create", "destroy"};
+    std::vector<std::string> entries;
+    for (i32 i = iFrom; i < LifecycleTrace::GetKept(); ++i) {
+        const LifecycleEntry& e = LifecycleTrace::Get(i);
+        entries.push_back(std::string(c_hooks[e.eHook]) + " " + e.szOwner);
+    }
+    return entries;
+}
+
 const std::vector<std::string> c_gameThenSettings = {"Kinhollow 21.vyo", "Kinhollow 20.vyo"};
 const std::vector<std::string> c_settingsOnly = {"Kinhollow 20.vyo"};
 
@@ -53,52 +65,52 @@ const std::vector<std::string> c_settingsOnly = {"Kinhollow 20.vyo"};
 
 TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
 {
-    // Per update: the bar, and a call made by that update's step.
+    EXPECT_EQ(TraceFrom(0), std::vector<std::string>{"create theLoadingScene"});
+    // Per update: the bar, and what that update's step loads, in order.
     struct Step {
         i32 iProgress;
-        const char* szLoaded;
+        std::vector<std::string> loaded;
     } steps[] = {
-        {20, nullptr},
-        {30, "CVillagerAnims::Load"},
-        {40, nullptr},
-        {50, "CFamilyTreeScene::Create"},
-        {60, "theHelpScene"},
-        {70, "CSoundBank::LoadAll"},
-        {80, "CHouseOverlay::Rebuild"},
+        {20, {}},
+        {30, {"load CBird", "load CCollectableItem", "load CContentMap", "load CHouseOverlay", "load CEnvironment",
+              "load CFloatingAnim", "load CWeather", "load CVillagerManager", "load CWaypoints", "load CFallingLeaves",
+              "load CWorldMap", "load CVillagerAnims", "load CPetAnimPoints", "create theMainScene"}},
+        {40, {"load theGameState", "load CMusicPlayer", "load CSoundBank", "create theMenuScene"}},
+        {50, {"create theVillagerScene", "create CAdoptionScene", "create CDatingScene", "create CFamilyTreeScene"}},
+        {60, {"create CAchievementsScene", "create CCollectionScene", "create theHelpScene"}},
+        {70, {"load CMusicPlayer", "load CSoundBank"}},
+        {80, {"load CHouseOverlay"}},
     };
     for (const Step& s : steps) {
         const i32 iUpdate = (i32)(&s - steps);
-        if (s.szLoaded) {
-            EXPECT_EQ(Standins::CallCount(s.szLoaded), 0) << "update " << iUpdate;
-        }
+        const i32 iMark = LifecycleTrace::GetCount();
         m_pGame->Update();
+        EXPECT_EQ(TraceFrom(iMark), s.loaded) << "update " << iUpdate;
         EXPECT_EQ(m_pGame->GetLoadingStep(), iUpdate + 1);
-        ASSERT_NE(m_pGame->GetLoadingScene(), nullptr);
-        EXPECT_EQ(m_pGame->GetLoadingScene()->GetProgress(), s.iProgress) << "update " << iUpdate;
+        ASSERT_NE(theLoadingScene::Get(), nullptr);
+        EXPECT_EQ(theLoadingScene::Get()->GetProgress(), s.iProgress) << "update " << iUpdate;
         EXPECT_EQ(DrawnBarWidth(*m_pGame), 4 * s.iProgress);
-        if (s.szLoaded) {
-            EXPECT_EQ(Standins::CallCount(s.szLoaded), 1) << s.szLoaded;
-        }
-        EXPECT_EQ(CHouseSceneStandin::Get() != nullptr, iUpdate >= 1);
+        EXPECT_EQ(theMainScene::Get() != nullptr, iUpdate >= 1);
         EXPECT_EQ(m_pGame->GetScene(eScene_Menu) != nullptr, iUpdate >= 2);
     }
     // The saved volumes reach the music and the effects.
-    EXPECT_FLOAT_EQ(Standins::State().fMusicVolume, State()->Wide().musicVolume);
-    EXPECT_FLOAT_EQ(Standins::State().fEffectVolume, State()->Wide().effectsVolume);
+    EXPECT_FLOAT_EQ(MusicPlayerStandin::State().fVolume, State()->Wide().musicVolume);
+    EXPECT_FLOAT_EQ(SoundBankStandin::State().fMasterVolume, State()->Wide().effectsVolume);
     // Loading is done: the bar creeps on by itself, nothing loads again.
-    const i32 iCalls = Standins::State().iNumCalls;
+    const i32 iLoaded = LifecycleTrace::GetCount();
     i32 iUpdates = 0;
     while (State()->GetSceneId() == eScene_Loading && iUpdates < 100) {
         m_pGame->Update();
         ++iUpdates;
     }
     EXPECT_EQ(iUpdates, 18); // 81 ... 98
-    EXPECT_EQ(Standins::State().iNumCalls, iCalls);
+    EXPECT_EQ(LifecycleTrace::GetCount(), iLoaded);
     EXPECT_EQ(m_pGame->GetLoadingStep(), theGame::c_iLoadingComplete);
-    ASSERT_NE(m_pGame->GetLoadingScene(), nullptr);
+    ASSERT_NE(theLoadingScene::Get(), nullptr);
 
     m_pGame->Update();
-    EXPECT_EQ(m_pGame->GetLoadingScene(), nullptr);
+    EXPECT_EQ(TraceFrom(iLoaded), std::vector<std::string>{"destroy theLoadingScene"});
+    EXPECT_EQ(theLoadingScene::Get(), nullptr);
     ASSERT_NE(m_pGame->GetScene(eScene_Menu), nullptr);
     EXPECT_TRUE(m_pGame->GetScene(eScene_Menu)->IsActive());
     EXPECT_EQ(vyoScene::GetCurrentScene(), m_pGame->GetScene(eScene_Menu));
@@ -119,7 +131,7 @@ TEST_F(GameObjectTest, ATouchOnTheTitleMenuStartsAGameThatIsSavedAndShowsTheHous
 
     m_pGame->Update();
     EXPECT_FALSE(m_pGame->GetScene(eScene_Menu)->IsActive());
-    EXPECT_TRUE(CHouseSceneStandin::Get()->IsActive());
+    EXPECT_TRUE(theMainScene::Get()->IsActive());
     // Dragging the house moves the view the other way, within the world.
     HouseLink::PutCamera(vyoPoint(600, 600));
     Press(400, 300);
@@ -153,8 +165,10 @@ TEST_F(GameObjectTest, ScenesFollowTheCurrentIdAndIdsWithoutASceneShowNothing)
     FinishLoading();
     State()->SwitchScene(eScene_Main);
     m_pGame->Update();
-    vyoScene* pHouse = CHouseSceneStandin::Get();
+    vyoScene* pHouse = theMainScene::Get();
     ASSERT_TRUE(pHouse->IsActive());
+    // The house shown first ends the loading scene as the title menu does.
+    EXPECT_EQ(theLoadingScene::Get(), nullptr);
     for (i32 iScene : {2, 3, 14, 16, 40}) {
         State()->SwitchScene(iScene);
         FillRecorder recorder;
@@ -193,7 +207,7 @@ TEST_F(GameObjectTest, MinutesPlayedCountWholeMinutesOfAGameInProgress)
     for (const Case& c : cases) {
         // A fresh game object: the mark starts unarmed.
         ShutDownGame();
-        Standins::Reset();
+        ResetStandins();
         theGameState::Instance();
         m_pGame = new theGame();
         m_pGame->Start();
@@ -209,7 +223,7 @@ TEST_F(GameObjectTest, MinutesPlayedCountWholeMinutesOfAGameInProgress)
             m_pGame->Update();
             EXPECT_EQ(settings.minutesPlayed, expected[i]) << c.iStoredMinutes << ", update " << i;
         }
-        EXPECT_EQ(Standins::CallCount("CPlatform::RateAppSignificantEvent"), c.iRatePrompts) << c.iStoredMinutes;
+        EXPECT_EQ(PlatformStandin::State().iRateAppEvents, c.iRatePrompts) << c.iStoredMinutes;
     }
 }
 
@@ -262,7 +276,7 @@ TEST_F(GameObjectTest, SavingWritesTheGameSlotThenTheSettingsEvenWithoutAGame)
         m_pGame->SaveGame();
         EXPECT_EQ(recorder.replaced, bInProgress ? c_gameThenSettings : c_settingsOnly);
     }
-    EXPECT_EQ(Standins::State().iAnalyticsSaves, 2);
+    EXPECT_EQ(AnalyticsManagerStandin::State().iSaves, 2);
 
     // The settings written on the way out carry what changed in the run.
     State()->Settings().minutesPlayed = 3;
@@ -277,7 +291,22 @@ TEST_F(GameObjectTest, SavingWritesTheGameSlotThenTheSettingsEvenWithoutAGame)
 TEST_F(GameObjectTest, ShutdownFreesInItsOrder)
 {
     FinishLoading();
+    const i32 iMark = LifecycleTrace::GetCount();
     m_pGame->Shutdown();
+    const std::vector<std::string> order = {
+        // The scenes,
+        "destroy theMenuScene", "destroy theVillagerScene", "destroy theSplashScene", "destroy theHelpScene",
+        "destroy theLoadingScene", "destroy theAlignVillagerScene", "destroy CAchievementsScene",
+        "destroy CAdoptionScene", "destroy CCollectionScene", "destroy CDatingScene", "destroy CFamilyTreeScene",
+        "destroy CStoryScene", "destroy theMainScene", "destroy CScrollingStoreScene",
+        // the world's resources,
+        "release CBird", "release CCollectableItem", "release CHouseOverlay", "release CEnvironment",
+        "release CFloatingAnim", "release CWeather", "release CSoundBank", "release CMusicPlayer",
+        "release CVillagerManager", "release CFallingLeaves", "release CWorldMap",
+        // and the owners that live for the whole run, the image manager last.
+        "shut down CIslandEventManager", "shut down CMenuButterflies", "shut down CCatchUpHelper",
+        "shut down CTextManager", "shut down theGameState", "shut down CImageManager"};
+    EXPECT_EQ(TraceFrom(iMark), order);
     {
         // A late save hook finds nothing to save and writes nothing.
         RenameRecorder recorder;
@@ -286,11 +315,7 @@ TEST_F(GameObjectTest, ShutdownFreesInItsOrder)
     }
     delete m_pGame;
     m_pGame = nullptr;
-    const char* order[] = {"CAchievementsScene::Destroy", "CScrollingStoreScene::Destroy", "CBird::FreeImages",
-                           "CMusicPlayer::Free", "CIslandEventManager::Destroy", "CMenuButterflies::Destroy"};
-    for (size_t i = 1; i < vyoCountOf(order); ++i)
-        EXPECT_LT(Standins::CallIndex(order[i - 1]), Standins::CallIndex(order[i])) << order[i];
-    EXPECT_EQ(CHouseSceneStandin::Get(), nullptr);
+    EXPECT_EQ(theMainScene::Get(), nullptr);
     EXPECT_FALSE(theGameState::Exists());
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // A fresh game state in its own documents folder, on a fake clock.
 #include "Game/GameStats.h"
-#include "Game/Standins.h"
+#include "Dialogs/LifeEventMessageStandin.h"
+#include "Events/EmailNewsStandin.h"
 #include "Game/theGameState.h"
+#include "Inventory/FurnitureManagerStandin.h"
+#include "Villagers/FamilyTreeStandin.h"
+#include "Villagers/VillagerManagerStandin.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
@@ -12,14 +16,23 @@ class GameStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Standins::Reset();
+        ResetStandins();
         theGameState::Destroy();
         m_pState = theGameState::Instance();
     }
     void TearDown() override
     {
         theGameState::Destroy();
-        Standins::Reset();
+        ResetStandins();
+    }
+    // What the game state tells and asks the parts that are not built yet.
+    static void ResetStandins()
+    {
+        EmailNewsStandin::Reset();
+        FamilyTreeStandin::Reset();
+        FurnitureManagerStandin::Reset();
+        LifeEventMessageStandin::Reset();
+        VillagerManagerStandin::Reset();
     }
     // A new game that counts as started, saved in slot 1.
     void StartGameInProgress()

@@ -26,14 +26,14 @@ TEST_F(ServicesTest, ShowingFromAFullQueueShiftsEveryEntry)
     for (i32 i = 0; i < 21; ++i) // the 21st is dropped
         m_pState->QueueLifeEventMessage(2, i, -1);
     EXPECT_EQ(m_pState->ShowNextLifeEventMessage(nullptr, true), 2);
-    EXPECT_EQ(Standins::State().iLifeMessagesShown, 0);
+    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 0);
     for (i32 i = 0; i < 20; ++i) {
         EXPECT_EQ(m_pState->GetLifeEvent(0).villager, i);
         EXPECT_EQ(m_pState->ShowNextLifeEventMessage(nullptr, false), 2);
     }
     EXPECT_EQ(m_pState->ShowNextLifeEventMessage(nullptr, false), 0);
-    EXPECT_EQ(Standins::State().iLifeMessagesShown, 20);
-    EXPECT_EQ(Standins::State().iNewsAdded, 20);
+    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 20);
+    EXPECT_EQ(EmailNewsStandin::State().iAdded, 20);
 }
 
 TEST_F(ServicesTest, PendingEventsKeepTenDistinctKeys)
@@ -86,7 +86,7 @@ TEST_F(ServicesTest, RelativeEmailIsScheduledAndQueued)
     u32 uDue = m_pState->Wide().nextRelativeEmail;
     EXPECT_EQ(uDue, vyoGameState::GetElapsedSeconds() + 72000 + 15 * 3600);
     m_time.AdvanceSeconds(uDue - vyoGameState::GetElapsedSeconds());
-    Standins::State().iMovedOutMember = 3;
+    VillagerManagerStandin::State().iMovedOutMember = 3;
     rnd.Push(0, 16);
     m_pState->CheckRelativeEmail();
     EXPECT_TRUE(m_pState->IsEventPending(3));

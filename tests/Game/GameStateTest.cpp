@@ -94,11 +94,11 @@ TEST_F(GameStateTest, OldRecordMarkClearsTheFamilyNews)
         ASSERT_TRUE(m_pState->SaveAll());
         for (u32 i = 0; i < 4; ++i)
             PatchPayload(1, eRecord_GameWide + 40 + i, (u8)((u32)iMark >> (8 * i)));
-        Standins::Reset();
+        EmailNewsStandin::Reset();
         ScriptedRandom rnd;
         rnd.SetFallback(0);
         ASSERT_TRUE(m_pState->Load(1));
-        EXPECT_EQ(Standins::State().iNewsResets, iMark == 998 ? 1 : 0) << iMark;
+        EXPECT_EQ(EmailNewsStandin::State().iResets, iMark == 998 ? 1 : 0) << iMark;
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(GameStateTest, FamilyWithoutTreeGetsStartingCoins)
     StartGameInProgress();
     CBank::SetBalance(5000);
     ASSERT_TRUE(m_pState->SaveAll());
-    Standins::State().iTreeGenerations = 0;
+    FamilyTreeStandin::State().iGenerations = 0;
     ScriptedRandom rnd;
     rnd.Push(139, 140);
     ASSERT_TRUE(m_pState->Load(1));
@@ -130,7 +130,7 @@ TEST_F(GameStateTest, NewGameClearsFlagsButKeepsRecord21AndMusic)
     EXPECT_EQ(m_pState->Wide().musicSwitches[2], 0);
     EXPECT_EQ(m_pState->Wide().babyIds[0], -1);
     EXPECT_FALSE(CGameStats::IsGameInProgress());
-    EXPECT_EQ(Standins::State().iLastFurnitureItem, 451);
+    EXPECT_EQ(FurnitureManagerStandin::State().iLastItem, 451);
 }
 
 TEST_F(GameStateTest, TimeAwayIsCaughtUpOnTheNextStart)

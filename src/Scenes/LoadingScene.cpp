@@ -1,4 +1,4 @@
-#include "Scenes/LoadingSceneStandin.h"
+#include "Scenes/LoadingScene.h"
 #include "Game/theGameState.h"
 #include "Utils/TextManager.h"
 #include "graphics/vyoGraphics.h"
@@ -11,13 +11,13 @@ constexpr i32 c_iBarWidth = 400;
 constexpr i32 c_iBarHeight = 24;
 } // namespace
 
-void CLoadingSceneStandin::SetProgress(i32 iPercent)
+void theLoadingScene::SetProgress(i32 iPercent)
 {
     m_iProgress = iPercent;
     m_bProgressGiven = true;
 }
 
-void CLoadingSceneStandin::Update()
+void theLoadingScene::Update()
 {
     if (m_bProgressGiven) {
         m_bProgressGiven = false;
@@ -28,7 +28,7 @@ void CLoadingSceneStandin::Update()
         theGameState::Instance()->SwitchScene(eScene_Menu);
 }
 
-void CLoadingSceneStandin::Draw()
+void theLoadingScene::Draw()
 {
     if (!m_pGraphics)
         return;

@@ -1,11 +1,9 @@
-#include "Scenes/HouseSceneStandin.h"
+#include "Scenes/MainScene.h"
 #include "Game/HouseLink.h"
 #include "House/WorldMap.h"
 #include "Utils/SceneManager.h"
 #include "Utils/StatusLine.h"
 #include "graphics/vyoGraphics.h"
-
-CHouseSceneStandin* CHouseSceneStandin::sm_pInstance = nullptr;
 
 namespace {
 constexpr vyoColor c_ground = vyoMakeColor(86, 128, 64, 255);
@@ -15,26 +13,13 @@ constexpr i32 c_iViewLeft = 64;
 constexpr i32 c_iViewBottom = 562;
 }
 
-CHouseSceneStandin* CHouseSceneStandin::Create()
-{
-    if (!sm_pInstance)
-        sm_pInstance = new CHouseSceneStandin();
-    return sm_pInstance;
-}
-
-void CHouseSceneStandin::Destroy()
-{
-    delete sm_pInstance;
-    sm_pInstance = nullptr;
-}
-
-void CHouseSceneStandin::Update()
+void theMainScene::Update()
 {
     HouseLink::UpdateCamera();
     CStatusLine::Update();
 }
 
-void CHouseSceneStandin::Draw()
+void theMainScene::Draw()
 {
     if (!m_pGraphics)
         return;
@@ -48,7 +33,7 @@ void CHouseSceneStandin::Draw()
         m_pGraphics->DrawTextCentered(CStatusLine::GetText(), screen.x2 / 2, c_iStatusY);
 }
 
-bool CHouseSceneStandin::OnMouse(i32 iType, vyoPoint pt)
+bool theMainScene::OnMouse(i32 iType, vyoPoint pt)
 {
     switch (iType) {
     case eMouse_Down:

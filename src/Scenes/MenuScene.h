@@ -1,9 +1,10 @@
 #pragma once
-// Temporary title menu until the real one lands: it offers "Play" (no saved
-// game) or "Continue", and a touch anywhere takes the player into the house.
-#include "toolkit/vyoScene.h"
+// The title menu (scene id 1). For now it offers "Play" (no saved game) or
+// "Continue", and a touch anywhere takes the player into the house. Created
+// in the second loading step.
+#include "Scenes/SingletonScene.h"
 
-class CMenuSceneStandin : public vyoScene {
+class theMenuScene : public CSingletonScene<theMenuScene> {
 public:
     void Draw() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;

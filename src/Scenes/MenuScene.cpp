@@ -1,4 +1,4 @@
-#include "Scenes/MenuSceneStandin.h"
+#include "Scenes/MenuScene.h"
 #include "Game/GameStats.h"
 #include "Game/theGameState.h"
 #include "Utils/TextManager.h"
@@ -8,7 +8,7 @@ namespace {
 constexpr vyoColor c_background = vyoMakeColor(36, 70, 52, 255);
 }
 
-void CMenuSceneStandin::Draw()
+void theMenuScene::Draw()
 {
     if (!m_pGraphics)
         return;
@@ -22,7 +22,7 @@ void CMenuSceneStandin::Draw()
     m_pGraphics->DrawTextCentered(CTextManager::Instance()->GetString(iChoice), iWidth / 2, iHeight / 2);
 }
 
-bool CMenuSceneStandin::OnMouse(i32 iType, vyoPoint)
+bool theMenuScene::OnMouse(i32 iType, vyoPoint)
 {
     if (iType != eMouse_Up)
         return iType == eMouse_Down;
@@ -30,7 +30,7 @@ bool CMenuSceneStandin::OnMouse(i32 iType, vyoPoint)
     return true;
 }
 
-void CMenuSceneStandin::StartPlaying()
+void theMenuScene::StartPlaying()
 {
     theGameState* pState = theGameState::Instance();
     if (pState->LoadOrStartGame()) {

@@ -1,0 +1,4 @@
+// No pets yet: nothing is read.
+#include "NPC/PetAnimPoints.h"
+
+bool CPetAnimPoints::Load() { return false; }

@@ -1,0 +1,4 @@
+#include "Scenes/AlignVillagerScene.h"
+
+theAlignVillagerScene* theAlignVillagerScene::Get() { return nullptr; }
+void theAlignVillagerScene::Destroy() {}

@@ -1,0 +1,4 @@
+#include "Scenes/SplashScene.h"
+
+theSplashScene* theSplashScene::Get() { return nullptr; }
+void theSplashScene::Destroy() {}

@@ -1,0 +1,7 @@
+#include "Utils/MusicPlayer.h"
+#include "Utils/MusicPlayerStandin.h"
+
+void CMusicPlayer::Load() {}
+void CMusicPlayer::Free() {}
+void CMusicPlayer::PlayTrack(i32 iTrack) { MusicPlayerStandin::State().iLastTrack = iTrack; }
+void CMusicPlayer::SetVolume(f32 fVolume) { MusicPlayerStandin::State().fVolume = fVolume; }

@@ -1,0 +1,13 @@
+#include "Utils/SoundBank.h"
+#include "Utils/SoundBankStandin.h"
+
+void CSoundBank::LoadAll() {}
+void CSoundBank::FreeAll() {}
+
+void CSoundBank::Play(i32 iSound)
+{
+    ++SoundBankStandin::State().iPlayed;
+    SoundBankStandin::State().iLastSound = iSound;
+}
+
+void CSoundBank::SetMasterVolume(f32 fVolume) { SoundBankStandin::State().fMasterVolume = fVolume; }

@@ -1,0 +1,4 @@
+#include "Villagers/FamilyTree.h"
+#include "Villagers/FamilyTreeStandin.h"
+
+i32 CFamilyTree::GenerationCount() { return FamilyTreeStandin::State().iGenerations; }
