@@ -83,7 +83,22 @@ TEST_F(FoodTest, AllFourSpecialKindsCompleteTheGoal)
     CFoodSupply::MarkFoodKind(3);
     CFoodSupply::MarkFoodKind(3);
     EXPECT_EQ(Standins::State().achievementProgress[30], 2);
-    CFoodSupply::MarkFoodKind(7); // not a kind: ignored
+    // Not kinds: ignored, so the goal does not advance again.
+    for (i32 k : {7, 4, -1})
+        CFoodSupply::MarkFoodKind(k);
+    EXPECT_EQ(Standins::State().achievementProgress[30], 2);
+
+    // Nor do they count as served on a fresh stock.
+    Standins::Reset();
+    ScriptedRandom rnd({10});
+    CFoodSupply::Reset(false);
+    for (i32 k : {7, 4, -1})
+        CFoodSupply::MarkFoodKind(k);
+    for (i32 k = 0; k < CFoodSupply::c_iKinds; ++k)
+        EXPECT_FALSE(CFoodSupply::WasKindServed(k)) << k;
+    for (i32 k : {0, 1, 2})
+        CFoodSupply::MarkFoodKind(k);
+    EXPECT_EQ(Standins::State().achievementProgress[30], 0);
 }
 
 TEST(GameStats, ResetMarksNoGameAndSavesThirteenWords)
