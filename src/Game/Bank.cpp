@@ -7,6 +7,7 @@
 #include "Utils/SoundBank.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
+#include "core/vyoLog.h"
 #include "core/vyoRecord.h"
 #include "core/vyoString.h"
 #include "graphics/vyoFont.h"
@@ -19,6 +20,7 @@
 f64 CBank::sm_fBalance = 0;
 f32 CBank::sm_fRate = CBank::c_fDefaultRate;
 u32 CBank::sm_uLastInterest = 0;
+bool CBank::sm_bRefusalLogged = false;
 
 namespace {
 
@@ -46,6 +48,7 @@ f32 FloatFromBits(u32 u)
 
 void CBank::Reset()
 {
+    sm_bRefusalLogged = false;
     sm_fBalance = 0;
     sm_fRate = c_fDefaultRate;
     sm_uLastInterest = CGameClock::Now();
@@ -55,6 +58,14 @@ void CBank::SetBalance(f64 fBalance) { sm_fBalance = fBalance > c_fMaxBalance ? 
 
 void CBank::AddCoins(bool bCountsAsEarning, f32 fAmount)
 {
+    // A NaN would stay in the balance for good, and an infinity would turn
+    // into one at the next change. Such an amount is a fault of its caller.
+    if (!std::isfinite(fAmount)) {
+        if (!sm_bRefusalLogged)
+            vyoLog::Instance()->Write("A coin amount of %g was refused; the balance stays %.2f", (f64)fAmount, sm_fBalance);
+        sm_bRefusalLogged = true;
+        return;
+    }
     f64 fOld = sm_fBalance;
     sm_fBalance = fOld + fAmount;
     if (!theGameState::IsSilent())

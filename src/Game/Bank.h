@@ -18,7 +18,8 @@ public:
     static f32 GetRate() { return sm_fRate; }
     static u32 GetLastInterest() { return sm_uLastInterest; }
     // Adds a signed amount (negative = spending) and clamps the balance in
-    // the direction of the change.
+    // the direction of the change. An amount that is not finite changes
+    // nothing and is logged, once per game.
     static void AddCoins(bool bCountsAsEarning, f32 fAmount);
     static f64 GetDailyInterest();
     // Pays the interest due for whole game days, at most two of them.
@@ -41,4 +42,5 @@ private:
     static f64 sm_fBalance;
     static f32 sm_fRate;
     static u32 sm_uLastInterest;
+    static bool sm_bRefusalLogged;
 };

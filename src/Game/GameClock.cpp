@@ -44,7 +44,10 @@ u32 CGameClock::GetFrozenSeconds()
 {
     if (sm_iSpeed != 0)
         return 0;
-    return vyoGameState::GetElapsedSeconds() - sm_uBase;
+    // In 64 bits: a base after now (a record from a clock that was further
+    // on) has frozen nothing yet, where the 32-bit difference would wrap.
+    const i64 iFrozen = (i64)vyoGameState::GetElapsedSeconds() - (i64)sm_uBase;
+    return iFrozen > 0 ? (u32)iFrozen : 0;
 }
 
 void CGameClock::SetSpeed(i32 iSpeed)

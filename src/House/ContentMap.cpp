@@ -377,15 +377,18 @@ bool CContentMap::CanPlaceFootprint(vyoPoint pt, const FootprintView& view)
         return true;
     if (!IsUsableView(view))
         return false;
-    const i32 r0 = (pt.y - view.originY) / 8, c0 = (pt.x - view.originX) / 8;
+    // In 64 bits: a point and an origin from anywhere in i32 may lie more
+    // than 2^31 apart.
+    const i64 r0 = ((i64)pt.y - view.originY) / 8, c0 = ((i64)pt.x - view.originX) / 8;
     for (i32 r = 0; r < view.height; ++r)
         for (i32 c = 0; c < view.width; ++c) {
             u32 uCell = view.cells[r * view.width + c];
             if (uCell == 0)
                 continue;
-            if (!InGrid(r0 + r, c0 + c))
+            const i64 iRow = r0 + r, iColumn = c0 + c;
+            if (!InGrid(iRow, iColumn))
                 return false;
-            ContentCell grid = GetCellInfo(r0 + r, c0 + c);
+            ContentCell grid = GetCellInfo((i32)iRow, (i32)iColumn);
             ContentCell piece = DecodeWord(uCell);
             bool bRuleHolds = true;
             switch (piece.extra) {

@@ -100,7 +100,7 @@ public:
     void ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoomToClear, i32 iObjectToClear);
 
 private:
-    static bool InGrid(i32 iRow, i32 iColumn) { return iRow >= 0 && iRow < 256 && iColumn >= 0 && iColumn < 256; }
+    static bool InGrid(i64 iRow, i64 iColumn) { return iRow >= 0 && iRow < 256 && iColumn >= 0 && iColumn < 256; }
     static bool IsUsableView(const FootprintView& view);
     bool IsUsableOpenCell(i32 iRow, i32 iColumn, bool bAllowWater);
     vyoPoint NearestUsableCell(vyoPoint ptFrom, bool bAllowWater);

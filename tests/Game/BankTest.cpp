@@ -5,11 +5,13 @@
 #include "Game/theGameState.h"
 #include "Platform/PlatformPaths.h"
 #include "Utils/TextManager.h"
+#include "core/vyoLog.h"
 #include "support/TempFolders.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 class BankTest : public EconomyTest {
@@ -72,6 +74,38 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
     CBank::AddCoins(true, 3);
     EXPECT_EQ(SoundBankStandin::State().iPlayed, 0);
     theGameState::SetSilent(false);
+}
+
+TEST_F(BankTest, AmountsThatAreNotFiniteChangeNothingAndAreLoggedOnce)
+{
+    TempFolders folders;
+    vyoLog::Destroy();
+    CBank::Reset();
+    CBank::SetBalance(250);
+    const f32 amounts[] = {std::numeric_limits<f32>::quiet_NaN(), std::numeric_limits<f32>::infinity(),
+                           -std::numeric_limits<f32>::infinity()};
+    for (f32 fAmount : amounts) {
+        for (bool bEarning : {true, false}) {
+            SCOPED_TRACE(std::to_string(fAmount) + (bEarning ? " earned" : " spent"));
+            ResetStandins();
+            CBank::AddCoins(bEarning, fAmount);
+            EXPECT_EQ(CBank::GetBalance(), 250.0);
+            EXPECT_EQ(SoundBankStandin::State().iPlayed, 0);
+            for (i32 id = 0; id <= 3; ++id)
+                EXPECT_EQ(AchievementStandin::State().progress[id], 0) << "goal " << id;
+            EXPECT_EQ(AnalyticsManagerStandin::State().iCoinsChanged, 0);
+        }
+    }
+    // A finite amount afterwards counts as always.
+    CBank::AddCoins(false, 5);
+    EXPECT_EQ(CBank::GetBalance(), 255.0);
+    vyoLog::Destroy(); // flushes the log
+    const std::string log = folders.ReadFile("vyoLog.txt");
+    size_t n = 0;
+    for (size_t at = log.find("was refused"); at != std::string::npos; at = log.find("was refused", at + 1))
+        ++n;
+    EXPECT_EQ(n, 1u) << log;
+    EXPECT_NE(log.find("A coin amount of nan was refused"), std::string::npos) << log;
 }
 
 static void PutWords(u8* p, u32 a, u32 b, u32 c)

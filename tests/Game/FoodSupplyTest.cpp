@@ -83,7 +83,25 @@ TEST_F(FoodTest, AllFourSpecialKindsCompleteTheGoal)
     CFoodSupply::MarkFoodKind(3);
     CFoodSupply::MarkFoodKind(3);
     EXPECT_EQ(AchievementStandin::State().progress[30], 2);
-    CFoodSupply::MarkFoodKind(7); // not a kind: ignored
+    // Not kinds: ignored, so the goal does not advance again.
+    for (i32 k : {7, 4, -1})
+        CFoodSupply::MarkFoodKind(k);
+    EXPECT_EQ(AchievementStandin::State().progress[30], 2);
+
+    // Nor do they count as served on a fresh stock (the saved block's last
+    // four bytes are the served kinds).
+    AchievementStandin::Reset();
+    ScriptedRandom rnd({10});
+    CFoodSupply::Reset(false);
+    for (i32 k : {7, 4, -1})
+        CFoodSupply::MarkFoodKind(k);
+    u8 block[CFoodSupply::c_uRecordSize] = {};
+    ASSERT_TRUE(CFoodSupply::Save(block));
+    for (i32 k = 0; k < CFoodSupply::c_iKinds; ++k)
+        EXPECT_EQ(block[12 + k], 0) << k;
+    for (i32 k : {0, 1, 2})
+        CFoodSupply::MarkFoodKind(k);
+    EXPECT_EQ(AchievementStandin::State().progress[30], 0);
 }
 
 TEST(GameStats, ResetMarksNoGameAndSavesThirteenWords)

@@ -43,13 +43,6 @@ TEST_F(ClockTest, ClockSetBackAddsNothingAndCountsOnFromThere)
     EXPECT_EQ(CGameClock::Now(), 1020u);
 }
 
-TEST_F(ClockTest, DoubleSpeedValueRunsAtHalfRate)
-{
-    CGameClock::SetSpeed(20);
-    Pass(1001);
-    EXPECT_EQ(CGameClock::Now(), 500u);
-}
-
 TEST_F(ClockTest, StaysExactAfterYearsOfGameTime)
 {
     // After about 194 days a single-precision sum can no longer step by one.
@@ -59,12 +52,35 @@ TEST_F(ClockTest, StaysExactAfterYearsOfGameTime)
     EXPECT_EQ(CGameClock::Now(), uStart + 1);
 }
 
-TEST_F(ClockTest, StoredPauseStartsFrozen)
+TEST_F(ClockTest, SpeedsRunTheClockAtTheirRate)
 {
-    CGameClock::Init(10 + CGameClock::c_iFreezeRequest);
-    Pass(500);
-    EXPECT_TRUE(CGameClock::IsFrozen());
-    EXPECT_EQ(CGameClock::Now(), 0u);
+    constexpr i32 c_iNoChange = -1;
+    const struct {
+        const char* what;
+        i32 iStored;   // the game record's speed
+        i32 iSetSpeed; // asked for after the start, or c_iNoChange
+        i64 iSeconds;
+        u32 uNow;
+        bool bFrozen;
+    } cases[] = {
+        {"normal speed", 10, c_iNoChange, 100, 100, false},
+        {"double speed value runs at half rate", 10, 20, 1001, 500, false},
+        {"stored pause starts frozen", 10 + CGameClock::c_iFreezeRequest, c_iNoChange, 500, 0, true},
+        {"stored freeze request", CGameClock::c_iFreezeRequest, c_iNoChange, 500, 0, true},
+        {"stored 0", 0, c_iNoChange, 500, 0, true},
+        {"stored value that is no speed", -3, c_iNoChange, 100, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGameClock::Init(c.iStored);
+        if (c.iSetSpeed != c_iNoChange)
+            CGameClock::SetSpeed(c.iSetSpeed);
+        Pass(c.iSeconds);
+        EXPECT_EQ(CGameClock::IsFrozen(), c.bFrozen);
+        EXPECT_EQ(CGameClock::Now(), c.uNow);
+        EXPECT_EQ(CGameClock::GetFrozenSeconds(), c.bFrozen ? (u32)c.iSeconds : 0u);
+        Pass(-c.iSeconds);
+    }
 }
 
 static void PutWords(u8* p, std::initializer_list<u32> words)
@@ -77,20 +93,25 @@ static void PutWords(u8* p, std::initializer_list<u32> words)
 
 TEST_F(ClockTest, LoadCountsTheAbsence)
 {
-    struct Case { i32 iSpeed; u32 uSaved; u32 uNow; u32 uAway; } cases[] = {
-        {10, 1000, 9200, 3600},
-        {0, 1000, 5000, 0},
-        {10, 9000, 9200, 0}, // stamped after now: no time away
+    struct Case { i32 iSpeed; u32 uBase; u32 uSaved; u32 uNow; u32 uAway; u32 uFrozen; } cases[] = {
+        {10, 400, 1000, 9200, 3600, 0},
+        {0, 400, 1000, 5000, 0, 4200},
+        {10, 400, 9000, 9200, 0, 0}, // stamped after now: no time away
+        // Frozen at a base after now: nothing frozen yet, all the time away
+        // counts (a 32-bit difference would wrap to 4856 frozen seconds).
+        {0, 0xFFFFFF00u, 1000, 5000, 3600, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.iSpeed << ", base " << c.uBase);
         u8 record[CGameClock::c_uRecordSize];
-        PutWords(record, {(u32)c.iSpeed, 10, 400, 5000, c.uSaved});
+        PutWords(record, {(u32)c.iSpeed, 10, c.uBase, 5000, c.uSaved});
         // The game is loaded at elapsed second 4600.
         vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - 4600 - vyoGameState::GetTimeOrigin()));
         ASSERT_EQ(vyoGameState::GetElapsedSeconds(), 4600u);
         ASSERT_TRUE(CGameClock::Load(record));
         EXPECT_EQ(CGameClock::Now(), c.uNow) << "speed " << c.iSpeed;
         EXPECT_EQ(CGameClock::GetSecondsAway(), c.uAway) << "speed " << c.iSpeed;
+        EXPECT_EQ(CGameClock::GetFrozenSeconds(), c.uFrozen);
     }
 }
 

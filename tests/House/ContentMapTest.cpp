@@ -2,6 +2,7 @@
 #include "HouseTestState.h"
 #include "support/ScriptedRandom.h"
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -142,15 +143,64 @@ TEST_F(ContentMapTest, PlacementRefusedWhenOneFootprintCellLeavesTheGrid)
 {
     const u32 cell = CContentMap::EncodeCell(MakeCell(true, 0));
     const u32 aOut[3] = {cell, cell, cell};
-    FootprintView view{0, 0, 3, 1, aOut};
-    EXPECT_TRUE(ContentMap.CanPlaceFootprint(vyoPoint(253 * 8, 100), view));
-    EXPECT_FALSE(ContentMap.CanPlaceFootprint(vyoPoint(254 * 8, 100), view));
-    // Empty view cells may lie outside.
     const u32 aEdge[3] = {cell, cell, 0};
-    FootprintView edge{0, 0, 3, 1, aEdge};
-    EXPECT_TRUE(ContentMap.CanPlaceFootprint(vyoPoint(254 * 8, 100), edge));
-    FootprintView flat{0, 0, 3, 0, aEdge};
-    EXPECT_TRUE(ContentMap.CanPlaceFootprint(vyoPoint(-500, -500), flat));
+    const u32 aOne[1] = {cell};
+    constexpr i32 c_iMin = INT32_MIN, c_iMax = INT32_MAX;
+    const struct {
+        const char* what;
+        FootprintView view;
+        vyoPoint pt;
+        bool ok;
+    } cases[] = {
+        {"last cell in the last column", {0, 0, 3, 1, aOut}, vyoPoint(253 * 8, 100), true},
+        {"one cell past it", {0, 0, 3, 1, aOut}, vyoPoint(254 * 8, 100), false},
+        {"empty view cells may lie outside", {0, 0, 3, 1, aEdge}, vyoPoint(254 * 8, 100), true},
+        {"a view without rows", {0, 0, 3, 0, aEdge}, vyoPoint(-500, -500), true},
+        // Point minus origin lies beyond the 32-bit range; cut to 32 bits it
+        // would land on column or row 200 inside the grid.
+        {"x far below the origin", {c_iMax - 799, 0, 1, 1, aOne}, vyoPoint(c_iMin + 800, 100), false},
+        {"y far below the origin", {0, c_iMax - 799, 1, 1, aOne}, vyoPoint(100, c_iMin + 800), false},
+        {"x far above the origin", {c_iMin, 0, 1, 1, aOne}, vyoPoint(c_iMax, 100), false},
+        {"both at the ends of the range", {1, 1, 1, 1, aOne}, vyoPoint(c_iMin, c_iMin), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContentMap.CanPlaceFootprint(c.pt, c.view), c.ok) << c.what;
+}
+
+TEST_F(ContentMapTest, ViewsOfImpossibleSizesAreRefusedEverywhere)
+{
+    // Only the first cell is set, so a view read past its checks would pass
+    // the placement and offer its object.
+    u32 aCells[300] = {};
+    aCells[0] = CContentMap::EncodeCell(MakeCell(true, 0, 20));
+    const struct {
+        const char* what;
+        i32 width, height;
+        const u32* cells;
+        bool bUsable;
+    } cases[] = {
+        {"widest", 256, 1, aCells, true},
+        {"tallest", 1, 256, aCells, true},
+        {"too wide", 257, 1, aCells, false},
+        {"too tall", 1, 257, aCells, false},
+        {"negative width", -2, 3, aCells, false},
+        {"negative both ways", -2, -3, aCells, false},
+        {"cell count beyond 32 bits", 65536, 65537, aCells, false},
+        {"no cells", 2, 2, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContentMap.Clear();
+        const FootprintView view{0, 0, c.width, c.height, c.cells};
+        ScriptedRandom random;
+        if (c.bUsable)
+            random.Push(0, 1);
+        EXPECT_EQ(ContentMap.CanPlaceFootprint(vyoPoint(0, 0), view), c.bUsable);
+        EXPECT_EQ(CContentMap::FootprintHasObject(view, 20), c.bUsable);
+        EXPECT_EQ(CContentMap::RandomFootprintCell(view, 20), c.bUsable ? vyoPoint(4, 4) : vyoPoint(-1, -1));
+        EXPECT_EQ(ContentMap.StampFootprint(view, vyoPoint(0, 0), true) != nullptr, c.bUsable);
+        EXPECT_EQ(ContentMap.GetCellInfo(0, 0).object, c.bUsable ? 20 : 0) << "stamped only when usable";
+    }
 }
 
 TEST_F(ContentMapTest, FootprintObjectQueries)
@@ -287,49 +337,50 @@ TEST_F(ContentMapTest, ReplaceTerrainOpensALockedArea)
     EXPECT_EQ(ContentMap.GetCellInfo(1, 3), MakeCell(false, 7, 107, 0));
 }
 
-struct OpenPositionCase {
-    const char* what;
-    vyoPoint from;
-    i32 direction;
-    bool allowWater;
-    vyoPoint expected;
-};
-
 TEST_F(ContentMapTest, FindOpenPositionWalksToUsableGround)
 {
-    FillCells(0, 0, 255, 255, MakeCell(false, 7));
-    FillCells(50, 50, 59, 59, MakeCell(true, 7));
-    FillCells(60, 50, 61, 59, MakeCell(false, 5));
-    const OpenPositionCase cases[] = {
-        {"already free", vyoPoint(10, 10), 4, false, vyoPoint(10, 10)},
-        {"up", vyoPoint(404, 404), 4, false, vyoPoint(404, 398)},
-        {"right", vyoPoint(404, 404), 5, false, vyoPoint(480, 404)},
-        {"left", vyoPoint(404, 404), 7, false, vyoPoint(398, 404)},
-        {"down skips water", vyoPoint(404, 404), 6, false, vyoPoint(404, 496)},
-        {"down takes water", vyoPoint(404, 404), 6, true, vyoPoint(404, 480)},
-        {"toward the centre", vyoPoint(404, 404), -1, false, vyoPoint(480, 480)},
-        {"clamped start", vyoPoint(-50, 5000), 4, false, vyoPoint(0, 2047)},
+    // The maps the walks run on.
+    const auto obstacles = [] {
+        FillCells(0, 0, 255, 255, MakeCell(false, 7));
+        FillCells(50, 50, 59, 59, MakeCell(true, 7));
+        FillCells(60, 50, 61, 59, MakeCell(false, 5));
     };
-    for (const OpenPositionCase& c : cases)
+    const auto blockedTopRows = [] {
+        FillCells(0, 0, 255, 255, MakeCell(false, 7));
+        FillCells(0, 0, 255, 20, MakeCell(true, 7));
+    };
+    const auto twoFreeCells = [] {
+        FillCells(0, 0, 255, 255, MakeCell(true, 7));
+        ContentMap.SetCellInfo(10, 250, MakeCell(false, 7));
+        ContentMap.SetCellInfo(200, 100, MakeCell(false, 7)); // nearest the centre (row 187, column 99)
+    };
+    const auto allBlocked = [] { FillCells(0, 0, 255, 255, MakeCell(true, 7)); };
+    const struct {
+        const char* what;
+        void (*makeMap)();
+        vyoPoint from;
+        i32 direction;
+        bool allowWater;
+        vyoPoint expected;
+    } cases[] = {
+        {"already free", obstacles, vyoPoint(10, 10), 4, false, vyoPoint(10, 10)},
+        {"up", obstacles, vyoPoint(404, 404), 4, false, vyoPoint(404, 398)},
+        {"right", obstacles, vyoPoint(404, 404), 5, false, vyoPoint(480, 404)},
+        {"left", obstacles, vyoPoint(404, 404), 7, false, vyoPoint(398, 404)},
+        {"down skips water", obstacles, vyoPoint(404, 404), 6, false, vyoPoint(404, 496)},
+        {"down takes water", obstacles, vyoPoint(404, 404), 6, true, vyoPoint(404, 480)},
+        {"toward the centre", obstacles, vyoPoint(404, 404), -1, false, vyoPoint(480, 480)},
+        {"clamped start", obstacles, vyoPoint(-50, 5000), 4, false, vyoPoint(0, 2047)},
+        // Walking left leaves the world; the walk restarts toward the centre.
+        {"restart at the world's edge", blockedTopRows, vyoPoint(100, 100), 7, false, vyoPoint(168, 168)},
+        {"unusable centre: the usable cell nearest it", twoFreeCells, vyoPoint(900, 900), -1, false, vyoPoint(804, 1604)},
+        {"nothing usable: the start", allBlocked, vyoPoint(900, 900), 4, true, vyoPoint(900, 900)},
+    };
+    for (const auto& c : cases) {
+        ContentMap.Clear();
+        c.makeMap();
         EXPECT_EQ(ContentMap.FindOpenPosition(c.from, c.direction, c.allowWater), c.expected) << c.what;
-}
-
-TEST_F(ContentMapTest, FindOpenPositionRestartsTowardTheCentreAtTheWorldEdge)
-{
-    FillCells(0, 0, 255, 255, MakeCell(false, 7));
-    FillCells(0, 0, 255, 20, MakeCell(true, 7));
-    // Walking left leaves the world; the walk restarts toward the centre.
-    EXPECT_EQ(ContentMap.FindOpenPosition(vyoPoint(100, 100), 7, false), vyoPoint(168, 168));
-}
-
-TEST_F(ContentMapTest, FindOpenPositionEndsWhenTheCentreIsNotUsable)
-{
-    FillCells(0, 0, 255, 255, MakeCell(true, 7));
-    ContentMap.SetCellInfo(10, 250, MakeCell(false, 7));
-    ContentMap.SetCellInfo(200, 100, MakeCell(false, 7));   // nearest the centre (row 187, column 99)
-    EXPECT_EQ(ContentMap.FindOpenPosition(vyoPoint(900, 900), -1, false), vyoPoint(804, 1604));
-    FillCells(0, 0, 255, 255, MakeCell(true, 7));
-    EXPECT_EQ(ContentMap.FindOpenPosition(vyoPoint(900, 900), 4, true), vyoPoint(900, 900));
+    }
 }
 
 } // namespace

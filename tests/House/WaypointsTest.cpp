@@ -1,5 +1,6 @@
 #include "House/Waypoints.h"
 #include "HouseTestState.h"
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -13,16 +14,32 @@ std::string Le32(i32 v)
 
 TEST(Waypoints, HitTestUsesStrictDistances)
 {
-    CWaypoints table;
-    EXPECT_EQ(table.HitTest(vyoPoint(1063, 1024)), 0);
-    EXPECT_EQ(table.HitTest(vyoPoint(1064, 1024)), -1);
-    EXPECT_EQ(table.HitTest(vyoPoint(1024, 1043)), 0);
-    EXPECT_EQ(table.HitTest(vyoPoint(1024, 1044)), -1);
-    table.Set(0, vyoPoint(0, 0));
-    table.Set(2, vyoPoint(1024, 1024));
-    EXPECT_EQ(table.HitTest(vyoPoint(1000, 1024)), 1) << "the first of the matching points";
-    table.Set(1, vyoPoint(INT32_MIN, INT32_MAX));
-    EXPECT_EQ(table.HitTest(vyoPoint(INT32_MAX, INT32_MIN)), -1);
+    constexpr i32 c_iNone = -1;
+    const struct {
+        const char* what;
+        i32 iMoved; // a waypoint set elsewhere first, or c_iNone
+        vyoPoint moveTo;
+        vyoPoint probe;
+        i32 iExpected;
+    } cases[] = {
+        // Every waypoint starts at the world centre (1024, 1024).
+        {"39 right", c_iNone, {}, vyoPoint(1063, 1024), 0},
+        {"40 right", c_iNone, {}, vyoPoint(1064, 1024), -1},
+        {"39 left", c_iNone, {}, vyoPoint(985, 1024), 0},
+        {"40 left", c_iNone, {}, vyoPoint(984, 1024), -1},
+        {"19 down", c_iNone, {}, vyoPoint(1024, 1043), 0},
+        {"20 down", c_iNone, {}, vyoPoint(1024, 1044), -1},
+        {"19 up", c_iNone, {}, vyoPoint(1024, 1005), 0},
+        {"20 up", c_iNone, {}, vyoPoint(1024, 1004), -1},
+        {"the first of the matching points", 0, vyoPoint(0, 0), vyoPoint(1000, 1024), 1},
+        {"distances beyond 32 bits", 1, vyoPoint(INT32_MIN, INT32_MAX), vyoPoint(INT32_MAX, INT32_MIN), -1},
+    };
+    for (const auto& c : cases) {
+        CWaypoints table;
+        if (c.iMoved != c_iNone)
+            table.Set(c.iMoved, c.moveTo);
+        EXPECT_EQ(table.HitTest(c.probe), c.iExpected) << c.what;
+    }
 }
 
 TEST(Waypoints, SaveAndLoadRoundTripLittleEndian)

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <set>
+#include <vector>
 
 TEST(ImageTable, HoldsEveryIdWithItsKind)
 {
@@ -154,7 +155,23 @@ TEST_F(ImageManagerTest, ReleaseCountsDownAndForceFrees)
     EXPECT_EQ(pManager->GetRefCount(85), 0);
     EXPECT_NE(pManager->GetImage(85), nullptr); // made again on the next use
     EXPECT_EQ(pManager->GetRefCount(85), 1);
-    pManager->Release(42, true); // no row: nothing
+    // An id without a row releases nothing: every other row keeps its
+    // handle and its count.
+    std::vector<vyoImage*> handles;
+    std::vector<i32> counts;
+    for (i32 id = 0; id <= ImageTable_c_iMaxId; ++id) {
+        handles.push_back(pManager->GetImage(id));
+        counts.push_back(pManager->GetRefCount(id));
+    }
+    pManager->Release(42, true);
+    EXPECT_EQ(pManager->GetRefCount(42), 0);
+    for (i32 id = 0; id <= ImageTable_c_iMaxId; ++id) {
+        ASSERT_EQ(pManager->GetRefCount(id), counts[id]) << id;
+        if (handles[id]) {
+            ASSERT_EQ(pManager->GetImage(id), handles[id]) << "still the same handle, id " << id;
+        }
+    }
+    EXPECT_EQ(pManager->GetImage(42), nullptr);
 }
 
 TEST_F(ImageManagerTest, ShortcutDrawsTakeNoReference)

@@ -1,16 +1,10 @@
 #pragma once
 // Points the bundle folder (KINHOLLOW_BUNDLE) at another folder for the
 // lifetime of the object and puts the previous setting back afterwards.
+#include "support/ScopedEnv.h"
 #include <string>
 
-class ScopedBundle {
+class ScopedBundle : public ScopedEnv {
 public:
-    explicit ScopedBundle(const std::string& folder);
-    ~ScopedBundle();
-    ScopedBundle(const ScopedBundle&) = delete;
-    ScopedBundle& operator=(const ScopedBundle&) = delete;
-
-private:
-    bool m_bHadOld = false;
-    std::string m_old;
+    explicit ScopedBundle(const std::string& folder) : ScopedEnv("KINHOLLOW_BUNDLE", folder.c_str()) {}
 };

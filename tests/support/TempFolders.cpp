@@ -1,5 +1,6 @@
 #include "support/TempFolders.h"
 #include "Platform/PlatformPaths.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,20 @@ TempFolders::~TempFolders()
     std::error_code ec;
     std::filesystem::remove_all(m_root, ec);
     PlatformResetPaths();
+}
+
+std::string TempFolders::LongPath(size_t uLength) const
+{
+    std::string s = LongPathBase();
+    size_t uLeft = uLength > s.size() + 1 ? uLength - s.size() : 0;
+    while (uLeft > 0) {
+        size_t uTake = std::min<size_t>(201, uLeft);
+        if (uLeft - uTake == 1)
+            --uTake; // no name may stay empty
+        s += "/" + std::string(uTake - 1, 'd');
+        uLeft -= uTake;
+    }
+    return s;
 }
 
 void TempFolders::WriteFile(const std::string& name, const std::string& content, bool bHome) const

@@ -10,16 +10,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-void CFrameworkBindings::PushButton(bool bDown, i32 x, i32 y) { vyoInputQueue::Instance()->PushButton(bDown, x, y); }
-// A desktop mouse reports far more moves than the game takes in one update.
-// The last slots are kept for presses and releases, so that a flood of
-// moves can never swallow the release that ends a drag.
-void CFrameworkBindings::PushMove(i32 x, i32 y)
-{
-    vyoInputQueue* pQueue = vyoInputQueue::Instance();
-    if (pQueue->Count() < vyoInputQueue::c_iCapacity - c_iSlotsKeptForButtons)
-        pQueue->PushMove(x, y);
-}
+void CFrameworkBindings::PushButton(bool bDown, i32 x, i32 y) { vyoInputQueue::Instance()->QueuePointerButton(bDown, x, y); }
+void CFrameworkBindings::PushMove(i32 x, i32 y) { vyoInputQueue::Instance()->QueuePointerMove(x, y); }
 
 void CFrameworkBindings::PumpInput()
 {

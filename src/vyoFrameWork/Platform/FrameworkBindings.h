@@ -6,9 +6,6 @@
 
 class CFrameworkBindings : public IShellEvents, public IShellRenderer, public IShellTextures {
 public:
-    // Touch-queue slots that moves leave free for presses and releases.
-    static constexpr i32 c_iSlotsKeptForButtons = 2;
-
     // IShellEvents
     void PushButton(bool bDown, i32 x, i32 y) override;
     void PushMove(i32 x, i32 y) override;

@@ -1,4 +1,5 @@
 #include "Platform/PlatformApp.h"
+#include "Platform/PlatformPaths.h"
 #include "core/vyoLog.h"
 #include <SDL2/SDL.h>
 #include <csignal>
@@ -55,6 +56,10 @@ bool CPlatformApp::StartSdl()
 
 int CPlatformApp::Run(CAppShell& shell, const vyoAppOptions& options)
 {
+    // Without its documents and bundle folders the game could neither load
+    // nor save; the paths have said why.
+    if (!PlatformFoldersUsable())
+        return 1;
     InstallSignalHandlers();
     if (!StartSdl())
         return 1;

@@ -23,8 +23,9 @@ public:
     CPlatformApp() = default;
     ~CPlatformApp() override;
 
-    // Starts SDL, launches the shell and runs the loop until the program
-    // terminates. Returns the process's exit status.
+    // Checks the folders, starts SDL, launches the shell and runs the loop
+    // until the program terminates. Returns the process's exit status (1
+    // when a folder was refused or the launch failed).
     int Run(CAppShell& shell, const vyoAppOptions& options);
 
     // IShellView

@@ -1,21 +1,64 @@
 #include "Platform/PlatformPaths.h"
+#include "core/vyoLog.h"
 #include "core/vyoString.h"
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-char g_szDocuments[512];
-char g_szHome[512];
-char g_szBundle[512];
+enum eFolderState { eFolder_Unknown, eFolder_Ready, eFolder_Refused };
 
-// mkdir -p for a folder path that fits in 512 bytes.
+struct Folder {
+    char sz[PlatformPaths_c_uMaxFolder + 1];
+    eFolderState state;
+};
+Folder g_Documents, g_Home, g_Bundle;
+
+// What a refusal tells: which folder, where its name came from and what
+// the game does without it.
+struct FolderNames {
+    const char* szWhat;
+    const char* szSource;
+    const char* szConsequence;
+};
+
+constexpr const char* c_szNoStart = "the game does not start";
+
+void Refuse(Folder& folder, const FolderNames& names, size_t uLength)
+{
+    // Marked first: the log below asks for the documents folder, which may
+    // be this one.
+    folder.sz[0] = '\0';
+    folder.state = eFolder_Refused;
+    char szText[256];
+    StrFormat(szText, sizeof szText, "The %s folder (from %s) would be %zu characters long, more than the %zu a folder may have: %s",
+              names.szWhat, names.szSource, uLength, PlatformPaths_c_uMaxFolder, names.szConsequence);
+    std::fprintf(stderr, "%s\n", szText);
+    vyoLog::Instance()->Write("%s", szText);
+}
+
+// The folder becomes szBase followed by szTail, or is refused when the two
+// do not fit together.
+bool Compose(Folder& folder, const char* szBase, const char* szTail, const FolderNames& names)
+{
+    const size_t uLength = std::strlen(szBase) + std::strlen(szTail);
+    if (uLength > PlatformPaths_c_uMaxFolder) {
+        Refuse(folder, names, uLength);
+        return false;
+    }
+    StrFormat(folder.sz, sizeof folder.sz, "%s%s", szBase, szTail);
+    folder.state = eFolder_Ready;
+    return true;
+}
+
+// mkdir -p for a folder path that fits in a folder.
 void MakeFolders(const char* path)
 {
-    char buf[512];
+    char buf[PlatformPaths_c_uMaxFolder + 1];
     if (!StrCopy(buf, path))
         return;
     for (char* p = buf + 1; *p; ++p) {
@@ -28,58 +71,80 @@ void MakeFolders(const char* path)
     mkdir(buf, 0755);
 }
 
-const char* EnvOr(const char* name, const char* fallback)
+const char* HomeFromEnvironment()
 {
-    const char* v = std::getenv(name);
-    return (v && *v) ? v : fallback;
+    const char* v = std::getenv("HOME");
+    return (v && *v) ? v : "/tmp";
+}
+
+void FindBundleNextToProgram()
+{
+    const FolderNames names = {"bundle", "the program's folder", c_szNoStart};
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) {
+        Compose(g_Bundle, "bundle", "", names);
+        return;
+    }
+    if ((size_t)n >= sizeof exe - 1) {
+        // readlink cuts silently at the buffer's end.
+        Refuse(g_Bundle, names, (size_t)n + std::strlen("/bundle"));
+        return;
+    }
+    exe[n] = '\0';
+    if (char* slash = std::strrchr(exe, '/'))
+        *slash = '\0';
+    Compose(g_Bundle, exe, "/bundle", names);
 }
 
 } // namespace
 
 const char* PlatformHomeFolder()
 {
-    if (!g_szHome[0])
-        StrCopy(g_szHome, EnvOr("HOME", "/tmp"));
-    return g_szHome;
+    if (g_Home.state == eFolder_Unknown)
+        Compose(g_Home, HomeFromEnvironment(), "", {"home", "HOME", "vyo.ini is not read from it"});
+    return g_Home.sz;
 }
 
 const char* PlatformDocumentsFolder()
 {
-    if (!g_szDocuments[0]) {
+    if (g_Documents.state == eFolder_Unknown) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
-        if (xdg && xdg[0] == '/')
-            StrFormat(g_szDocuments, sizeof g_szDocuments, "%s/kinhollow2", xdg);
-        else
-            StrFormat(g_szDocuments, sizeof g_szDocuments, "%s/.local/share/kinhollow2", PlatformHomeFolder());
-        MakeFolders(g_szDocuments);
+        // Built from HOME itself: a refused home folder must not leave a
+        // documents folder at the root.
+        bool bReady = (xdg && xdg[0] == '/')
+            ? Compose(g_Documents, xdg, "/kinhollow2", {"documents", "XDG_DATA_HOME", c_szNoStart})
+            : Compose(g_Documents, HomeFromEnvironment(), "/.local/share/kinhollow2", {"documents", "HOME", c_szNoStart});
+        if (bReady)
+            MakeFolders(g_Documents.sz);
     }
-    return g_szDocuments;
+    return g_Documents.sz;
 }
 
 const char* PlatformBundleFolder()
 {
-    if (!g_szBundle[0]) {
+    if (g_Bundle.state == eFolder_Unknown) {
         const char* env = std::getenv("KINHOLLOW_BUNDLE");
-        if (env && *env) {
-            StrCopy(g_szBundle, env);
-        } else {
-            char exe[512];
-            ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-            if (n <= 0) {
-                StrCopy(g_szBundle, "bundle");
-            } else {
-                exe[n] = '\0';
-                char* slash = std::strrchr(exe, '/');
-                if (slash)
-                    *slash = '\0';
-                StrFormat(g_szBundle, sizeof g_szBundle, "%s/bundle", exe);
-            }
-        }
+        if (env && *env)
+            Compose(g_Bundle, env, "", {"bundle", "KINHOLLOW_BUNDLE", c_szNoStart});
+        else
+            FindBundleNextToProgram();
     }
-    return g_szBundle;
+    return g_Bundle.sz;
+}
+
+bool PlatformFoldersUsable()
+{
+    const bool bDocuments = PlatformDocumentsFolder()[0] != '\0';
+    const bool bBundle = PlatformBundleFolder()[0] != '\0';
+    PlatformHomeFolder();
+    return bDocuments && bBundle;
 }
 
 void PlatformResetPaths()
 {
-    g_szDocuments[0] = g_szHome[0] = g_szBundle[0] = '\0';
+    for (Folder* pFolder : {&g_Documents, &g_Home, &g_Bundle}) {
+        pFolder->sz[0] = '\0';
+        pFolder->state = eFolder_Unknown;
+    }
 }

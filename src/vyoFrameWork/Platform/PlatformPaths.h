@@ -4,10 +4,22 @@
 //                     created on first use;
 //   home folder:      $HOME;
 //   bundle folder:    $KINHOLLOW_BUNDLE, else <executable's folder>/bundle.
+//
+// A folder holds at most PlatformPaths_c_uMaxFolder characters. One that
+// would be longer is refused, never cut (a cut folder names some other
+// place, which the documents folder would even create): its function
+// answers "" and says once, on standard error and in the log, why.
+#include <cstddef>
+
+constexpr size_t PlatformPaths_c_uMaxFolder = 511;
 
 const char* PlatformDocumentsFolder();
 const char* PlatformHomeFolder();
 const char* PlatformBundleFolder();
+// Finds every folder now, so that each refusal is told at start-up; false
+// when the documents or the bundle folder is refused, without which the
+// game cannot run (the home folder only offers a second vyo.ini).
+bool PlatformFoldersUsable();
 // Forgets the cached folders so that the next call reads the environment
 // again (tests point the folders at temporary directories).
 void PlatformResetPaths();

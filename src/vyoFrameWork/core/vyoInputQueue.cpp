@@ -36,6 +36,26 @@ void vyoInputQueue::PushButton(bool bDown, i32 x, i32 y)
     m_events[m_iCount++] = vyoInputEvent{eInput_Release, m_current.x, m_current.y, 0};
 }
 
+void vyoInputQueue::QueuePointerMove(i32 x, i32 y)
+{
+    const i32 iKept = c_iSlotsKeptForTap + (m_bButtonDown ? 1 : 0);
+    if (!m_bDragDropped && m_iCount + iKept < c_iCapacity)
+        PushMove(x, y);
+}
+
+void vyoInputQueue::QueuePointerButton(bool bDown, i32 x, i32 y)
+{
+    if (bDown) {
+        m_bDragDropped = m_iCount + 2 > c_iCapacity;
+        if (!m_bDragDropped)
+            PushButton(true, x, y);
+    } else if (m_bDragDropped) {
+        m_bDragDropped = false;
+    } else {
+        PushButton(false, x, y);
+    }
+}
+
 bool vyoInputQueue::Pop(vyoInputEvent& out)
 {
     if (m_iCount <= 0)

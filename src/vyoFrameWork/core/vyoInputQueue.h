@@ -22,12 +22,22 @@ public:
     static constexpr i32 c_iCapacity = 32;
     // A release within this distance of its press is reported at the press.
     static constexpr i32 c_iTapSlop = 30;
+    // Slots that pointer moves leave for a further press and its release.
+    static constexpr i32 c_iSlotsKeptForTap = 2;
 
     // The one queue of the process.
     static vyoInputQueue* Instance();
 
     void PushMove(i32 x, i32 y);
     void PushButton(bool bDown, i32 x, i32 y);
+    // The platform's pointer comes in through these. A desktop mouse reports
+    // far more moves than the game takes in one update, so slots are kept
+    // for buttons: a press is taken only with room for its release, and a
+    // move only while it leaves room for the pending release and one more
+    // tap. A drag whose press found no room is dropped whole, its moves and
+    // release too. So every queued press gets its release.
+    void QueuePointerMove(i32 x, i32 y);
+    void QueuePointerButton(bool bDown, i32 x, i32 y);
     // Takes the oldest event; false when the queue is empty.
     bool Pop(vyoInputEvent& out);
     // The oldest queued event's point and button state, or the last reported
@@ -44,6 +54,7 @@ private:
     vyoPoint m_current;
     u8 m_bButtonDown = 0;
     vyoPoint m_press;
+    bool m_bDragDropped = false; // a press found no room; its drag is dropped
 };
 
 // The pointer as the queue sees it (used by tooltips and the like).

@@ -5,10 +5,11 @@
 const char* MakeUserPath(const char* szName, bool bHomeFolder)
 {
     static char s_szPath[1024];
-    // The user folder is the documents folder, which is always known here.
     const char* folder = bHomeFolder ? PlatformHomeFolder() : PlatformDocumentsFolder();
-    // A path that does not fit becomes empty rather than naming another file.
-    if (!StrFormat(s_szPath, sizeof s_szPath, "%s/%s", folder, szName ? szName : ""))
+    // A refused folder holds no files: without this its names would land at
+    // the root. A path that does not fit becomes empty rather than naming
+    // another file.
+    if (!folder[0] || !StrFormat(s_szPath, sizeof s_szPath, "%s/%s", folder, szName ? szName : ""))
         s_szPath[0] = '\0';
     return s_szPath;
 }

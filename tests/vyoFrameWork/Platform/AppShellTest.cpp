@@ -240,7 +240,9 @@ TEST_F(AppShellTest, TerminateOrderAndNothingRunsAfterIt)
 TEST_F(AppShellTest, KeyboardRequestStartsAndStopsTextInput)
 {
     m_rig.Start();
-    m_rig.shell.TextEdit("a"); // no text input yet: ignored
+    const size_t before = m_rig.log.calls.size();
+    m_rig.shell.TextEdit("a");
+    EXPECT_EQ(m_rig.log.Since(before), Calls{}) << "no text input yet: ignored";
     m_rig.framework.m_bKeyboard = true;
     m_rig.shell.Update();
     EXPECT_TRUE(m_rig.view.m_bText);

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 extern char** environ;
@@ -22,16 +27,42 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    pid_t Spawn(std::vector<std::string> args)
+    // Starts the program with this process's environment, one variable
+    // replaced when a name is given, and its standard error in a file.
+    pid_t Spawn(std::vector<std::string> args, const std::string& variable = "", const std::string& value = "")
     {
         args.insert(args.begin(), KH_GAME_EXE);
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        std::vector<std::string> env;
+        for (char** p = environ; *p; ++p)
+            if (variable.empty() || !std::string(*p).starts_with(variable + "="))
+                env.push_back(*p);
+        if (!variable.empty())
+            env.push_back(variable + "=" + value);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, StderrPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, KH_GAME_EXE, nullptr, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawn(&pid, KH_GAME_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
         return pid;
+    }
+
+    std::string StderrPath() const { return m_folders.Home() + "/stderr.txt"; }
+
+    std::string Stderr() const
+    {
+        std::ifstream f(StderrPath());
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
     }
 
     std::string Log() const { return m_folders.ReadFile("vyoLog.txt"); }
@@ -107,4 +138,29 @@ TEST_F(HeadlessRunTest, FramesOptionEndsTheRunAfterThatManyFrames)
     ASSERT_GT(pid, 0);
     EXPECT_EQ(WaitForExit(pid), 0);
     EXPECT_NE(Log().find("Kinhollow 2 terminating"), std::string::npos) << Log();
+}
+
+TEST_F(HeadlessRunTest, AFolderThatDoesNotFitStopsTheStart)
+{
+    const struct {
+        const char* variable;
+        size_t uLength;
+        const char* message;
+        bool bLogged; // a refused documents folder has no log to write
+    } cases[] = {
+        {"XDG_DATA_HOME", 544, "The documents folder (from XDG_DATA_HOME) would be 555 characters long", false},
+        {"KINHOLLOW_BUNDLE", 521, "The bundle folder (from KINHOLLOW_BUNDLE) would be 521 characters long", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        m_bReaped = false;
+        std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
+        pid_t pid = Spawn({"--frames", "5"}, c.variable, m_folders.LongPath(c.uLength));
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(WaitForExit(pid), 1);
+        EXPECT_NE(Stderr().find(c.message), std::string::npos) << Stderr();
+        EXPECT_FALSE(std::filesystem::exists(m_folders.LongPathBase())) << "no folder made, cut or whole";
+        EXPECT_EQ(Log().find(c.message) != std::string::npos, c.bLogged) << Log();
+        EXPECT_EQ(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
+    }
 }

@@ -92,6 +92,75 @@ TEST_F(InputQueueTest, The33rdEventOfATickIsLost)
     EXPECT_EQ(m_q->PeekPoint(), vyoPoint(31, 31));
 }
 
+// Plays a pointer script into the queue the way the platform does: "P"
+// press, "R" release, "M40" forty moves, "|" an update that empties the
+// queue. Returns what the updates took out, one letter per event.
+std::string PlayPointer(vyoInputQueue* q, const std::string& script)
+{
+    std::string taken;
+    auto pump = [&] {
+        vyoInputEvent ev;
+        while (q->Pop(ev))
+            taken += ev.iType == eInput_Press ? 'P' : ev.iType == eInput_Release ? 'R' : 'M';
+    };
+    for (size_t i = 0; i < script.size(); ++i) {
+        switch (script[i]) {
+        case 'P': q->QueuePointerButton(true, 100, 100); break;
+        case 'R': q->QueuePointerButton(false, 300, 100); break;
+        case '|': pump(); break;
+        case 'M': {
+            size_t n = 0;
+            i32 iMoves = std::stoi(script.substr(i + 1), &n);
+            for (i32 k = 0; k < iMoves; ++k)
+                q->QueuePointerMove(100 + k, 100);
+            i += n;
+            break;
+        }
+        default: break;
+        }
+    }
+    pump();
+    return taken;
+}
+
+TEST_F(InputQueueTest, EveryQueuedPressGetsItsRelease)
+{
+    const struct {
+        const char* script;
+        i32 iTaps; // presses taken, each followed by its release
+    } cases[] = {
+        {"P M100 R P R", 2},
+        {"P M100 R P M100 R", 2},
+        {"P M100 R P R P R", 2}, // no room for the third: dropped whole
+        {"P M100 R P M100 R P M100 R", 2},
+        {"PR PR PR PR PR PR PR PR PR PR PR PR PR PR PR PR PR PR PR PR", 16},
+        {"M100 P R", 1},
+        {"P | M100 R", 1},
+        {"P | M100 | M100 R", 1},
+        {"P M100 R P R | P M100 R", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        m_q->Reset();
+        const std::string taken = PlayPointer(m_q, c.script);
+        i32 iPresses = 0;
+        bool bDown = false;
+        for (char e : taken) {
+            if (e == 'P') {
+                EXPECT_FALSE(bDown) << "a second press before the release: " << taken;
+                bDown = true;
+                ++iPresses;
+            } else if (e == 'R') {
+                EXPECT_TRUE(bDown) << "a release without its press: " << taken;
+                bDown = false;
+            }
+        }
+        EXPECT_FALSE(bDown) << "a press without its release: " << taken;
+        EXPECT_EQ(iPresses, c.iTaps) << taken;
+        EXPECT_FALSE(m_q->PeekButton());
+    }
+}
+
 class MouseLog : public vyoEventHandler {
 public:
     bool OnMouse(i32 type, vyoPoint pt) override

@@ -178,7 +178,18 @@ TEST_F(SaveFileTest, RangeReadAcceptsAShorterSettingsRecord)
 }
 
 // File operations that fail at one chosen step.
-enum eStep { eStep_OpenTemp, eStep_WriteHeader, eStep_WritePayload, eStep_Sync, eStep_Close, eStep_RenameIntoPlace, eStep_RenameToBackup };
+// eStep_ShortOnDisk: every call succeeds, yet half the payload never
+// reaches the file (a file system that loses data quietly).
+enum eStep {
+    eStep_OpenTemp,
+    eStep_WriteHeader,
+    eStep_WritePayload,
+    eStep_Sync,
+    eStep_Close,
+    eStep_ShortOnDisk,
+    eStep_RenameIntoPlace,
+    eStep_RenameToBackup,
+};
 
 class FailingFileOps : public IFileOps {
 public:
@@ -195,9 +206,12 @@ public:
     size_t Write(const void* p, size_t n, FILE* f) override
     {
         const bool fail = (m_step == eStep_WriteHeader && m_iWrites == 0) || (m_step == eStep_WritePayload && m_iWrites == 1);
+        const bool lost = m_step == eStep_ShortOnDisk && m_iWrites == 1;
         ++m_iWrites;
         if (fail)
             return IFileOps::Write(p, n / 2, f); // a short write, as on a full disk
+        if (lost)
+            return IFileOps::Write(p, n / 2, f) > 0 ? n : 0;
         return IFileOps::Write(p, n, f);
     }
     bool Sync(FILE* f) override { return m_step != eStep_Sync && IFileOps::Sync(f); }
@@ -217,7 +231,8 @@ private:
 
 TEST_F(SaveFileTest, FailedWritesNeverLoseTheLastGoodGame)
 {
-    const eStep steps[] = {eStep_OpenTemp, eStep_WriteHeader, eStep_WritePayload, eStep_Sync, eStep_Close, eStep_RenameIntoPlace};
+    const eStep steps[] = {eStep_OpenTemp, eStep_WriteHeader, eStep_WritePayload, eStep_Sync,
+                           eStep_Close,    eStep_ShortOnDisk,  eStep_RenameIntoPlace};
     const u32 n = 1000;
     const auto older = Payload(n, 1), good = Payload(n, 2), doomed = Payload(n, 3);
     for (eStep step : steps) {
@@ -234,6 +249,11 @@ TEST_F(SaveFileTest, FailedWritesNeverLoseTheLastGoodGame)
         const auto main = ReadSlot(1, n, okMain);
         const auto backup = ReadSlot(21, n, okBackup);
         EXPECT_TRUE((okMain && main == good) || (okBackup && backup == good));
+        if (step != eStep_RenameIntoPlace) {
+            // A save that fails before the swap leaves both files alone.
+            EXPECT_TRUE(okMain && main == good);
+            EXPECT_TRUE(okBackup && backup == older);
+        }
         EXPECT_FALSE(Exists("Kinhollow 21.vyo.tmp"));
         std::filesystem::remove(m_folders.Documents() + "/Kinhollow 21.vyo");
         std::filesystem::remove(m_folders.Documents() + "/Kinhollow 221.vyo");

@@ -11,11 +11,12 @@ constexpr u16 MaskRun(u16 first, u16 length)
     return (u16)(first | (length << 10));
 }
 
-// A 4-row mask: row 0 empty, row 1 x 10..14, row 2 x 0..2 and 30..92 (two
-// words for a run longer than 63), row 3 empty.
+// A 4-row mask for an image 100 wide: row 0 empty, row 1 x 10..14, row 2
+// x 0..2 and 30..92, row 3 full and on past the image's last column (x 0..125
+// in two runs of 63).
 std::vector<u16> GoodMask()
 {
-    return {0xFFFF, 4, 6, 0xFFFF, MaskRun(10, 5), 0, MaskRun(0, 3), MaskRun(30, 63), 0};
+    return {0xFFFF, 4, 6, 9, MaskRun(10, 5), 0, MaskRun(0, 3), MaskRun(30, 63), 0, MaskRun(0, 63), MaskRun(63, 63), 0};
 }
 
 void WriteWords(const TempBundle& bundle, const std::string& name, const std::vector<u16>& words)
@@ -44,6 +45,8 @@ TEST(HitMask, RunsDecideWhatHits)
         {10, 0, false}, // an empty row never hits
         {9, 1, false},  {10, 1, true},  {14, 1, true}, {15, 1, false},
         {0, 2, true},   {2, 2, true},   {3, 2, false}, {30, 2, true}, {92, 2, true}, {93, 2, false},
+        {0, 3, true},   {99, 3, true},
+        {100, 3, false}, // the mask runs on, the image ends at x 99
         {-1, 1, false}, {10, -1, false}, {10, 4, false}, {101, 2, false},
     };
     for (const Case& c : cases)
