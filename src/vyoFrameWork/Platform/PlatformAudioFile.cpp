@@ -119,6 +119,26 @@ std::unique_ptr<CAudioByteView> ViewOfFile(const char* szPath)
     return pView;
 }
 
+// Whether the first MPEG frame, after any ID3v2 tags, is a Xing, Info or
+// VBRI header, which tells the decoder the exact frame count. The header's
+// name sits a few bytes into the frame, after the side data; its size
+// depends on the version and channels, so a short window is searched.
+bool HasFrameCountHeader(CAudioByteView& view)
+{
+    u8 ab[48];
+    i64 iAt = 0;
+    while (view.ReadAt(iAt, ab, 10) && memcmp(ab, "ID3", 3) == 0) {
+        const i64 iSize = (i64)(ab[6] & 0x7F) << 21 | (i64)(ab[7] & 0x7F) << 14 | (i64)(ab[8] & 0x7F) << 7 | (ab[9] & 0x7F);
+        iAt += 10 + iSize + ((ab[5] & 0x10) ? 10 : 0);
+    }
+    if (!view.ReadAt(iAt, ab, sizeof ab) || ab[0] != 0xFF || (ab[1] & 0xE0) != 0xE0)
+        return false;
+    for (size_t i = 4; i + 4 <= sizeof ab; ++i)
+        if (memcmp(ab + i, "Xing", 4) == 0 || memcmp(ab + i, "Info", 4) == 0 || memcmp(ab + i, "VBRI", 4) == 0)
+            return true;
+    return false;
+}
+
 // libsndfile ends every read at the frame count mpg123 gave when the file
 // was opened. Without a Xing header mpg123 guesses that count from the
 // file's length and the size of the first frame; after a large first frame
@@ -127,11 +147,14 @@ std::unique_ptr<CAudioByteView> ViewOfFile(const char* szPath)
 // between any two frame sizes of one MPEG stream), it never guesses short,
 // and the file's real end ends the stream. mpg123 looks for an ID3v1 tag in
 // the last 128 bytes of the length it is told: they read as zeros, so it
-// finds none there and steps over a real one at the file's end.
+// finds none there and steps over a real one at the file's end. A file with
+// a frame-count header needs none of this (and mpg123 would warn that the
+// header's byte count disagrees with the length).
 std::unique_ptr<CAudioByteView> MpegView(const char* szPath)
 {
     std::unique_ptr<CAudioByteView> pView = ViewOfFile(szPath);
-    if (!pView || pView->iFileLength > (INT64_MAX - CAudioByteView::c_iTagProbe) / c_iMpegLengthFactor)
+    if (!pView || pView->iFileLength > (INT64_MAX - CAudioByteView::c_iTagProbe) / c_iMpegLengthFactor ||
+        HasFrameCountHeader(*pView))
         return nullptr;
     pView->iLength = pView->iFileLength * c_iMpegLengthFactor + CAudioByteView::c_iTagProbe;
     return pView;

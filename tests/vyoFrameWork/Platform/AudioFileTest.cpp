@@ -72,8 +72,18 @@ TEST_F(AudioFileTest, VbrMp3WithoutXingHeaderDecodesEveryFrame)
     // The fixture shows the fault: libsndfile alone guesses far short.
     ASSERT_LT(LibsndfileFrames(path), (i64)mp3.DecodedLength() * 8 / 10);
 
+    // Tags around the frames change nothing: an ID3v2 tag in front (ten
+    // bytes of header, then the frames) and an ID3v1 tag at the end.
+    const std::string frames = ReadFileBytes(path);
+    const std::string title = std::string("TIT2\0\0\0\x06\0\0\0title", 16);
+    const std::string id3v2 = std::string("ID3\x03\0\0\0\0\0\x40", 10) + title + std::string(64 - title.size(), '\0');
+    const std::string id3v1 = "TAG" + std::string(125, 'x');
+    for (const std::string& tagged : {id3v2 + frames + id3v1, frames}) {
+        WriteFileBytes(path, tagged);
+        std::vector<i16> all = DecodeAll(path);
+        ASSERT_NEAR((double)all.size(), (double)mp3.DecodedLength(), (double)HeaderlessMp3::c_uFrameSamples);
+    }
     std::vector<i16> all = DecodeAll(path);
-    ASSERT_NEAR((double)all.size(), (double)mp3.DecodedLength(), (double)HeaderlessMp3::c_uFrameSamples);
 
     // Seeking past the guess lands where sequential reading does. The
     // decoder needs a few frames to fill its bit reservoir again, and its
@@ -139,9 +149,10 @@ TEST_F(AudioFileTest, CafWithADamagedChunkBeforeItsDataStaysRefused)
 {
     ASSERT_TRUE(WriteShorts(Path("d.caf"), SF_FORMAT_CAF | SF_FORMAT_PCM_16, 1, std::vector<i16>(100, 5)));
     std::string bytes = ReadFileBytes(Path("d.caf"));
-    // The chunk after the header ("desc") claims more than the file holds.
+    // The chunk after the header ("desc") claims far more than the file
+    // holds; stepping over it must not run past the end of the numbers.
     ASSERT_EQ(bytes.substr(8, 4), "desc");
-    bytes.replace(12, 8, std::string("\x00\x00\x00\x00\x7F\x00\x00\x00", 8));
+    bytes.replace(12, 8, std::string("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xF8", 8));
     WriteFileBytes(Path("d.caf"), bytes);
     CPlatformAudioFile file;
     EXPECT_FALSE(file.Open(Path("d.caf").c_str()));
