@@ -128,7 +128,10 @@ bool HasFrameCountHeader(CAudioByteView& view)
     u8 ab[48];
     i64 iAt = 0;
     while (view.ReadAt(iAt, ab, 10) && memcmp(ab, "ID3", 3) == 0) {
-        const i64 iSize = (i64)(ab[6] & 0x7F) << 21 | (i64)(ab[7] & 0x7F) << 14 | (i64)(ab[8] & 0x7F) << 7 | (ab[9] & 0x7F);
+        // The size has seven bits a byte; a footer adds ten more bytes.
+        i64 iSize = 0;
+        for (int i = 6; i < 10; ++i)
+            iSize = (iSize << 7) | (ab[i] & 0x7F);
         iAt += 10 + iSize + ((ab[5] & 0x10) ? 10 : 0);
     }
     if (!view.ReadAt(iAt, ab, sizeof ab) || ab[0] != 0xFF || (ab[1] & 0xE0) != 0xE0)
