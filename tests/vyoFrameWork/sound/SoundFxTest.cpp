@@ -3,6 +3,7 @@
 #include "core/vyoEventManager.h"
 #include "sound/vyoAudioSession.h"
 #include "sound/vyoSoundFx.h"
+#include "vyoFrameWork/Platform/AudioTestFiles.h"
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -215,6 +216,20 @@ TEST_F(SoundFxTest, RealDeviceNeverBlocks)
     }
     vyoAudioSession::Shutdown();
     EXPECT_FALSE(CPlatformAudio::IsOpen());
+}
+
+TEST_F(SoundFxTest, EffectFromAVbrMp3WithoutXingHeaderHoldsEveryFrame)
+{
+    // libsndfile takes the format from the content, whatever the name.
+    HeaderlessMp3 mp3 = WriteHeaderlessVbrMp3(BundlePath("long.caf"));
+    ASSERT_TRUE(mp3.bWritten);
+    vyoSoundFx fx("long.wav", 1);
+    fx.Play(false);
+    const u32 frame = HeaderlessMp3::c_uFrameSamples;
+    MixLeft((u32)mp3.DecodedLength() - frame);
+    EXPECT_TRUE(fx.IsPlaying());
+    MixLeft(2 * frame);
+    EXPECT_FALSE(fx.IsPlaying());
 }
 
 } // namespace

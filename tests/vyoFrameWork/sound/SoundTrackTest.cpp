@@ -2,6 +2,7 @@
 #include "core/vyoEventManager.h"
 #include "sound/vyoAudioSession.h"
 #include "sound/vyoSoundTrack.h"
+#include "vyoFrameWork/Platform/AudioTestFiles.h"
 #include <algorithm>
 #include <sndfile.h>
 
@@ -131,6 +132,36 @@ TEST_F(SoundTrackTest, RealMp3Decodes)
     EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 2000);
     MixWithPump(20000);
     EXPECT_FALSE(track.IsPlaying());
+}
+
+TEST_F(SoundTrackTest, VbrMp3WithoutXingHeaderPlaysToItsLastFrameAndResumesPastTheGuess)
+{
+    HeaderlessMp3 mp3 = WriteHeaderlessVbrMp3(BundlePath("vbr.mp3"));
+    ASSERT_TRUE(mp3.bWritten);
+    const u32 length = (u32)mp3.DecodedLength();
+    // Well past libsndfile's own guess of the length.
+    const u32 pause = length * 9 / 10;
+    ASSERT_LT(LibsndfileFrames(BundlePath("vbr.mp3")), (i64)pause);
+
+    vyoSoundTrack track("vbr.ogg");
+    track.Play();
+    std::vector<i16> before = MixWithPump(pause);
+    EXPECT_TRUE(track.IsPlaying());
+    vyoAudioSession::PauseAll();
+    vyoAudioSession::ResumeAll();
+    const u32 rest = length - pause;
+    std::vector<i16> after = MixWithPump(rest + 2000);
+    EXPECT_FALSE(track.IsPlaying());
+
+    // What was heard is the file as the reader decodes it, up to its end.
+    std::vector<i16> all = DecodeAll(BundlePath("vbr.mp3"));
+    ASSERT_EQ(all.size(), length);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), all.begin()));
+    // After the resume the decoder needs a few frames to settle; then it
+    // differs from a sequential run by rounding only.
+    const u32 settle = 4 * HeaderlessMp3::c_uFrameSamples;
+    EXPECT_LE(MaxDifference(after.data() + settle, all.data() + pause + settle, rest - settle), 1);
+    EXPECT_TRUE(AllZero(std::vector<i16>(after.begin() + rest, after.end())));
 }
 
 } // namespace
