@@ -1,11 +1,13 @@
 // Checks the generated house map against the places the game relies on
-// (data/house/fixed-points.txt): rooms, objects, terrain, locked areas and
-// walkable, connected ground, in the house as it starts and fully built.
+// (data/house/fixed-points.txt): every place in every house that needs it,
+// from the house as it starts through each expansion built alone to all of
+// them built, with the locked areas blocking until their expansion opens them.
+#include "FixedPoints.h"
 #include "House/ContentMap.h"
-#include "House/PathFinder.h"
 #include "HouseTestState.h"
 #include "support/ScriptedRandom.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,201 +15,144 @@
 
 namespace {
 
-struct Requirement {
-    i32 line = 0;
-    std::string kind;
-    std::vector<i32> args;
-    std::string text;
-};
-
 std::string FixedPointsPath()
 {
     std::string here = __FILE__;
     return here.substr(0, here.rfind('/')) + "/../../data/house/fixed-points.txt";
 }
 
-std::vector<Requirement> ReadRequirements()
+FixedPoints::File ReadFixedPoints()
 {
-    std::vector<Requirement> list;
     std::ifstream in(FixedPointsPath());
-    std::string line;
-    for (i32 n = 1; std::getline(in, line); ++n) {
-        std::string body = line.substr(0, line.find('#'));
-        std::istringstream words(body);
-        Requirement req;
-        if (!(words >> req.kind))
-            continue;
-        for (i32 v; words >> v;)
-            req.args.push_back(v);
-        req.line = n;
-        req.text = line;
-        list.push_back(req);
-    }
-    return list;
+    return FixedPoints::Parse(in);
 }
 
-bool Walkable(const ContentCell& cell) { return !cell.blocking && cell.terrain != ContentMap_c_iTerrainWater; }
+bool LoadBundleMap() { return ContentMap.ReadCmapFile(KH_BUNDLE_DIR "/cmap.dat"); }
 
 class HousePlanTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ContentMap.ReadCmapFile(KH_BUNDLE_DIR "/cmap.dat")) << "the bundle's cmap.dat";
-        m_requirements = ReadRequirements();
-        ASSERT_GT(m_requirements.size(), 100u) << FixedPointsPath();
-        m_random.SetFallback(0);
-    }
-
-    // Floods the walkable ground from the house centre with the pathfinder's
-    // own wave: a start on the blocked border is never reached, so the wave
-    // covers everything connected to the centre.
-    void FloodFromCentre() { ASSERT_TRUE(CPathFinder::BuildDistanceField(ContentMap_c_ptHouseCentre, vyoPoint(0, 0), false)); }
-    static bool Reached(vyoPoint pt)
-    {
-        i32 r = pt.y / 8, c = pt.x / 8;
-        return r >= 0 && r < 256 && c >= 0 && c < 256 && PathField.aDistance[r * 256 + c] < PathField_c_uBlocked;
-    }
-    bool Reachable(vyoPoint pt) { return Walkable(ContentMap.GetInfoAt(pt)) && Reached(pt); }
-    bool BoxReachable(const std::vector<i32>& a)
-    {
-        for (i32 y = a[1]; y <= a[3]; y += 8)
-            for (i32 x = a[0]; x <= a[2]; x += 8)
-                if (!Reachable(vyoPoint(std::min(x, a[2]), std::min(y, a[3]))) || !Reachable(vyoPoint(a[2], a[3])))
-                    return false;
-        return true;
-    }
-    bool ObjectReachable(i32 id)
-    {
-        vyoPoint pt = ContentMap.FindObject(id);
-        return ContentMap.GetSearchStatus() == eSearchStatus_Found && Reachable(pt);
-    }
-
-    void BuildEveryArea()
-    {
-        for (const Requirement& req : m_requirements)
-            if (req.kind == "locked")
-                ContentMap.ReplaceTerrain(req.args[0], req.args[1], false, true, req.args[2], req.args[3]);
-    }
-
-    void Fail(const Requirement& req, const char* why) { ADD_FAILURE() << "line " << req.line << ": " << req.text << "  -- " << why; }
+    void SetUp() override { m_random.SetFallback(0); }
 
     HouseTestState m_state;
     ScriptedRandom m_random;
-    std::vector<Requirement> m_requirements;
 };
 
-TEST_F(HousePlanTest, StartingHouseOffersItsFixedPlaces)
+TEST_F(HousePlanTest, FixedPointsFileReadsAndNamesEachExpansionOnce)
 {
-    FloodFromCentre();
-    for (const Requirement& req : m_requirements) {
-        const auto& a = req.args;
-        if (req.kind == "base" && !Reachable(vyoPoint(a[0], a[1])))
-            Fail(req, "not walkable or not connected");
-        else if (req.kind == "basebox" && !BoxReachable(a))
-            Fail(req, "part of the box is not walkable or not connected");
-        else if (req.kind == "baseobject") {
-            for (i32 id : a)
-                if (!ObjectReachable(id))
-                    Fail(req, ("object " + std::to_string(id) + " not found or out of reach").c_str());
-        } else if (req.kind == "room" && ContentMap.GetRoom(vyoPoint(a[1], a[2])) != a[0])
-            Fail(req, "wrong room");
-        else if (req.kind == "trigger" && ContentMap.GetExtra(vyoPoint(a[1], a[2])) != a[0])
-            Fail(req, "no trigger there");
-        else if (req.kind == "ground") {
-            bool bFound = false;
-            for (i32 y = a[2]; y <= a[4] && !bFound; y += 8)
-                for (i32 x = a[1]; x <= a[3] && !bFound; x += 8)
-                    bFound = ContentMap.GetTerrain(vyoPoint(x, y)) == a[0] && ContentMap.IsOpenGround(vyoPoint(x, y));
-            if (!bFound)
-                Fail(req, "no free ground of that kind in the box");
-        }
-    }
+    FixedPoints::File file = ReadFixedPoints();
+    for (const std::string& error : file.errors)
+        ADD_FAILURE() << error;
+    EXPECT_GT(file.requirements.size(), 500u) << FixedPointsPath();
+    std::vector<i32> locked;
+    for (const FixedPoints::Requirement& req : file.requirements)
+        if (req.kind == "locked")
+            locked.push_back(req.args[0]);
+    std::sort(locked.begin(), locked.end());
+    std::vector<i32> expected;
+    for (i32 i = 0; i < FixedPoints::c_iExpansionCount; ++i)
+        expected.push_back(FixedPoints::c_iFirstExpansion + i);
+    EXPECT_EQ(locked, expected) << "one locked area per expansion item";
 }
 
-TEST_F(HousePlanTest, LockedAreasBlockUntilBuilt)
+TEST_F(HousePlanTest, EveryPlaceHoldsInEveryHouseThatNeedsIt)
 {
-    for (const Requirement& req : m_requirements) {
-        if (req.kind != "locked")
-            continue;
-        const auto& a = req.args;
-        i32 iCells = 0, iWithObject = 0;
-        for (i32 r = 0; r < 256; ++r)
-            for (i32 c = 0; c < 256; ++c) {
-                ContentCell cell = ContentMap.GetCellInfo(r, c);
-                if (cell.terrain != a[0])
-                    continue;
-                ++iCells;
-                iWithObject += cell.object == a[3];
-                if (!cell.blocking || (cell.room != a[2] && cell.room == 0)) {
-                    Fail(req, "a cell that is free or without its room mark");
-                    r = c = 256;
-                }
-            }
-        if (iCells == 0 || iWithObject == 0)
-            Fail(req, "no such area, or no work-area object in it");
-    }
-    BuildEveryArea();
-    FloodFromCentre();
-    for (const Requirement& req : m_requirements) {
-        if (req.kind != "locked")
-            continue;
-        for (i32 r = 0; r < 256; ++r)
-            for (i32 c = 0; c < 256; ++c) {
-                ContentCell cell = ContentMap.GetCellInfo(r, c);
-                if (cell.terrain == req.args[0] || cell.room == req.args[2] || cell.object == req.args[3])
-                    Fail(req, "left over after building");
-            }
-    }
-}
-
-TEST_F(HousePlanTest, BuiltHouseOffersEveryPlace)
-{
-    BuildEveryArea();
-    FloodFromCentre();
-    for (const Requirement& req : m_requirements) {
-        const auto& a = req.args;
-        if ((req.kind == "free" || req.kind == "base") && !Reachable(vyoPoint(a[0], a[1])))
-            Fail(req, "not walkable or not connected");
-        else if ((req.kind == "freebox" || req.kind == "basebox") && !BoxReachable(a))
-            Fail(req, "part of the box is not walkable or not connected");
-        else if (req.kind == "object" || req.kind == "baseobject") {
-            for (i32 id : a)
-                if (req.kind == "object" && !ObjectReachable(id))
-                    Fail(req, ("object " + std::to_string(id) + " not found or out of reach").c_str());
-        } else if (req.kind == "hasroom") {
-            for (i32 id : a) {
-                bool bFound = false;
-                for (i32 i = 0; i < 256 * 256 && !bFound; ++i) {
-                    ContentCell cell = ContentMap.GetCellInfo(i / 256, i % 256);
-                    bFound = cell.room == id && Walkable(cell);
-                }
-                if (!bFound)
-                    Fail(req, ("no walkable cell of room " + std::to_string(id)).c_str());
-            }
-        } else if (req.kind == "terrain") {
-            bool bFound = false;
-            for (i32 i = 0; i < 256 * 256 && !bFound; ++i) {
-                ContentCell cell = ContentMap.GetCellInfo(i / 256, i % 256);
-                bFound = cell.terrain == a[0] && !cell.blocking;
-            }
-            if (!bFound)
-                Fail(req, "no free cell of that terrain");
-        } else if (req.kind == "hastrigger") {
-            bool bFound = false;
-            for (i32 i = 0; i < 256 * 256 && !bFound; ++i)
-                bFound = ContentMap.GetCellInfo(i / 256, i % 256).extra == a[0];
-            if (!bFound)
-                Fail(req, "no cell with that trigger");
-        }
-    }
+    FixedPoints::File file = ReadFixedPoints();
+    ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const std::string& failure : FixedPoints::Check(file.requirements, LoadBundleMap))
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(HousePlanTest, HouseCentreIsOpenSoOpenPositionSearchesEnd)
 {
+    ASSERT_TRUE(LoadBundleMap());
     for (vyoPoint from : {vyoPoint(0, 0), vyoPoint(2047, 0), vyoPoint(0, 2047), vyoPoint(2047, 2047), vyoPoint(1000, 300)}) {
         vyoPoint pt = ContentMap.FindOpenPosition(from, -1, false);
         EXPECT_FALSE(ContentMap.IsBlocking(pt)) << from.x << "," << from.y;
     }
+}
+
+// The check itself, on a small map: an open world with two locked areas
+// (230 at cells 10-12, 229 at cells 20-22 of rows and columns) and one free
+// cell (30, 30) walled in on all sides.
+class FixedPointsCheckTest : public HousePlanTest {
+protected:
+    static bool LoadSmallMap()
+    {
+        ContentMap.Clear();
+        FillCells(10, 10, 12, 12, MakeCell(true, 13, 106, 58));
+        FillCells(20, 20, 22, 22, MakeCell(true, 14, 105, 59));
+        FillCells(29, 29, 31, 31, MakeCell(true, 1));
+        ContentMap.SetCellInfo(30, 30, MakeCell(false, 7));
+        return true;
+    }
+
+    // How many houses report each line of text as failing.
+    static std::vector<i32> FailuresPerLine(const std::string& text, size_t uLines)
+    {
+        std::istringstream in(text);
+        FixedPoints::File file = FixedPoints::Parse(in);
+        EXPECT_TRUE(file.errors.empty()) << (file.errors.empty() ? "" : file.errors.front());
+        std::vector<i32> counts(uLines + 1, 0);
+        for (const std::string& failure : FixedPoints::Check(file.requirements, LoadSmallMap)) {
+            i32 iLine = std::stoi(failure.substr(5));
+            if (iLine >= 1 && iLine <= (i32)uLines)
+                ++counts[iLine];
+        }
+        return std::vector<i32>(counts.begin() + 1, counts.end());
+    }
+};
+
+TEST_F(FixedPointsCheckTest, PlaceIsCheckedInExactlyTheHousesItNames)
+{
+    // Houses checked: the starting one, ten built alone, 229+230, all.
+    // (90, 90) lies in 230's area, (170, 170) in 229's.
+    const std::string text =
+        "locked 230 13 7 58 106\n"
+        "locked 229 14 7 59 105\n"
+        "point 90 90\n"          // locked wherever 230 is not built: 10 houses
+        "point@230 90 90\n"      // open in 230, 229+230 and all
+        "point@229 90 90\n"      // with 229 alone it is still locked
+        "point@229+230 90 90\n"  // both built
+        "point@229,230 90 90\n"  // 229 alone fails, 230 alone passes
+        "box@all 80 80 175 175\n" // every cell of both areas, once all is built
+        "point@231 170 170\n";   // another expansion does not open 229's area
+    EXPECT_EQ(FailuresPerLine(text, 9), (std::vector<i32>{0, 0, 10, 0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(FixedPointsCheckTest, WalksToBoxesAndObjectsNeedEveryCandidateReachable)
+{
+    // The walled cell (30, 30) is free but cut off: (244, 244) lies in it.
+    const std::string text =
+        "near 244 244 12 12\n"  // its 12 x 12 box reaches the walled cell: fails everywhere
+        "near 300 300 12 12\n"  // open ground only
+        "box 236 236 250 250\n" // the wall and the pocket
+        "point 244 244\n"
+        "area 106 105\n"        // blocked objects whose searches end beside them
+        "area 77\n"             // on no cell at all
+        "offset 106 0 105 0\n"; // an object without free cells
+    EXPECT_EQ(FailuresPerLine(text, 7), (std::vector<i32>{12, 0, 12, 12, 0, 12, 12}));
+}
+
+TEST_F(FixedPointsCheckTest, LockedAreaMustOpenWholeAndLeaveNothingBehind)
+{
+    // Built alone, 230's area opens; a room mark placed outside its terrain
+    // is left over, in the house with 230 built and in the fully built one.
+    const std::string text =
+        "locked 230 13 7 58 106\n"
+        "room 58 400 400\n";
+    auto load = [] {
+        LoadSmallMap();
+        ContentMap.SetCellInfo(50, 50, MakeCell(false, 7, 0, 58));
+        return true;
+    };
+    std::istringstream in(text);
+    FixedPoints::File file = FixedPoints::Parse(in);
+    std::vector<std::string> failures = FixedPoints::Check(file.requirements, load);
+    i32 iLeftOver = 0;
+    for (const std::string& failure : failures)
+        iLeftOver += failure.find("left over") != std::string::npos;
+    EXPECT_EQ(iLeftOver, 2);
+    EXPECT_EQ(failures.size(), 2u);
 }
 
 } // namespace
