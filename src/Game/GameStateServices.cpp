@@ -4,6 +4,7 @@
 #include "Game/Standins.h"
 #include "Game/theGameState.h"
 #include "Platform/PlatformNetwork.h"
+#include "Utils/SoundIds.h"
 #include "core/vyoRandom.h"
 #include "core/vyoString.h"
 #include <cstring>
@@ -13,7 +14,6 @@ namespace {
 constexpr i32 c_iDeath = 4;
 constexpr i32 c_iPromotion = 3;
 constexpr i32 c_iNoticeOnly = 6;
-constexpr i32 c_iMessageSound = 191;
 constexpr i32 c_iTrashFull = 20;
 constexpr i32 c_iRelativeEmailKey = 3;
 constexpr u32 c_uRoutineHours = 25;
@@ -78,7 +78,7 @@ i32 theGameState::ShowNextLifeEventMessage(theMainScene*, bool bPeekOnly)
     if (first.villager != -1)
         CopyName(first.firstName, Standins::VillagerName(first.villager));
     if (iType != c_iNoticeOnly) {
-        Standins::PlaySound(c_iMessageSound);
+        Standins::PlaySound(eSound_LifeEventSting);
         Standins::ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
                                        first.secondName[0] ? first.secondName : nullptr);
     }

@@ -6,6 +6,7 @@
 #include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
 #include "Game/Standins.h"
+#include "Utils/SoundIds.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Utils/StatusLine.h"
@@ -360,7 +361,7 @@ void theGameState::CheckAutoSave()
 
 void theGameState::StartOver()
 {
-    Standins::PlayMusicTrack(0);
+    Standins::PlayMusicTrack(eMusicTrack_Menu);
     char szName[GameRecord_c_iFamilyNameMax + 1];
     StrCopy(szName, m_wide.familyName);
     NewGame();

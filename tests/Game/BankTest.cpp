@@ -4,6 +4,7 @@
 #include "Game/Bank.h"
 #include "Game/theGameState.h"
 #include "Platform/PlatformPaths.h"
+#include "Utils/SoundIds.h"
 #include "Utils/TextManager.h"
 #include "support/TempFolders.h"
 #include <cstdlib>
@@ -65,7 +66,7 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
         CBank::AddCoins(c.bEarning, c.fAmount);
         for (i32 id = 0; id <= 3; ++id)
             EXPECT_EQ(Standins::State().achievementProgress[id], c.iProgress) << c.fAmount << " goal " << id;
-        EXPECT_EQ(Standins::State().iLastSound, CBank::c_iCoinSound);
+        EXPECT_EQ(Standins::State().iLastSound, eSound_Coin);
     }
     Standins::Reset();
     theGameState::SetSilent(true);
