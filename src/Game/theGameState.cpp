@@ -25,7 +25,6 @@ namespace {
 constexpr u32 c_uAutosaveMs = 120000;
 constexpr i32 c_iBackupFromSlot = 19;
 constexpr i32 c_iStartingCouch = 451;
-constexpr i32 c_iAutoSavedString = 38; // "Game auto saved."
 
 // The record is large: one scratch copy for reading and writing files.
 u8 g_scratch[GameRecord_c_uSize];
@@ -41,7 +40,7 @@ constexpr HouseExpansion c_expansions[] = {
 };
 
 // The name a player slot has before anyone played in it.
-const char* NewPlayerName() { return CTextManager::Instance()->GetString(eString_Text2905); }
+const char* NewPlayerName() { return CTextManager::Instance()->GetString(eString_NewPlayer); }
 
 u32 ReadU32At(const u8* p)
 {
@@ -356,7 +355,7 @@ void theGameState::CheckAutoSave()
     SaveAll();
     // Only a game actually written is announced.
     if (m_bWroteGameRecord)
-        CStatusLine::ShowString(c_iAutoSavedString, -1);
+        CStatusLine::ShowString(eString_GameAutoSaved, -1);
 }
 
 void theGameState::StartOver()
