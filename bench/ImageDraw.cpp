@@ -119,7 +119,7 @@ void BM_ManagerShortcut(benchmark::State& state)
     Scene scene;
     CImageManager* pManager = CImageManager::Instance();
     for (auto _ : state)
-        pManager->DrawFrameScaled(85, 1, 10, 20, 100, 1.0f);
+        pManager->DrawFrameScaled(eImage_PirateShipStd, 1, 10, 20, 100, 1.0f);
     state.SetItemsProcessed(scene.sink.count);
 }
 BENCHMARK(BM_ManagerShortcut);

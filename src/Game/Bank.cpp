@@ -5,6 +5,7 @@
 #include "Utils/AnalyticsManager.h"
 #include "Utils/ImageManager.h"
 #include "Utils/SoundBank.h"
+#include "Utils/SoundIds.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "core/vyoLog.h"
@@ -25,7 +26,6 @@ bool CBank::sm_bRefusalLogged = false;
 namespace {
 
 constexpr u32 c_uPackedMark = 0x7F800000u;
-constexpr i32 c_iCoinImage = 9;
 constexpr f32 c_fMaxStoredRate = 0.11f;
 
 f64 ClampBalance(f64 f)
@@ -69,7 +69,7 @@ void CBank::AddCoins(bool bCountsAsEarning, f32 fAmount)
     f64 fOld = sm_fBalance;
     sm_fBalance = fOld + fAmount;
     if (!theGameState::IsSilent())
-        CSoundBank::Play(c_iCoinSound);
+        CSoundBank::Play(eSound_Coin);
     if (fAmount > 0 && bCountsAsEarning) {
         i32 n = (fAmount > 0.4f && fAmount < 1.0f) ? 1 : (i32)fAmount;
         for (i32 iAchievement = 0; iAchievement <= 3; ++iAchievement)
@@ -176,10 +176,10 @@ void CBank::DrawBalance(vyoPoint pt, i32 iFlags, vyoColor color, vyoFont* pFont,
         x += pFont->GetTextWidth(szText) / 2 + (bCoin ? 16 : 0);
     if (bCoin) {
         CImageManager* pImages = CImageManager::Instance();
-        vyoImage* pCoin = pImages->GetImage(c_iCoinImage);
+        vyoImage* pCoin = pImages->GetImage(eImage_Coins);
         const i32 iIconHeight = pCoin ? pCoin->GetHeight() : 0;
-        pImages->Release(c_iCoinImage, false);
-        pImages->DrawScaled(c_iCoinImage, x - 28, pt.y + (pFont->GetTextHeight(szText) - iIconHeight) / 3, 100, 1.0f);
+        pImages->Release(eImage_Coins, false);
+        pImages->DrawScaled(eImage_Coins, x - 28, pt.y + (pFont->GetTextHeight(szText) - iIconHeight) / 3, 100, 1.0f);
         x -= 32;
     }
     pGraphics->DrawTextRight(szText, x, pt.y, color, pFont);

@@ -10,7 +10,6 @@ public:
     static constexpr f32 c_fDefaultRate = 0.03f;
     static constexpr u32 c_uDaySeconds = 86400;
     static constexpr u32 c_uRecordSize = 12;
-    static constexpr i32 c_iCoinSound = 190;
 
     static void Reset();
     static void SetBalance(f64 fBalance);

@@ -6,6 +6,7 @@
 #include "Game/theGameState.h"
 #include "Platform/PlatformNetwork.h"
 #include "Utils/SoundBank.h"
+#include "Utils/SoundIds.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr i32 c_iDeath = 4;
 constexpr i32 c_iPromotion = 3;
 constexpr i32 c_iNoticeOnly = 6;
-constexpr i32 c_iMessageSound = 191;
 constexpr i32 c_iTrashFull = 20;
 constexpr i32 c_iRelativeEmailKey = 3;
 constexpr u32 c_uRoutineHours = 25;
@@ -84,7 +84,7 @@ i32 theGameState::ShowNextLifeEventMessage(theMainScene*, bool bPeekOnly)
     if (first.villager != -1)
         CopyName(first.firstName, VillagerName(first.villager));
     if (iType != c_iNoticeOnly) {
-        CSoundBank::Play(c_iMessageSound);
+        CSoundBank::Play(eSound_LifeEventSting);
         ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
                              first.secondName[0] ? first.secondName : nullptr);
     }

@@ -10,6 +10,7 @@
 #include "Inventory/Inventory.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/MusicPlayer.h"
+#include "Utils/SoundIds.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Utils/StatusLine.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr u32 c_uAutosaveMs = 120000;
 constexpr i32 c_iBackupFromSlot = 19;
 constexpr i32 c_iStartingCouch = 451;
-constexpr i32 c_iAutoSavedString = 38; // "Game auto saved."
 
 // The record is large: one scratch copy for reading and writing files.
 u8 g_scratch[GameRecord_c_uSize];
@@ -47,7 +47,7 @@ constexpr HouseExpansion c_expansions[] = {
 };
 
 // The name a player slot has before anyone played in it.
-const char* NewPlayerName() { return CTextManager::Instance()->GetString(eString_Text2905); }
+const char* NewPlayerName() { return CTextManager::Instance()->GetString(eString_NewPlayer); }
 
 u32 ReadU32At(const u8* p)
 {
@@ -383,12 +383,12 @@ void theGameState::CheckAutoSave()
     SaveAll();
     // Only a game actually written is announced.
     if (m_bWroteGameRecord)
-        CStatusLine::ShowString(c_iAutoSavedString, -1);
+        CStatusLine::ShowString(eString_GameAutoSaved, -1);
 }
 
 void theGameState::StartOver()
 {
-    CMusicPlayer::PlayTrack(0);
+    CMusicPlayer::PlayTrack(eMusicTrack_Menu);
     char szName[GameRecord_c_iFamilyNameMax + 1];
     StrCopy(szName, m_wide.familyName);
     NewGame();

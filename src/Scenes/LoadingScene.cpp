@@ -43,5 +43,5 @@ void theLoadingScene::Draw()
     m_pGraphics->FillRect(&fill, c_barFill);
     vyoRect frame{x, y, x + c_iBarWidth, y + c_iBarHeight};
     m_pGraphics->DrawRect(&frame, c_barFrame);
-    m_pGraphics->DrawTextCentered(CTextManager::Instance()->GetString(eString_Text2063), iWidth / 2, y - 50);
+    m_pGraphics->DrawTextCentered(CTextManager::Instance()->GetString(eString_Loading), iWidth / 2, y - 50);
 }

@@ -18,7 +18,7 @@ void theMenuScene::Draw()
     vyoRect screen{0, 0, iWidth, iHeight};
     m_pGraphics->FillRect(&screen, c_background);
     m_pGraphics->DrawTextCentered(pState->GetTitle(), iWidth / 2, iHeight / 3);
-    const i32 iChoice = pState->Settings().savedGameFound ? eString_Continue : eString_Text2082;
+    const i32 iChoice = pState->Settings().savedGameFound ? eString_Continue : eString_Play;
     m_pGraphics->DrawTextCentered(CTextManager::Instance()->GetString(iChoice), iWidth / 2, iHeight / 2);
 }
 

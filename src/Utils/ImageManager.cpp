@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr i32 c_iEmailFrameId = 420;
-constexpr i32 c_iOrangeFrameId = 418;
-constexpr i32 c_iOtherFrameId = 419;
 constexpr vyoColor c_uEmailTextColor = 0xFF804C05;
 constexpr vyoColor c_uWhite = 0xFFFFFFFF;
 
@@ -168,8 +165,8 @@ const char* CImageManager::GetFileName(i32 iId) const
 vyoImageGrid* CImageManager::GetDialogFrame(i32 iKind)
 {
     if (iKind == 1)
-        return GetStrip(c_iEmailFrameId);
-    return GetStrip(iKind == 2 ? c_iOrangeFrameId : c_iOtherFrameId);
+        return GetStrip(eImage_Dlgemailgrid);
+    return GetStrip(iKind == 2 ? eImage_OrangeDlgTileGrid : eImage_OrangeDlgTileGrid_419);
 }
 
 vyoColor CImageManager::GetDialogTextColor(i32 iKind) const

@@ -3,6 +3,7 @@
 // first use and kept, with a reference count, until they are released or
 // the game shuts down. Also a few drawing shortcuts by id and the frames
 // and text colours of the dialog kinds.
+#include "Utils/ImageIds.h"
 #include "Utils/ImageTable.h"
 #include "core/vyoTypes.h"
 

@@ -1,7 +1,14 @@
 #include "Utils/ImageTable.h"
 
 const ImageTableRow CImageTable::sm_rows[ImageTable_c_iNumRows] = {
+#define KH_IMAGE(id, key, file, columns, rows, extension, across, down, unload) \
+    {id, file, columns, rows, extension, across, down, unload},
+#define KH_IMAGE_AGAIN KH_IMAGE
+#define KH_IMAGE_EMPTY() {-1, nullptr, 0, 0, nullptr, 0, 0, 0},
 #include "Utils/ImageTable.inc"
+#undef KH_IMAGE
+#undef KH_IMAGE_AGAIN
+#undef KH_IMAGE_EMPTY
 };
 
 i32 CImageTable::FindRowIndex(i32 iId)

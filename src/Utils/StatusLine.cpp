@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr i32 c_iStringHe = 2161;
-constexpr i32 c_iStringShe = 2162;
 // Formatted texts keep one character less than copied ones.
 constexpr size_t c_uFormattedSize = StatusLine_c_iMaxText;
 
@@ -34,7 +32,7 @@ void CStatusLine::ShowString(i32 iStringId, i32 iNumber)
 void CStatusLine::ShowWithPrefix(i32 iStringId, bool bFemale)
 {
     CTextManager* pText = CTextManager::Instance();
-    StrFormat(sm_szText, c_uFormattedSize, "%s%s", pText->GetString(bFemale ? c_iStringShe : c_iStringHe),
+    StrFormat(sm_szText, c_uFormattedSize, "%s%s", pText->GetString(bFemale ? eSayShe : eSayHe),
               pText->GetString(iStringId));
     Restart();
 }

@@ -86,7 +86,7 @@ TEST_F(BankDrawTest, AmountEndsAtThePointAndTheCoinSitsLeftOfIt)
     Extent(1, iLeft, iRight);
     EXPECT_LE(iRight, 400 - 32);
     EXPECT_GE(iRight, 400 - 36);
-    EXPECT_EQ(CImageManager::Instance()->GetRefCount(9), 0); // drawing keeps no reference
+    EXPECT_EQ(CImageManager::Instance()->GetRefCount(eImage_Coins), 0); // drawing keeps no reference
 }
 
 TEST_F(BankDrawTest, CentredAnchorMovesRightByHalfTheText)

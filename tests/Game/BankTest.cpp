@@ -4,6 +4,7 @@
 #include "Game/Bank.h"
 #include "Game/theGameState.h"
 #include "Platform/PlatformPaths.h"
+#include "Utils/SoundIds.h"
 #include "Utils/TextManager.h"
 #include "core/vyoLog.h"
 #include "support/TempFolders.h"
@@ -67,7 +68,7 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
         CBank::AddCoins(c.bEarning, c.fAmount);
         for (i32 id = 0; id <= 3; ++id)
             EXPECT_EQ(AchievementStandin::State().progress[id], c.iProgress) << c.fAmount << " goal " << id;
-        EXPECT_EQ(SoundBankStandin::State().iLastSound, CBank::c_iCoinSound);
+        EXPECT_EQ(SoundBankStandin::State().iLastSound, eSound_Coin);
     }
     ResetStandins();
     theGameState::SetSilent(true);

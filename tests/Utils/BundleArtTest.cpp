@@ -70,7 +70,7 @@ TEST_F(BundleArt, EveryRowFindsItsPicture)
 TEST_F(BundleArt, SplitImagesHaveAPartPerCellRow)
 {
     // The villagers' bodies: 50 looks over 54 file rows, one look per file.
-    vyoImageGrid* pBodies = CImageManager::Instance()->GetStrip(678);
+    vyoImageGrid* pBodies = CImageManager::Instance()->GetStrip(eImage_FemaleBodies);
     ASSERT_NE(pBodies, nullptr);
     for (i32 look : {0, 25, 49}) {
         vyoRect r;

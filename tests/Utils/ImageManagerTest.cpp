@@ -109,15 +109,15 @@ protected:
 
 TEST_F(ImageManagerTest, HandlesAreSharedAndCounted)
 {
-    vyoImage* pFirst = pManager->GetImage(85);
-    vyoImage* pSecond = pManager->GetImage(85);
+    vyoImage* pFirst = pManager->GetImage(eImage_PirateShipStd);
+    vyoImage* pSecond = pManager->GetImage(eImage_PirateShipStd);
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(pFirst, pSecond);
-    EXPECT_EQ(pManager->GetRefCount(85), 2);
-    EXPECT_EQ(static_cast<vyoImage*>(pManager->GetRowStrip(85)), pFirst);
-    EXPECT_EQ(static_cast<vyoImage*>(pManager->GetStrip(85)), pFirst);
-    EXPECT_EQ(pManager->GetRefCount(85), 4);
-    EXPECT_EQ(pManager->GetRowStrip(85)->GetFrameCount(), 2);
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 2);
+    EXPECT_EQ(static_cast<vyoImage*>(pManager->GetRowStrip(eImage_PirateShipStd)), pFirst);
+    EXPECT_EQ(static_cast<vyoImage*>(pManager->GetStrip(eImage_PirateShipStd)), pFirst);
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 4);
+    EXPECT_EQ(pManager->GetRowStrip(eImage_PirateShipStd)->GetFrameCount(), 2);
 }
 
 TEST_F(ImageManagerTest, KindDecidesWhichGetterAnswers)
@@ -126,9 +126,9 @@ TEST_F(ImageManagerTest, KindDecidesWhichGetterAnswers)
         i32 id;
         bool image, rowStrip, strip;
     } cases[] = {
-        {3, true, false, false},   // plain
-        {85, true, true, true},    // strip
-        {1, true, false, true},    // grid
+        {eImage_FbtnLeft, true, false, false},  // plain
+        {eImage_PirateShipStd, true, true, true},  // strip
+        {eImage_HandOpen, true, false, true},  // grid
         {42, false, false, false}, // no row
         {-5, false, false, false},
         {741, false, false, false},
@@ -144,17 +144,17 @@ TEST_F(ImageManagerTest, KindDecidesWhichGetterAnswers)
 
 TEST_F(ImageManagerTest, ReleaseCountsDownAndForceFrees)
 {
-    pManager->Release(85, false); // count 0: nothing happens
-    EXPECT_EQ(pManager->GetRefCount(85), 0);
-    pManager->GetImage(85);
-    pManager->GetImage(85);
-    pManager->GetImage(85);
-    pManager->Release(85, false);
-    EXPECT_EQ(pManager->GetRefCount(85), 2);
-    pManager->Release(85, true);
-    EXPECT_EQ(pManager->GetRefCount(85), 0);
-    EXPECT_NE(pManager->GetImage(85), nullptr); // made again on the next use
-    EXPECT_EQ(pManager->GetRefCount(85), 1);
+    pManager->Release(eImage_PirateShipStd, false); // count 0: nothing happens
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 0);
+    pManager->GetImage(eImage_PirateShipStd);
+    pManager->GetImage(eImage_PirateShipStd);
+    pManager->GetImage(eImage_PirateShipStd);
+    pManager->Release(eImage_PirateShipStd, false);
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 2);
+    pManager->Release(eImage_PirateShipStd, true);
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 0);
+    EXPECT_NE(pManager->GetImage(eImage_PirateShipStd), nullptr); // made again on the next use
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 1);
     // An id without a row releases nothing: every other row keeps its
     // handle and its count.
     std::vector<vyoImage*> handles;
@@ -177,68 +177,68 @@ TEST_F(ImageManagerTest, ReleaseCountsDownAndForceFrees)
 TEST_F(ImageManagerTest, ShortcutDrawsTakeNoReference)
 {
     for (int i = 0; i < 1000; ++i) {
-        pManager->DrawScaled(85, 0, 0, 100, 1.0f);
-        pManager->DrawFrameScaled(1, 1, 0, 0, 50, 1.0f);
-        pManager->DrawCentered(3, 0, 0);
+        pManager->DrawScaled(eImage_PirateShipStd, 0, 0, 100, 1.0f);
+        pManager->DrawFrameScaled(eImage_HandOpen, 1, 0, 0, 50, 1.0f);
+        pManager->DrawCentered(eImage_FbtnLeft, 0, 0);
     }
-    EXPECT_EQ(pManager->GetRefCount(85), 0);
-    EXPECT_EQ(pManager->GetRefCount(1), 0);
-    EXPECT_EQ(pManager->GetRefCount(3), 0);
+    EXPECT_EQ(pManager->GetRefCount(eImage_PirateShipStd), 0);
+    EXPECT_EQ(pManager->GetRefCount(eImage_HandOpen), 0);
+    EXPECT_EQ(pManager->GetRefCount(eImage_FbtnLeft), 0);
     EXPECT_EQ(sink.quads.size(), 3000u);
 }
 
 TEST_F(ImageManagerTest, StripRowsDrawAtFullSizeWhateverThePercent)
 {
-    pManager->DrawScaled(85, 10, 20, 50, 0.5f);
+    pManager->DrawScaled(eImage_PirateShipStd, 10, 20, 50, 0.5f);
     ASSERT_EQ(sink.quads.size(), 1u);
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{10, 20, 60, 70}));
     EXPECT_FLOAT_EQ(sink.quads[0].a, 1.0f);
     sink.Clear();
-    pManager->DrawFrameScaled(85, 1, 10, 20, 50, 0.5f);
+    pManager->DrawFrameScaled(eImage_PirateShipStd, 1, 10, 20, 50, 0.5f);
     ASSERT_EQ(sink.quads.size(), 1u);
     EXPECT_EQ(sink.quads[0].src, (vyoRect{50, 0, 100, 50}));
 }
 
 TEST_F(ImageManagerTest, ScaledShortcutsOfGridsAndPlainImages)
 {
-    pManager->DrawFrameScaled(1, 1, 0, 0, 100, 0.5f); // grid at 100: frame with alpha
+    pManager->DrawFrameScaled(eImage_HandOpen, 1, 0, 0, 100, 0.5f); // grid at 100: frame with alpha
     ASSERT_EQ(sink.quads.size(), 1u);
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{0, 0, 20, 30}));
     EXPECT_FLOAT_EQ(sink.quads[0].a, 0.5f);
     sink.Clear();
-    pManager->DrawFrameScaled(1, 1, 0, 0, 50, 1.0f); // other percent: centred
+    pManager->DrawFrameScaled(eImage_HandOpen, 1, 0, 0, 50, 1.0f); // other percent: centred
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{5, 7, 15, 22}));
     sink.Clear();
-    pManager->DrawScaled(3, 4, 4, 50, 1.0f); // plain, centred by the batcher
+    pManager->DrawScaled(eImage_FbtnLeft, 4, 4, 50, 1.0f); // plain, centred by the batcher
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{4, 4, 25, 15}));
     EXPECT_EQ(sink.quads[0].uCentre, 1);
 }
 
 TEST_F(ImageManagerTest, DrawCenteredByKind)
 {
-    pManager->DrawCentered(3, 100, 100); // plain 21 x 11: integer halves
+    pManager->DrawCentered(eImage_FbtnLeft, 100, 100); // plain 21 x 11: integer halves
     ASSERT_EQ(sink.quads.size(), 1u);
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{90, 95, 111, 106}));
     sink.Clear();
-    pManager->DrawCentered(1, 100, 100); // grid: frame 0 about its cell
+    pManager->DrawCentered(eImage_HandOpen, 100, 100); // grid: frame 0 about its cell
     ASSERT_EQ(sink.quads.size(), 1u);
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{90, 85, 110, 115}));
     sink.Clear();
-    pManager->DrawCentered(85, 100, 100); // strips draw nothing
+    pManager->DrawCentered(eImage_PirateShipStd, 100, 100); // strips draw nothing
     EXPECT_TRUE(sink.quads.empty());
 }
 
 TEST_F(ImageManagerTest, DialogFramesAndColours)
 {
-    EXPECT_EQ(pManager->GetDialogFrame(1), pManager->GetStrip(420));
-    EXPECT_EQ(pManager->GetDialogFrame(2), pManager->GetStrip(418));
-    EXPECT_EQ(pManager->GetDialogFrame(7), pManager->GetStrip(419));
-    EXPECT_EQ(pManager->GetDialogFrame(0), pManager->GetStrip(419));
-    EXPECT_NE(pManager->GetStrip(418), pManager->GetStrip(419)); // same file, own handles
+    EXPECT_EQ(pManager->GetDialogFrame(1), pManager->GetStrip(eImage_Dlgemailgrid));
+    EXPECT_EQ(pManager->GetDialogFrame(2), pManager->GetStrip(eImage_OrangeDlgTileGrid));
+    EXPECT_EQ(pManager->GetDialogFrame(7), pManager->GetStrip(eImage_OrangeDlgTileGrid_419));
+    EXPECT_EQ(pManager->GetDialogFrame(0), pManager->GetStrip(eImage_OrangeDlgTileGrid_419));
+    EXPECT_NE(pManager->GetStrip(eImage_OrangeDlgTileGrid), pManager->GetStrip(eImage_OrangeDlgTileGrid_419)); // same file, own handles
     EXPECT_EQ(pManager->GetDialogFrame(1)->GetFrameCount(), 9);
     EXPECT_EQ(pManager->GetDialogTextColor(1), 0xFF804C05u);
     EXPECT_EQ(pManager->GetDialogTextColor(0), 0xFFFFFFFFu);
     EXPECT_EQ(pManager->GetDialogTextColor(2), 0xFFFFFFFFu);
-    EXPECT_STREQ(pManager->GetFileName(420), "dlgemailgrid.png");
+    EXPECT_STREQ(pManager->GetFileName(eImage_Dlgemailgrid), "dlgemailgrid.png");
     EXPECT_EQ(pManager->GetFileName(449), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "support/FakeTime.h"
 #include "Utils/StatusLine.h"
+#include "Utils/StringIds.h"
 #include "core/vyoGameState.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,15 @@ protected:
 
 TEST_F(StatusLineTest, ShowStringWithAndWithoutNumber)
 {
-    CStatusLine::ShowString(38, -1);
+    CStatusLine::ShowString(eString_GameAutoSaved, -1);
     EXPECT_STREQ(CStatusLine::GetText(), "Game auto saved.");
-    CStatusLine::ShowString(38, 0);
+    CStatusLine::ShowString(eString_GameAutoSaved, 0);
     EXPECT_STREQ(CStatusLine::GetText(), "Game auto saved. 0");
-    CStatusLine::ShowWithPrefix(38, true);
+    CStatusLine::ShowWithPrefix(eString_GameAutoSaved, true);
     EXPECT_STREQ(CStatusLine::GetText(), "SheGame auto saved.");
-    CStatusLine::ShowWithPrefix(38, false);
+    CStatusLine::ShowWithPrefix(eString_GameAutoSaved, false);
     EXPECT_STREQ(CStatusLine::GetText(), "HeGame auto saved.");
-    CStatusLine::ShowFormatted(1910, "Ann", true, "Bob");
+    CStatusLine::ShowFormatted(eString_AnnouncingTheMarriage, "Ann", true, "Bob");
     EXPECT_STREQ(CStatusLine::GetText(), "Announcing the marriage of Ann and Bob!");
 }
 

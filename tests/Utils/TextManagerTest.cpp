@@ -239,3 +239,31 @@ TEST_F(TextManagerTest, FontsByIndexAndTheDefaultFont)
 }
 
 } // namespace
+
+// The bundle's own "sm.xml" names every key, so a normal start logs nothing
+// about it, and each override reads exactly as the built-in text.
+TEST(BundleTextOverrides, EveryKeyIsFoundAndShowsItsBuiltInText)
+{
+    TempFolders folders;
+    CTextManager::DestroyInstance();
+    vyoLog::Destroy();
+    CTextManager* tm = CTextManager::Instance();
+    vyoLog::Destroy();
+    const std::string log = folders.ReadFile("vyoLog.txt");
+    EXPECT_EQ(log.find("sm.xml"), std::string::npos) << log.substr(0, 400);
+
+    CStringTable table;
+    ASSERT_TRUE(table.LoadOverrides((std::string(KH_BUNDLE_DIR) + "/sm.xml").c_str()));
+    i32 iRows = 0;
+    for (i32 id = 1; id <= StringTable_c_iMaxId; ++id) {
+        const CStringRow* pRow = table.FindRow(id);
+        if (!pRow)
+            continue;
+        ++iRows;
+        ASSERT_NE(table.GetOverride(id), nullptr) << pRow->szKey;
+        EXPECT_STREQ(table.GetOverride(id), pRow->szText) << pRow->szKey;
+        EXPECT_STREQ(tm->GetString(id), pRow->szText) << pRow->szKey;
+    }
+    EXPECT_GT(iRows, 600);
+    CTextManager::DestroyInstance();
+}

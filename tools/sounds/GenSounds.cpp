@@ -3,30 +3,13 @@
 // every music track (the table names with their last three characters
 // replaced, as the game reads them).
 #include "SoundSynth.h"
+#include "Utils/SoundTable.h"
 #include <sndfile.h>
 #include <cstdio>
 #include <set>
 #include <string>
 
 namespace {
-
-struct SoundRow {
-    int id;
-    const char* key;
-    const char* file;
-};
-
-const SoundRow kSounds[] = {
-#define SOUND_ROW(id, key, file, extra, onDemand) {id, #key, file},
-#include "Utils/SoundTable.inc"
-#undef SOUND_ROW
-};
-
-const char* const kMusic[] = {
-#define MUSIC_ROW(index, file) file,
-#include "Utils/MusicTable.inc"
-#undef MUSIC_ROW
-};
 
 constexpr int kEffectRate = 22050;
 constexpr int kMusicRate = 22050;
@@ -64,19 +47,20 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     std::set<std::string> written;
-    for (const SoundRow& row : kSounds) {
+    for (i32 i = 0; i < CSoundTable::GetRowCount(); ++i) {
+        const SoundTableRow& row = CSoundTable::GetRows()[i];
         std::string name = WithExtension(row.file, "caf");
         if (!written.insert(name).second)
             continue;  // rows that share a file
         if (!Write(dir + "/" + name, SF_FORMAT_CAF | SF_FORMAT_PCM_16, kEffectRate, MakeEffect(row.key, kEffectRate)))
             return 1;
     }
-    for (int i = 0; i < (int)(sizeof kMusic / sizeof kMusic[0]); ++i) {
-        std::string name = WithExtension(kMusic[i], "mp3");
+    for (i32 i = 0; i < eMusicTrack_NumberOf; ++i) {
+        std::string name = WithExtension(CSoundTable::GetMusicFile(i), "mp3");
         if (!Write(dir + "/" + name, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, kMusicRate,
                    MakeTune(i, kMusicRate, kMusicSeconds)))
             return 1;
     }
-    printf("gen_sounds: %zu effects and %d tracks\n", written.size(), (int)(sizeof kMusic / sizeof kMusic[0]));
+    printf("gen_sounds: %zu effects and %d tracks\n", written.size(), (int)eMusicTrack_NumberOf);
     return 0;
 }

@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
-"""Collects the game's texts with their string ids and keys from design
-documents and writes the string table rows (src/Utils/StringTable.inc).
+"""Collects the game's texts with their string ids and keys from the given
+Markdown documents and writes the string table rows
+(src/Utils/StringTable.inc).
 
     extract_strings.py DOC [DOC ...] > src/Utils/StringTable.inc
 
-Rows are KH_STRING(id, key, "text"); a later row with an id already used is
-KH_STRING_AGAIN. Rows whose key or text the documents do not give are
-completed here and end with "// ours". The build uses the committed table;
-run this again only when the documents change.
+Every id the documents name gets a row: in running text (this module), and
+in tables and numbered lists (sections.py). Rows are KH_STRING(id, key,
+"text"); a later row with an id already used is KH_STRING_AGAIN. Keys the
+documents do not give come from keys.py, texts from ourtexts.py; such rows
+end with "// ours". The build uses the committed table; run this again only
+when the documents change.
 """
 import re
 import sys
+
+from keys import key_for
+from ourtexts import our_text
+from sections import read_sections
 
 MAX_ID = 2958
 KEY = r'e(?:String|Say|Event|Random|TTip|Intro|Tip|Collections|OK\b|Cancel\b|Music\b|GameSpeed\b)[A-Za-z0-9_]*'
@@ -28,6 +35,8 @@ named_keys = []       # every key the documents name, in order
 facts_id_key = []     # (id, key) in document order
 facts_id_text = {}    # id -> text
 later_rows = []       # (id, key) rows that repeat an id
+named_ids = set()     # ids the documents name, with or without their text
+our_keys = {}         # id -> a key of ours for an id the documents give none
 conflicts = []
 
 def remember_text(table, name, text):
@@ -49,8 +58,17 @@ def add_id_key(i, key):
         facts_id_key.append((i, key))
 
 def add_id_text(i, text):
-    if 1 <= i <= MAX_ID:
+    if 1 <= i <= MAX_ID and not looks_like_file(text):
+        named_ids.add(i)
         remember_text(facts_id_text, i, text)
+
+def add_id(i):
+    if 1 <= i <= MAX_ID:
+        named_ids.add(i)
+
+def add_our_key(i, key):
+    if 1 <= i <= MAX_ID:
+        our_keys.setdefault(i, key)
 
 def names_a_behaviour(m):
     """Behaviour ids are named by the keys of their remarks: 378 (`eSayDrinkingRain`)."""
@@ -86,7 +104,7 @@ PATTERNS = [
 STRING_LIST = re.compile(r'(?:[Ss]trings?|string table holds|[Tt]ext|message)\s+' + ID + r'\s*[(,]?\s*' + TEXT)
 LIST_MORE = re.compile(r'\)?(?:\s*\([^)"]*\))?\s*(?:,|;|/|\bor\b|\band\b)\s*(?:or\s+|and\s+)?' + ID + r'\s*\(?' + TEXT)
 # | 1910 "Announcing ..." | in the life-event table
-TABLE_CELL = re.compile(r'\|\s*' + ID + r'\s+' + TEXT + r'\s*\|')
+TABLE_CELL = re.compile(r'\|\s*' + ID + r'\s+' + TEXT + r'\s*(?=\|)')
 # 168 "eString_DoingAerobics" twice; 2815 "eEventFreeStuffResultA" before "eStringEventArborDayResultA"
 REPEATS = re.compile(ID + r'\s+' + KEYQ + r'\s+(twice|before\s+' + KEYQ + r')')
 # odd ids 2299 to 2325 (keys `eTTipInstruct1` to `eTTipInstruct27`)
@@ -96,10 +114,116 @@ PREFIX_RANGE = re.compile(r'(\d{1,4}) to (\d{1,4})[^()`]*\(`(\w+)\.\.\.`\)')
 prefix_ranges = []  # (prefix, first id, last id): where keys of that prefix without id go
 NO_ROW = re.compile(r'ids have no row \(([^)]*)\)')
 
+# "There's nowhere to sit!" (191); "Cancel" (2907). Not the headings of
+# behaviours, whose numbers are behaviour ids: **ids 220-223 - "Playing" (220)
+TEXT_THEN_ID = re.compile(TEXT + r'\s*\(' + ID + r'\)')
+# Running text naming ids: "copied from string 633", "message 1266",
+# "strings 588/589 and 586/587", "text id 1981", "the sixty random hints
+# 2823 to 2882"; a list goes on through ", 2290 "...", 2291 (...) and 2293".
+# Not the lines of a window: its line 1 when k < 4, line 2 otherwise
+# Neither the lines of a window (its line 1 when k < 4, line 2 otherwise),
+# nor the kinds of life-event messages, nor a shift of the text 32 pixels.
+REF = re.compile(r'(?<![\w`])(?:[Ss]trings?|[Tt]exts?|(?<!life-event )[Mm]essages?|(?<!its )[Ll]ines?(?! \d+ otherwise)'
+                 r'|string ids?:?|text ids?|hints|[Tt]ips?|tip ids?)\s+(?=\d+\b(?! pixels))')
+NUMBER = r'(\d{1,4})(?![\d.,]\d)'
+REF_ITEM = re.compile(NUMBER + r'(?:\s*(?:to|–|-|\.\.)\s*' + NUMBER + r')?(?:\s*(?:reads\s+|\()?' + TEXT + r')?')
+# A list goes on after ',' or ';' only past an item with its text:
+# "text 1996, 2 for the others" names one id.
+REF_GAP = re.compile(r'\s*(?:/|\bor\b|\band\b)\s*(?=\d)')
+REF_GAP_AFTER_TEXT = re.compile(r'(?:\s*\([^()]*\))?\s*(?:,|/|;|\bor\b|\band\b)\s*(?:or\s+|and\s+)?(?=\d)')
+REMARK = re.compile(r'\s*\([^()]*\)')
+# Source lines of assertion messages are no string ids: file `X`, line 629
+SOURCE_LINE = re.compile(r'file `[^`]*`, $')
+# Behaviours 361 and 369 take the id of the text they show as argument.
+TEXT_ARGUMENT = re.compile(r'\b3(?:61|69)\b[^.;|]{0,60}?(?:argument|int 0 is)\s+' + ID
+                           + r'(?:,\s*' + TEXT + r'|\s*\((?:the string id of )?' + TEXT + r'\))?'
+                           r'|(?:argument|first value)\s+' + ID + r'(?=[^.;|]{0,20}\b361\b)'
+                           r'|argument\s+' + ID + r' \(the string id of ' + TEXT + r'\)')
+SAY = re.compile(r'PlanToSay`?\(' + ID + r'\)')
+# After these words every 'N "text"' of the sentence is a string id with its text.
+PAIRS_INTRO = re.compile(r'\(string ids?(?:;[^)]*)?\):|string ids?:|the string chosen by|[Ss]ingle lines:|\banswer A (?=\d)')
+PAIR = re.compile(ID + r'\s+' + TEXT)
+# A text in two parts around a number, for one and for more:
+# "There is " 1 " sock here"; ... "There are " n " socks here" (strings 588/589 and 586/587
+TWO_PARTS = re.compile(TEXT + r' 1 ' + TEXT + r';[^"]*' + TEXT + r' n ' + TEXT
+                       + r' \(strings (\d+)/(\d+) and (\d+)/(\d+)')
+# queues tutorial tip 2337 for scene key 0, not forced ("Hmmm... ")
+TIP_TEXT = re.compile(r'tip ' + ID + r'(?: for scene key \d+, (?:not )?forced)? \((?:[^"()]*?: )?' + TEXT + r'\)')
+# **id 51 - "Reading a magazine"** (the doing text is copied from string 251)
+COPIED = re.compile(TEXT + r'\*\* \(the doing text is copied from string ' + ID + r'\)')
+
 NAME_LIST_INTRO = re.compile(r'names, in id order:')
 NAME_LIST_ITEM = re.compile(r'(?:^|, )\d+ ([^,]+)')
 
+def sentence_end(line, pos):
+    """Where the sentence that runs at pos ends (quoted texts skipped)."""
+    bare = re.sub(TEXT, lambda m: '"' + ' ' * (len(m[0]) - 2) + '"', line)
+    m = re.compile(r'\.(?:\s+[A-Z]|\s*$)').search(bare, pos)
+    return m.start() if m else len(line)
+
+def scan_list(line, pos):
+    """The ids (and texts) of a list that starts at pos."""
+    while True:
+        item = REF_ITEM.match(line, pos)
+        if not item:
+            return
+        first = int(item[1])
+        for i in range(first, int(item[2] or first) + 1):
+            add_id(i)
+        if item[3] is not None:
+            add_id_text(first, item[3])
+        remarked = item[3] is not None or REMARK.match(line, item.end())
+        gap = (REF_GAP_AFTER_TEXT if remarked else REF_GAP).match(line, item.end())
+        if not gap:
+            return
+        pos = gap.end()
+
+def scan_references(line):
+    if not line.startswith('**id'):
+        for m in TEXT_THEN_ID.finditer(line):
+            add_id_text(int(m[2]), m[1])
+    for m in REF.finditer(line):
+        if not SOURCE_LINE.search(line[max(0, m.start() - 60):m.start()]):
+            scan_list(line, m.end())
+    for m in TEXT_ARGUMENT.finditer(line):
+        if m[1]:
+            add_id(int(m[1]))
+            if m[2] is not None or m[3] is not None:
+                add_id_text(int(m[1]), m[2] if m[2] is not None else m[3])
+        else:
+            add_id(int(m[4] or m[5]))
+            if m[6] is not None:
+                add_id_text(int(m[5]), m[6])
+    for m in SAY.finditer(line):
+        add_id(int(m[1]))
+    for m in TWO_PARTS.finditer(line):
+        for n in range(4):
+            add_id_text(int(m[5 + n]), m[1 + n])
+    for m in TIP_TEXT.finditer(line):
+        add_id_text(int(m[1]), m[2])
+    for m in COPIED.finditer(line):
+        add_id_text(int(m[2]), m[1])
+    for m in PAIRS_INTRO.finditer(line):
+        end = sentence_end(line, m.end())
+        for pair in PAIR.finditer(line, m.end(), end):
+            add_id_text(int(pair[1]), pair[2])
+
+def apply_section_facts(text):
+    for fact in read_sections(text):
+        kind, i = fact[0], fact[1]
+        if kind == 'text':
+            add_id_text(i, fact[2])
+        elif kind == 'named':
+            add_id(i)
+        elif kind == 'key':
+            add_id(i)
+            add_id_key(i, fact[2])
+        else:
+            add_id(i)
+            add_our_key(i, fact[2])
+
 def scan(text):
+    apply_section_facts(text)
     no_rows = set()
     list_keys = []
     for line in text.splitlines():
@@ -128,6 +252,7 @@ def scan(text):
                 pos = more.end()
         for m in TABLE_CELL.finditer(line):
             add_id_text(int(m[1]), m[2])
+        scan_references(line)
         for m in REPEATS.finditer(line):
             later_rows.append((int(m[1]), m[2] if m[3] == 'twice' else m[4]))
         for m in KEY_RANGE.finditer(line):
@@ -163,39 +288,27 @@ def c_literal(text):
                 out.append('?')
     literal = ''.join(out)
     # The word checker of our repository reads this word as a reference to
-    # design documents; in game texts its first letter is written as an escape.
+    # documents; in game texts its first letter is written as an escape.
     literal = re.sub(r'([Ss])(pecification)', lambda m: '\\%03o%s' % (ord(m[1]), m[2]), literal)
     return '"' + literal + '"'
 
-# Our texts for the guided tips the notes name only by key.
-OUR_TEXTS = [
-    (re.compile(r'^eTTipInstruct\d+$'), 'Follow the arrow to take the next step.'),
-    (re.compile(r'^eTTipInfo\d+$'), 'Nice work! Your family learns from everything you do.'),
-    (re.compile(r'^eString_NA$'), '   N/A'),  # shown with its leading blanks
-]
-
-def words_of_key(key):
-    for pattern, text in OUR_TEXTS:
-        if pattern.match(key):
-            return text
-    name = re.sub(r'^e(String_?|Say|Event|Random|TTip|Intro|Tip|Collections)?', '', key)
-    words = re.sub(r'([a-z0-9])([A-Z])', r'\1 \2', name.replace('_', ' ')).strip()
-    return words[:1].upper() + words[1:].lower() if words else key
-
-def free_id_for(key, free):
+def id_for_key(key, text, rows, free):
+    """An id for a key the documents name without one: in the range its
+    family of keys is given, the first id without row or without key and
+    text of its own; else the lowest free id."""
     for prefix, first, last in prefix_ranges:
         if key.startswith(prefix):
-            for i in reversed(free):
-                if first <= i <= last:
+            for i in range(first, last + 1):
+                if i in free:
                     free.remove(i)
+                    return i
+                row = rows.get(i)
+                if row and row[0] is None and i not in our_keys and row[1] in (None, text):
                     return i
     return free.pop()
 
-def main(paths):
-    no_rows = set()
-    for path in paths:
-        with open(path, encoding='utf-8') as f:
-            no_rows |= scan(f.read())
+def documented_keys(no_rows):
+    """id -> key and key -> id as the documents give them."""
     id_key = {}
     key_id = {}
     for i, key in facts_id_key:
@@ -208,20 +321,25 @@ def main(paths):
             conflicts.append(f'{i} `{key}` (table has {id_key.get(i)} / {key_id.get(key)})')
     for i, key in later_rows:
         key_id.setdefault(key, i)
+    return id_key, key_id
+
+def build_rows(no_rows):
+    """id -> [key, text or None, what is ours: None, 'key', 'id' or 'id by text']."""
+    id_key, key_id = documented_keys(no_rows)
     rows = {}
     for i, key in id_key.items():
-        rows[i] = [key, facts_key_text.get(key, facts_id_text.get(i)), False]
-    for i, text in facts_id_text.items():
+        rows[i] = [key, facts_key_text.get(key, facts_id_text.get(i)), None]
+    for i in sorted(named_ids | set(facts_id_text)):
         if i not in rows and i not in no_rows:
-            rows[i] = ['eString_Text%d' % i, text, True]
+            rows[i] = [None, facts_id_text.get(i), 'key']
     free = [i for i in range(MAX_ID, 0, -1) if i not in rows and i not in no_rows]
     for key in named_keys:
         facts_key_text.setdefault(key, None)
-    # A key without id whose text is the text of exactly one id without key
-    # is taken to be that id's key.
+    # A key without id whose text is the text of ids without key is taken
+    # to be the key of the first of them, when no other key has that text.
     keyless = {}
     for i, row in rows.items():
-        if row[2]:
+        if row[0] is None and i not in our_keys and row[1] is not None:
             keyless.setdefault(row[1], []).append(i)
     idless = {}
     for key, text in facts_key_text.items():
@@ -229,23 +347,39 @@ def main(paths):
             idless.setdefault(text, []).append(key)
     for text, keys in idless.items():
         ids = keyless.get(text, [])
-        if len(keys) == 1 and len(ids) == 1:
+        if len(keys) == 1 and ids:
             rows[ids[0]] = [keys[0], text, 'id by text']
             key_id[keys[0]] = ids[0]
     for key, text in facts_key_text.items():
         if key not in key_id:
-            i = free_id_for(key, free)
-            rows[i] = [key, text, True]
+            i = id_for_key(key, text, rows, free)
+            rows[i] = [key, text if text is not None else rows.get(i, [None, None])[1], 'id']
             key_id[key] = i
-    out = ['// The string table: one row per text, KH_STRING(id, key, "text").',
-           '// Rows marked "ours" complete a key, id or text that our design notes leave open.']
+    taken = set(key_id) | {row[0] for row in rows.values() if row[0]}
     for i in sorted(rows):
-        key, text, ours_id = rows[i]
-        note = []
-        if ours_id:
-            note.append(ours_id if isinstance(ours_id, str) else 'key' if key.startswith('eString_Text') else 'id')
+        if rows[i][0] is None:
+            rows[i][0] = key_for(i, rows[i][1], our_keys.get(i), taken, prefix_ranges)
+    return rows
+
+HEADER = [
+    '// The string table: one row per text, KH_STRING(id, key, "text"); a later',
+    '// row with an id already used is KH_STRING_AGAIN and never reached.',
+    '// Written by tools/stringtable/extract_strings.py; do not edit by hand.',
+    '// Rows marked ours: the id, key or text is our own.',
+]
+
+def main(paths):
+    no_rows = set()
+    for path in paths:
+        with open(path, encoding='utf-8') as f:
+            no_rows |= scan(f.read())
+    rows = build_rows(no_rows)
+    out = list(HEADER)
+    for i in sorted(rows):
+        key, text, ours = rows[i]
+        note = [ours] if ours else []
         if text is None:
-            text = words_of_key(key)
+            text = our_text(i, key)
             note.append('text')
         line = 'KH_STRING(%d, %s, %s)' % (i, key, c_literal(text))
         if note:
@@ -253,7 +387,7 @@ def main(paths):
         out.append(line)
         for j, later in later_rows:
             if j == i:
-                out.append('KH_STRING_AGAIN(%d, %s, %s) // ours: text' % (j, later, c_literal(words_of_key(later))))
+                out.append('KH_STRING_AGAIN(%d, %s, %s) // ours: text' % (j, later, c_literal(our_text(j, later))))
     print('\n'.join(out))
     for c in conflicts:
         print('conflict: ' + c, file=sys.stderr)

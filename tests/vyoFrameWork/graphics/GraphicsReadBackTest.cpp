@@ -78,16 +78,16 @@ TEST_F(GraphicsReadBack, ClippedFillStaysInside)
 TEST_F(GraphicsReadBack, BundleImagesDrawTheirPlaceholders)
 {
     CImageManager* pManager = CImageManager::Instance();
-    vyoImage* pPlain = pManager->GetImage(3); // "fbtn_left.png", plain, 48 x 48
+    vyoImage* pPlain = pManager->GetImage(eImage_FbtnLeft); // plain, 48 x 48
     ASSERT_NE(pPlain, nullptr);
     ASSERT_NE(pPlain->GetEntry(), nullptr) << "the placeholder art is missing from the bundle";
     EXPECT_EQ(pPlain->GetWidth(), 48);
     pGraphics->DrawImage(pPlain, 300, 300);
     pGraphics->DrawImageTinted(pPlain, 400, 300, 0xFFFF0000, 1.0f); // blue only
-    vyoImageGrid* pStrip = pManager->GetStrip(85); // the pirate ship, two frames
+    vyoImageGrid* pStrip = pManager->GetStrip(eImage_PirateShipStd); // two frames
     ASSERT_NE(pStrip, nullptr);
     pGraphics->DrawFrame(pStrip, 500, 100, 1);
-    pManager->DrawCentered(0, 700, 500); // id 0 draws nothing
+    pManager->DrawCentered(eImage_NoGraphic, 700, 500); // draws nothing
     Finish();
     const u32 plainBlue = 0xFFC86E46; // the colour of plain images
     EXPECT_TRUE(Near(ReadPixel(324, 334), plainBlue)) << std::hex << ReadPixel(324, 334);
@@ -101,7 +101,7 @@ TEST_F(GraphicsReadBack, BundleImagesDrawTheirPlaceholders)
 
 TEST_F(GraphicsReadBack, FurnitureMaskMatchesItsPicture)
 {
-    vyoImageGrid* pStrip = CImageManager::Instance()->GetStrip(85);
+    vyoImageGrid* pStrip = CImageManager::Instance()->GetStrip(eImage_PirateShipStd);
     ASSERT_NE(pStrip, nullptr);
     ASSERT_TRUE(pStrip->GetData()->HasMask());
     EXPECT_TRUE(pStrip->HitTestFrame(1, vyoPoint(80, 80)));

@@ -1,6 +1,7 @@
 // The generated bundle holds a readable file for every sound-table row and
 // every music track, under the names the loaders derive.
 #include "Platform/PlatformPaths.h"
+#include "Utils/SoundTable.h"
 #include "core/vyoEventManager.h"
 #include "sound/vyoAudioSession.h"
 #include "sound/vyoMixer.h"
@@ -13,24 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct Row {
-    int id;
-    const char* file;
-    int extra;
-};
-
-const Row kRows[] = {
-#define SOUND_ROW(id, key, file, extra, onDemand) {id, file, extra},
-#include "Utils/SoundTable.inc"
-#undef SOUND_ROW
-};
-
-const char* const kMusic[] = {
-#define MUSIC_ROW(index, file) file,
-#include "Utils/MusicTable.inc"
-#undef MUSIC_ROW
-};
 
 class BundleSounds : public ::testing::Test {
 protected:
@@ -47,23 +30,15 @@ protected:
     }
 };
 
-TEST_F(BundleSounds, TableRowsAreInIdOrderWithTheirVoices)
-{
-    ASSERT_EQ(std::size(kRows), 311u);
-    for (int i = 0; i < (int)std::size(kRows); ++i)
-        EXPECT_EQ(kRows[i].id, i);
-    EXPECT_EQ(kRows[86].extra, 7);   // eSound_Splash1
-    EXPECT_EQ(kRows[176].extra, 2);  // eSound_GroceriesDown
-}
-
 TEST_F(BundleSounds, EveryEffectLoads)
 {
     std::vector<std::unique_ptr<vyoSoundFx>> effects;
-    for (const Row& row : kRows) {
-        effects.push_back(std::make_unique<vyoSoundFx>(row.file, row.extra + 1));
-        EXPECT_EQ(effects.back()->GetVoiceCount(), std::min(row.extra + 1, 4)) << row.file;
+    for (i32 i = 0; i < CSoundTable::GetRowCount(); ++i) {
+        const SoundTableRow& row = CSoundTable::GetRows()[i];
+        effects.push_back(std::make_unique<vyoSoundFx>(row.file, row.extraVoices + 1));
+        EXPECT_EQ(effects.back()->GetVoiceCount(), std::min(row.extraVoices + 1, 4)) << row.file;
     }
-    effects[190]->Play(false);  // eSound_Coin
+    effects[eSound_Coin]->Play(false);
     std::vector<i16> out(2 * 512);
     vyoMixer::Instance()->Mix(out.data(), 512);
     EXPECT_GT(*std::max_element(out.begin(), out.end()), 1000);
@@ -71,7 +46,8 @@ TEST_F(BundleSounds, EveryEffectLoads)
 
 TEST_F(BundleSounds, EveryTrackStreams)
 {
-    for (const char* name : kMusic) {
+    for (i32 i = 0; i < eMusicTrack_NumberOf; ++i) {
+        const char* name = CSoundTable::GetMusicFile(i);
         vyoSoundTrack track(name);
         track.Play();
         std::vector<i16> out(2 * 4096);
