@@ -1,0 +1,68 @@
+#include "Villagers/Behaviors.h"
+#include "Villagers/Behaviours/Standin.h"
+#include <gtest/gtest.h>
+#include <cstddef>
+
+namespace {
+
+class BehaviorStartTest : public ::testing::Test {
+protected:
+    void SetUp() override { BehaviorStandin::Reset(); }
+    void TearDown() override { BehaviorStandin::Reset(); }
+
+    // The stand-in keeps only the villager's address, so until villagers
+    // can be made here two blocks of storage stand for two of them.
+    CVillager& Villager(i32 i) { return *reinterpret_cast<CVillager*>(m_storage[i]); }
+
+    alignas(std::max_align_t) unsigned char m_storage[2][64] = {};
+};
+
+} // namespace
+
+TEST_F(BehaviorStartTest, AnEmptySlotRunsNothingAndAnswersFalse)
+{
+    BehaviorArgumentBlock block = {{115}};
+    for (i32 id = 0; id < eBehavior_NumberOf; ++id) {
+        if (!CBehaviors::GetSlot(id).IsEmpty())
+            continue;
+        EXPECT_FALSE(CBehaviors::Start(Villager(0), id, block.aInts)) << "id " << id;
+        EXPECT_FALSE(CBehaviors::Start(Villager(0), id, nullptr)) << "id " << id;
+    }
+    EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+}
+
+// Every filled slot runs its own row's script, once, for the villager it was
+// given; only a flagged slot's script sees the block, even when a starter
+// passes one to an unflagged slot.
+TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
+{
+    BehaviorArgumentBlock block = {{2113, -1}};
+    i32 iStarts = 0;
+    for (i32 id = 0; id < eBehavior_NumberOf; ++id) {
+        const CBehaviorSlot& slot = CBehaviors::GetSlot(id);
+        if (slot.IsEmpty())
+            continue;
+        CVillager& v = Villager(id % 2);
+        EXPECT_TRUE(CBehaviors::Start(v, id, block.aInts)) << "id " << id;
+        ++iStarts;
+        ASSERT_EQ(BehaviorStandin::StartCount(), iStarts) << "id " << id;
+        BehaviorStandin::StartRecord r = BehaviorStandin::LatestStart();
+        EXPECT_EQ(r.iBehavior, id);
+        EXPECT_EQ(r.pVillager, &v) << "id " << id;
+        EXPECT_EQ(r.bWithBlock, slot.bTakesArgument) << "id " << id;
+        EXPECT_EQ(r.pBlock, slot.bTakesArgument ? block.aInts : nullptr) << "id " << id;
+    }
+    EXPECT_EQ(iStarts, 419);
+    // The earlier starts are still there, newest first.
+    EXPECT_EQ(BehaviorStandin::LatestStart(1).iBehavior, eBehavior_AdjustUmbrella - 1);
+    EXPECT_EQ(BehaviorStandin::LatestStart(1).pVillager, &Villager(0));
+}
+
+TEST_F(BehaviorStartTest, AnIdOutsideTheTableIsAProgrammingError)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* szMessage = "Assertion failed in Start \\(.*Villagers/Behaviors\\.cpp:[0-9]+\\): "
+                            "iId >= 0 && iId < eBehavior_NumberOf";
+    for (i32 id : {-1, (i32)eBehavior_NumberOf, 100000})
+        EXPECT_DEATH(CBehaviors::Start(Villager(0), id, nullptr), szMessage) << "id " << id;
+}

@@ -1,0 +1,98 @@
+#include "Villagers/Behaviors.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Row {
+    i32 id;
+    const char* szKey;
+    const char* szScript;
+    u32 flags;
+    const char* szGroup;
+    const char* szText;
+};
+
+const Row c_rows[] = {
+#define BEHAVIOUR(id, key, script, flags, group, text) {id, #key, #script, flags, #group, text},
+#include "Villagers/Behaviours/BehaviorTable.inc"
+#undef BEHAVIOUR
+};
+constexpr i32 c_iNumRows = (i32)vyoCountOf(c_rows);
+
+const i32 c_emptyIds[] = {7, 8, 9, 10, 14, 15, 16, 107, 177, 178, 179, 180, 184, 185, 186, 187,
+                          197, 198, 199, 200, 367, 370, 371};
+const i32 c_blockIds[] = {45, 46, 47, 48, 49, 346, 361, 362, 363, 364, 369, 372, 388};
+
+template <size_t N>
+bool Contains(const i32 (&ids)[N], i32 iId)
+{
+    return std::find(ids, ids + N, iId) != ids + N;
+}
+static_assert(vyoCountOf(c_emptyIds) == 23 && vyoCountOf(c_blockIds) == 13);
+
+bool IsFileName(const char* sz)
+{
+    if (!std::isupper((unsigned char)sz[0]))
+        return false;
+    for (const char* p = sz; *p; ++p) {
+        if (!std::isalnum((unsigned char)*p))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(BehaviorTable, EveryIdHasOneRowInIdOrder)
+{
+    ASSERT_EQ(c_iNumRows, eBehavior_NumberOf);
+    for (i32 i = 0; i < c_iNumRows; ++i)
+        EXPECT_EQ(c_rows[i].id, i) << "row " << i;
+}
+
+TEST(BehaviorTable, KeysAreUniqueBehaviourNames)
+{
+    std::set<std::string> keys;
+    for (const Row& row : c_rows) {
+        EXPECT_EQ(std::strncmp(row.szKey, "eBehavior_", 10), 0) << row.szKey;
+        EXPECT_TRUE(keys.insert(row.szKey).second) << row.szKey << " twice";
+    }
+}
+
+// The empty slots are the rows marked NoScript, and only they; every other
+// row names the group file its script belongs in.
+TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
+{
+    i32 iEmpty = 0;
+    for (const Row& row : c_rows) {
+        const bool bExpectEmpty = Contains(c_emptyIds, row.id);
+        iEmpty += CBehaviors::GetSlot(row.id).IsEmpty();
+        EXPECT_EQ(CBehaviors::GetSlot(row.id).IsEmpty(), bExpectEmpty) << "id " << row.id;
+        EXPECT_EQ(std::strcmp(row.szScript, "NoScript") == 0, bExpectEmpty) << "id " << row.id;
+        if (bExpectEmpty) {
+            EXPECT_STREQ(row.szGroup, "None") << "id " << row.id;
+            EXPECT_EQ(row.szText, nullptr) << "id " << row.id;
+        } else {
+            EXPECT_TRUE(IsFileName(row.szGroup) && std::strcmp(row.szGroup, "None") != 0)
+                << "id " << row.id << " group " << row.szGroup;
+        }
+    }
+    EXPECT_EQ(iEmpty, 23);
+}
+
+TEST(BehaviorTable, ExactlyTheThirteenFlaggedIdsTakeTheBlock)
+{
+    i32 iFlagged = 0;
+    for (const Row& row : c_rows) {
+        const bool bExpectBlock = Contains(c_blockIds, row.id);
+        iFlagged += CBehaviors::GetSlot(row.id).bTakesArgument;
+        EXPECT_EQ(CBehaviors::GetSlot(row.id).bTakesArgument, bExpectBlock) << "id " << row.id;
+        EXPECT_EQ(row.flags == BehaviorFlag_TakesArgument, bExpectBlock) << "id " << row.id;
+    }
+    EXPECT_EQ(iFlagged, 13);
+}
