@@ -8,29 +8,49 @@
 #include "Villagers/Behaviours/BehaviorTable.inc"
 #undef BEHAVIOUR
 
-namespace {
+// The slots are built inside this namespace, where the two markers of the
+// script column name tag objects. They hide the functions of the same names
+// that the declarations from the rows make in BehaviorScripts (declared
+// there, never defined), so each row's column picks its MakeSlot by type:
+// nothing for NoScript, the stand-in that records this row's id for
+// Standin, the row's own function otherwise.
+namespace BehaviorScripts::Slots {
 
-// The slot of one row: the row's script, nothing for NoScript, and for
-// Standin the stand-in that records this row's id. The pointer's type
-// follows the row's flags, so a flagged row always gets a block script.
+struct NoScriptTag {};
+struct StandinTag {};
+constexpr NoScriptTag NoScript;
+constexpr StandinTag Standin;
+
 template <i32 Id, u32 Flags>
-constexpr CBehaviorSlot MakeSlot(typename BehaviorScripts::ScriptOf<Flags>::Pointer pScript)
+constexpr CBehaviorSlot MakeSlot(NoScriptTag)
 {
-    typedef typename BehaviorScripts::ScriptOf<Flags>::Pointer Pointer;
-    if (pScript == static_cast<Pointer>(&BehaviorScripts::NoScript))
-        return CBehaviorSlot();
-    if (pScript == static_cast<Pointer>(&BehaviorScripts::Standin))
-        return CBehaviorSlot(static_cast<Pointer>(&BehaviorStandin::Script<Id>));
+    return CBehaviorSlot();
+}
+
+template <i32 Id, u32 Flags>
+constexpr CBehaviorSlot MakeSlot(StandinTag)
+{
+    return CBehaviorSlot(static_cast<typename ScriptOf<Flags>::Pointer>(&BehaviorStandin::Script<Id>));
+}
+
+// The pointer's type follows the row's flags, so a flagged row always gets
+// a script that takes the block.
+template <i32 Id, u32 Flags>
+constexpr CBehaviorSlot MakeSlot(typename ScriptOf<Flags>::Pointer pScript)
+{
     return CBehaviorSlot(pScript);
 }
 
-} // namespace
-
-constinit const CBehaviorSlot CBehaviors::sm_slots[eBehavior_NumberOf] = {
-#define BEHAVIOUR(id, key, script, flags, group, text) MakeSlot<id, flags>(&BehaviorScripts::script),
+// Built at compile time, read-only afterwards.
+constexpr CBehaviorSlot c_slots[eBehavior_NumberOf] = {
+#define BEHAVIOUR(id, key, script, flags, group, text) MakeSlot<id, flags>(script),
 #include "Villagers/Behaviours/BehaviorTable.inc"
 #undef BEHAVIOUR
 };
+
+} // namespace BehaviorScripts::Slots
+
+using BehaviorScripts::Slots::c_slots;
 
 i32 CBehaviors::sm_iSittingTime = 0;
 
@@ -39,7 +59,7 @@ bool CBehaviors::Start(CVillager& villager, i32 iId, const i32* pBlock)
     VYO_ASSERT(iId >= 0 && iId < eBehavior_NumberOf);
     if (iId < 0 || iId >= eBehavior_NumberOf)
         return false; // should the assertion ever let it pass
-    const CBehaviorSlot& slot = sm_slots[iId];
+    const CBehaviorSlot& slot = c_slots[iId];
     if (slot.IsEmpty())
         return false;
     if (slot.bTakesArgument)
@@ -52,31 +72,5 @@ bool CBehaviors::Start(CVillager& villager, i32 iId, const i32* pBlock)
 const CBehaviorSlot& CBehaviors::GetSlot(i32 iId)
 {
     VYO_ASSERT(iId >= 0 && iId < eBehavior_NumberOf);
-    return sm_slots[iId];
+    return c_slots[iId];
 }
-
-// Markers only: the table turns them into an empty slot or a stand-in, so
-// none of them is ever called.
-namespace BehaviorScripts {
-
-void NoScript(CVillager&)
-{
-    VYO_ASSERT(!"NoScript is a marker, never a script");
-}
-
-void NoScript(CVillager&, const i32*)
-{
-    VYO_ASSERT(!"NoScript is a marker, never a script");
-}
-
-void Standin(CVillager&)
-{
-    VYO_ASSERT(!"Standin is a marker, never a script");
-}
-
-void Standin(CVillager&, const i32*)
-{
-    VYO_ASSERT(!"Standin is a marker, never a script");
-}
-
-} // namespace BehaviorScripts

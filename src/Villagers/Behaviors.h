@@ -53,6 +53,8 @@ struct CBehaviorSlot {
     constexpr bool IsEmpty() const { return bTakesArgument ? !script.pWithBlock : !script.pPlain; }
 };
 
+// The table itself is built from the rows at compile time
+// (Villagers/Behaviors.cpp) and never changes.
 class CBehaviors {
 public:
     // Runs the script of slot iId (0..441) for the villager: a flagged slot's
@@ -69,7 +71,5 @@ public:
     static void SetSittingTime(i32 iSeconds) { sm_iSittingTime = iSeconds; }
 
 private:
-    // Built from the rows at compile time, read-only afterwards.
-    static const CBehaviorSlot sm_slots[eBehavior_NumberOf];
     static i32 sm_iSittingTime;
 };

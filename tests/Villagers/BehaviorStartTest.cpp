@@ -1,3 +1,4 @@
+#include "BehaviorIds.h"
 #include "Villagers/Behaviors.h"
 #include "Villagers/Behaviours/Standin.h"
 #include <gtest/gtest.h>
@@ -22,9 +23,7 @@ protected:
 TEST_F(BehaviorStartTest, AnEmptySlotRunsNothingAndAnswersFalse)
 {
     BehaviorArgumentBlock block = {{115}};
-    for (i32 id = 0; id < eBehavior_NumberOf; ++id) {
-        if (!CBehaviors::GetSlot(id).IsEmpty())
-            continue;
+    for (i32 id : c_emptyBehaviorIds) {
         EXPECT_FALSE(CBehaviors::Start(Villager(0), id, block.aInts)) << "id " << id;
         EXPECT_FALSE(CBehaviors::Start(Villager(0), id, nullptr)) << "id " << id;
     }
@@ -39,9 +38,9 @@ TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
     BehaviorArgumentBlock block = {{2113, -1}};
     i32 iStarts = 0;
     for (i32 id = 0; id < eBehavior_NumberOf; ++id) {
-        const CBehaviorSlot& slot = CBehaviors::GetSlot(id);
-        if (slot.IsEmpty())
+        if (ContainsId(c_emptyBehaviorIds, id))
             continue;
+        const bool bTakesBlock = ContainsId(c_blockBehaviorIds, id);
         CVillager& v = Villager(id % 2);
         EXPECT_TRUE(CBehaviors::Start(v, id, block.aInts)) << "id " << id;
         ++iStarts;
@@ -49,8 +48,8 @@ TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
         BehaviorStandin::StartRecord r = BehaviorStandin::LatestStart();
         EXPECT_EQ(r.iBehavior, id);
         EXPECT_EQ(r.pVillager, &v) << "id " << id;
-        EXPECT_EQ(r.bWithBlock, slot.bTakesArgument) << "id " << id;
-        EXPECT_EQ(r.pBlock, slot.bTakesArgument ? block.aInts : nullptr) << "id " << id;
+        EXPECT_EQ(r.bWithBlock, bTakesBlock) << "id " << id;
+        EXPECT_EQ(r.pBlock, bTakesBlock ? block.aInts : nullptr) << "id " << id;
     }
     EXPECT_EQ(iStarts, 419);
     // The earlier starts are still there, newest first.

@@ -1,6 +1,6 @@
+#include "BehaviorIds.h"
 #include "Villagers/Behaviors.h"
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -23,17 +23,6 @@ const Row c_rows[] = {
 #undef BEHAVIOUR
 };
 constexpr i32 c_iNumRows = (i32)vyoCountOf(c_rows);
-
-const i32 c_emptyIds[] = {7, 8, 9, 10, 14, 15, 16, 107, 177, 178, 179, 180, 184, 185, 186, 187,
-                          197, 198, 199, 200, 367, 370, 371};
-const i32 c_blockIds[] = {45, 46, 47, 48, 49, 346, 361, 362, 363, 364, 369, 372, 388};
-
-template <size_t N>
-bool Contains(const i32 (&ids)[N], i32 iId)
-{
-    return std::find(ids, ids + N, iId) != ids + N;
-}
-static_assert(vyoCountOf(c_emptyIds) == 23 && vyoCountOf(c_blockIds) == 13);
 
 bool IsFileName(const char* sz)
 {
@@ -70,7 +59,7 @@ TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
 {
     i32 iEmpty = 0;
     for (const Row& row : c_rows) {
-        const bool bExpectEmpty = Contains(c_emptyIds, row.id);
+        const bool bExpectEmpty = ContainsId(c_emptyBehaviorIds, row.id);
         iEmpty += CBehaviors::GetSlot(row.id).IsEmpty();
         EXPECT_EQ(CBehaviors::GetSlot(row.id).IsEmpty(), bExpectEmpty) << "id " << row.id;
         EXPECT_EQ(std::strcmp(row.szScript, "NoScript") == 0, bExpectEmpty) << "id " << row.id;
@@ -89,7 +78,7 @@ TEST(BehaviorTable, ExactlyTheThirteenFlaggedIdsTakeTheBlock)
 {
     i32 iFlagged = 0;
     for (const Row& row : c_rows) {
-        const bool bExpectBlock = Contains(c_blockIds, row.id);
+        const bool bExpectBlock = ContainsId(c_blockBehaviorIds, row.id);
         iFlagged += CBehaviors::GetSlot(row.id).bTakesArgument;
         EXPECT_EQ(CBehaviors::GetSlot(row.id).bTakesArgument, bExpectBlock) << "id " << row.id;
         EXPECT_EQ(row.flags == BehaviorFlag_TakesArgument, bExpectBlock) << "id " << row.id;

@@ -21,14 +21,9 @@ struct ScriptOf<BehaviorFlag_TakesArgument> {
     typedef BehaviorBlockScript Pointer;
 };
 
-// The two markers of the script column. The table never puts them into a
-// slot: NoScript leaves the slot empty, Standin becomes the recording
-// stand-in of the row's id (Villagers/Behaviours/Standin.h).
-void NoScript(CVillager& villager);
-void NoScript(CVillager& villager, const i32* pBlock);
-void Standin(CVillager& villager);
-void Standin(CVillager& villager, const i32* pBlock);
-
+// The rows whose column holds a marker (NoScript, Standin) declare
+// functions of that name too; they are never defined, and the table reads
+// the markers as what they mark (Villagers/Behaviors.cpp).
 #define BEHAVIOUR(id, key, script, flags, group, text) ScriptOf<flags>::Function script;
 #include "Villagers/Behaviours/BehaviorTable.inc"
 #undef BEHAVIOUR
