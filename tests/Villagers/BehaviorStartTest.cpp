@@ -1,8 +1,8 @@
-#include "BehaviorIds.h"
-#include "Villagers/Behaviors.h"
+#include "BehaviorRows.h"
 #include "Villagers/Behaviours/Standin.h"
 #include <gtest/gtest.h>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -30,16 +30,18 @@ TEST_F(BehaviorStartTest, AnEmptySlotRunsNothingAndAnswersFalse)
     EXPECT_EQ(BehaviorStandin::StartCount(), 0);
 }
 
-// Every filled slot runs its own row's script, once, for the villager it was
-// given; only a flagged slot's script sees the block, even when a starter
-// passes one to an unflagged slot.
+// Every row still on the stand-in runs its own row's stand-in, once, for the
+// villager it was given; only a flagged slot's script sees the block, even
+// when a starter passes one to an unflagged slot.
 TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
 {
     BehaviorArgumentBlock block = {{2113, -1}};
     i32 iStarts = 0;
-    for (i32 id = 0; id < eBehavior_NumberOf; ++id) {
-        if (ContainsId(c_emptyBehaviorIds, id))
+    i32 iPrevious = -1;
+    for (const BehaviorRow& row : c_behaviorRows) {
+        if (std::strcmp(row.szScript, "Standin") != 0)
             continue;
+        const i32 id = row.id;
         const bool bTakesBlock = ContainsId(c_blockBehaviorIds, id);
         CVillager& v = Villager(id % 2);
         EXPECT_TRUE(CBehaviors::Start(v, id, block.aInts)) << "id " << id;
@@ -50,11 +52,10 @@ TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
         EXPECT_EQ(r.pVillager, &v) << "id " << id;
         EXPECT_EQ(r.bWithBlock, bTakesBlock) << "id " << id;
         EXPECT_EQ(r.pBlock, bTakesBlock ? block.aInts : nullptr) << "id " << id;
+        // The start before stays kept behind it.
+        EXPECT_EQ(BehaviorStandin::LatestStart(1).iBehavior, iPrevious) << "id " << id;
+        iPrevious = id;
     }
-    EXPECT_EQ(iStarts, 419);
-    // The earlier starts are still there, newest first.
-    EXPECT_EQ(BehaviorStandin::LatestStart(1).iBehavior, eBehavior_AdjustUmbrella - 1);
-    EXPECT_EQ(BehaviorStandin::LatestStart(1).pVillager, &Villager(0));
 }
 
 TEST_F(BehaviorStartTest, AnIdOutsideTheTableIsAProgrammingError)

@@ -1,5 +1,4 @@
-#include "BehaviorIds.h"
-#include "Villagers/Behaviors.h"
+#include "BehaviorRows.h"
 #include <gtest/gtest.h>
 #include <cctype>
 #include <cstring>
@@ -7,22 +6,6 @@
 #include <string>
 
 namespace {
-
-struct Row {
-    i32 id;
-    const char* szKey;
-    const char* szScript;
-    u32 flags;
-    const char* szGroup;
-    const char* szText;
-};
-
-const Row c_rows[] = {
-#define BEHAVIOUR(id, key, script, flags, group, text) {id, #key, #script, flags, #group, text},
-#include "Villagers/Behaviours/BehaviorTable.inc"
-#undef BEHAVIOUR
-};
-constexpr i32 c_iNumRows = (i32)vyoCountOf(c_rows);
 
 bool IsFileName(const char* sz)
 {
@@ -39,15 +22,15 @@ bool IsFileName(const char* sz)
 
 TEST(BehaviorTable, EveryIdHasOneRowInIdOrder)
 {
-    ASSERT_EQ(c_iNumRows, eBehavior_NumberOf);
-    for (i32 i = 0; i < c_iNumRows; ++i)
-        EXPECT_EQ(c_rows[i].id, i) << "row " << i;
+    ASSERT_EQ((i32)vyoCountOf(c_behaviorRows), eBehavior_NumberOf);
+    for (i32 i = 0; i < (i32)vyoCountOf(c_behaviorRows); ++i)
+        EXPECT_EQ(c_behaviorRows[i].id, i) << "row " << i;
 }
 
 TEST(BehaviorTable, KeysAreUniqueBehaviourNames)
 {
     std::set<std::string> keys;
-    for (const Row& row : c_rows) {
+    for (const BehaviorRow& row : c_behaviorRows) {
         EXPECT_EQ(std::strncmp(row.szKey, "eBehavior_", 10), 0) << row.szKey;
         EXPECT_TRUE(keys.insert(row.szKey).second) << row.szKey << " twice";
     }
@@ -58,7 +41,7 @@ TEST(BehaviorTable, KeysAreUniqueBehaviourNames)
 TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
 {
     i32 iEmpty = 0;
-    for (const Row& row : c_rows) {
+    for (const BehaviorRow& row : c_behaviorRows) {
         const bool bExpectEmpty = ContainsId(c_emptyBehaviorIds, row.id);
         iEmpty += CBehaviors::GetSlot(row.id).IsEmpty();
         EXPECT_EQ(CBehaviors::GetSlot(row.id).IsEmpty(), bExpectEmpty) << "id " << row.id;
@@ -77,7 +60,7 @@ TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
 TEST(BehaviorTable, ExactlyTheThirteenFlaggedIdsTakeTheBlock)
 {
     i32 iFlagged = 0;
-    for (const Row& row : c_rows) {
+    for (const BehaviorRow& row : c_behaviorRows) {
         const bool bExpectBlock = ContainsId(c_blockBehaviorIds, row.id);
         iFlagged += CBehaviors::GetSlot(row.id).bTakesArgument;
         EXPECT_EQ(CBehaviors::GetSlot(row.id).bTakesArgument, bExpectBlock) << "id " << row.id;
