@@ -1,0 +1,39 @@
+#pragma once
+// Temporary: the script of every row whose group has not landed yet. It
+// builds no plan; it only records that the behaviour started, for which
+// villager and with which block, so that tests can see the starts. The
+// record keeps the latest starts in a fixed ring; nothing is allocated.
+#include "Villagers/Behaviors.h"
+
+namespace BehaviorStandin {
+
+constexpr i32 c_iKeptStarts = 16;
+
+struct StartRecord {
+    i32 iBehavior = -1;
+    const CVillager* pVillager = nullptr;
+    const i32* pBlock = nullptr; // null for a script that takes no block
+    bool bWithBlock = false;     // the block-taking form ran
+};
+
+// Starts recorded since the last Reset; the count goes on past the ring.
+i32 StartCount();
+// The n-th latest start (0 the newest); an empty record when not kept.
+StartRecord LatestStart(i32 n = 0);
+void Reset();
+
+void Record(i32 iBehavior, const CVillager& villager, const i32* pBlock, bool bWithBlock);
+
+template <i32 Id>
+void Script(CVillager& villager)
+{
+    Record(Id, villager, nullptr, false);
+}
+
+template <i32 Id>
+void Script(CVillager& villager, const i32* pBlock)
+{
+    Record(Id, villager, pBlock, true);
+}
+
+} // namespace BehaviorStandin

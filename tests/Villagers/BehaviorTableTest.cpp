@@ -1,0 +1,70 @@
+#include "BehaviorRows.h"
+#include <gtest/gtest.h>
+#include <cctype>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+bool IsFileName(const char* sz)
+{
+    if (!std::isupper((unsigned char)sz[0]))
+        return false;
+    for (const char* p = sz; *p; ++p) {
+        if (!std::isalnum((unsigned char)*p))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(BehaviorTable, EveryIdHasOneRowInIdOrder)
+{
+    ASSERT_EQ((i32)vyoCountOf(c_behaviorRows), eBehavior_NumberOf);
+    for (i32 i = 0; i < (i32)vyoCountOf(c_behaviorRows); ++i)
+        EXPECT_EQ(c_behaviorRows[i].id, i) << "row " << i;
+}
+
+TEST(BehaviorTable, KeysAreUniqueBehaviourNames)
+{
+    std::set<std::string> keys;
+    for (const BehaviorRow& row : c_behaviorRows) {
+        EXPECT_EQ(std::strncmp(row.szKey, "eBehavior_", 10), 0) << row.szKey;
+        EXPECT_TRUE(keys.insert(row.szKey).second) << row.szKey << " twice";
+    }
+}
+
+// The empty slots are the rows marked NoScript, and only they; every other
+// row names the group file its script belongs in.
+TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
+{
+    i32 iEmpty = 0;
+    for (const BehaviorRow& row : c_behaviorRows) {
+        const bool bExpectEmpty = ContainsId(c_emptyBehaviorIds, row.id);
+        iEmpty += CBehaviors::GetSlot(row.id).IsEmpty();
+        EXPECT_EQ(CBehaviors::GetSlot(row.id).IsEmpty(), bExpectEmpty) << "id " << row.id;
+        EXPECT_EQ(std::strcmp(row.szScript, "NoScript") == 0, bExpectEmpty) << "id " << row.id;
+        if (bExpectEmpty) {
+            EXPECT_STREQ(row.szGroup, "None") << "id " << row.id;
+            EXPECT_EQ(row.szText, nullptr) << "id " << row.id;
+        } else {
+            EXPECT_TRUE(IsFileName(row.szGroup) && std::strcmp(row.szGroup, "None") != 0)
+                << "id " << row.id << " group " << row.szGroup;
+        }
+    }
+    EXPECT_EQ(iEmpty, 23);
+}
+
+TEST(BehaviorTable, ExactlyTheThirteenFlaggedIdsTakeTheBlock)
+{
+    i32 iFlagged = 0;
+    for (const BehaviorRow& row : c_behaviorRows) {
+        const bool bExpectBlock = ContainsId(c_blockBehaviorIds, row.id);
+        iFlagged += CBehaviors::GetSlot(row.id).bTakesArgument;
+        EXPECT_EQ(CBehaviors::GetSlot(row.id).bTakesArgument, bExpectBlock) << "id " << row.id;
+        EXPECT_EQ(row.flags == BehaviorFlag_TakesArgument, bExpectBlock) << "id " << row.id;
+    }
+    EXPECT_EQ(iFlagged, 13);
+}
