@@ -22,6 +22,7 @@ public:
     static void ClearProgress(i32 iAchievement);
     // Completes it once: queues its banner and records the time.
     static void SetComplete(i32 iAchievement);
+    // Whether achievement iAchievement is complete.
     static bool IsComplete(i32 iAchievement);
 
     // The banner of a completed achievement: advanced once per house-scene

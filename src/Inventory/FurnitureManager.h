@@ -36,6 +36,7 @@ public:
     // Puts a new piece of item iItem into the furniture bar; a full list
     // (512 pieces) takes nothing.
     static void AddToInventory(i32 iItem);
+    // The number of pieces the family owns, placed or in the bar.
     static i32 GetRecordCount();
 
     // Whether a piece of furniture id iItem stands in the house.
@@ -67,6 +68,8 @@ public:
     static i32 GetInventoryBarY();
     // Once per house-scene tick: the bar's slide and the pieces' timers.
     static void UpdateInventoryBar();
+    // The bar's tab and label, and in edit mode the bar with its cells and
+    // the dragged piece.
     static void DrawInventoryBar();
     // A finger moving along the bar at screen x; true when it scrolled.
     static bool ScrollInventoryBar(i32 iFingerX);
@@ -79,7 +82,9 @@ public:
     static bool PickUp(vyoPoint pt, i32 iPet);
     // Turns the selected piece into the dragged one.
     static void BeginMove();
+    // Moves the dragged piece by a world distance.
     static void MoveDragged(vyoPoint worldDelta);
+    // Whether a piece is being dragged.
     static bool IsDragging();
     // The furniture id of the dragged piece, 0 when none.
     static i32 GetDraggedItem();

@@ -55,7 +55,8 @@ public:
     // The frame of item iItem's icon in the item strip, counted from iBase.
     static i32 GetIconFrame(i32 iItem, i32 iBase);
     // Draws a consumable's or upgrade's icon at pt (frames from iBase),
-    // centred on it or from its top-left, with a drop shadow, pulsing.
+    // centred on it or from its top-left, optionally with a drop shadow and
+    // pulsing (a selected item).
     static void DrawItem(vyoPoint pt, i32 iItem, i32 iBase, bool bCentred, bool bShadow, bool bPulse, f32 fScale);
     // Draws the item's picture, furniture included, fitted into rc.
     static void DrawItemCard(i32 iItem, const vyoRect& rc);

@@ -22,6 +22,7 @@ public:
     static bool AddItem(i32 iItem, i32 iCount);
     // Puts one unit into the first free slot and selects it.
     static void HoldItem(i32 iItem);
+    // Whether a slot from 2 up is empty.
     static bool HasFreeSlot();
     // Whether a slot holds item iItem (outfits count as their wardrobe
     // item, 73 or 74).
@@ -31,6 +32,7 @@ public:
     // while it is dragged out of the bar, else 0.
     static i32 GetSelectedItem();
     static i32 GetDraggedItem();
+    // Whether a slot is selected.
     static bool IsHolding();
     // Uses one unit of the dragged item; the slot empties at 0 and the
     // gloves never run out.
@@ -50,6 +52,7 @@ public:
     // The label under slot iSlot, made once for the house scene; null with
     // bNone or for a slot out of range.
     static vyoTextControl* CreateLabel(i32 iSlot, bool bNone, theMainScene* pScene);
+    // The slots with their icons, the selected one highlighted and pulsing.
     static void Draw();
     // Draws nothing over the bar.
     static void DrawOverlay();

@@ -16,6 +16,8 @@ public:
     void SetFeetPosition(vyoPoint ptFeet);
     vyoPoint GetFeetPosition() const;
 
+    // Its plan, which the house scene also fills (a villager dropped next to
+    // it).
     CPetActionQueue& GetActions() { return m_actions; }
 
 private:

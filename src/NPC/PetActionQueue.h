@@ -27,7 +27,7 @@ class CPetActionQueue {
 public:
     static constexpr i32 c_iMaxSteps = 125;
 
-    // Empties the queue and lets the pet stand still (on open ground).
+    // Empties the queue; the pet sits still, moved off a blocking cell.
     void Clear(CPet& pet);
     // A walk of the feet to ptFeet at iSpeed; bFirst puts it at the head.
     // A full queue takes nothing.

@@ -42,11 +42,13 @@ public:
     // queued.
     static bool HasQueuedNonGuided(i32 iSceneKey);
 
+    // Whether tip iTip has been shown in this game.
     static bool WasDisplayed(i32 iTip);
     // Whether a tip dialog is on the screen.
     static bool IsShowing();
     // The guided instruction in progress, -1 when none.
     static i32 GetCurrentTip();
+    // Whether iTip is an instruction tip of the guided tutorial.
     static bool IsGuidedInstruction(i32 iTip);
 
     // Shows the guided instruction in progress again.

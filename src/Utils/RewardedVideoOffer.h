@@ -19,6 +19,7 @@ public:
     // The release of a press that began on the icon: shows the video, or
     // asks first; true when the press was the offer's.
     static bool OnMouseUp(vyoPoint pt);
+    // Whether a press that began on the icon is still down.
     static bool IsPressed();
     // The house scene passes every closed dialog; true when it was the
     // offer's question or its award message.
