@@ -1,13 +1,35 @@
 #pragma once
-// The achievements: each one's progress towards its target and whether it
-// is complete.
+// The achievements (goals): each one's progress towards its target,
+// whether it is complete, and the banner that announces a completed one.
 #include "core/vyoTypes.h"
 
 class CAchievement {
 public:
     static constexpr i32 c_iNumAchievements = 293;
 
+    // The achievements' block of the game record; Reset clears every
+    // progress for a new game. Load and Save answer false when they fail.
+    static void Reset();
+    static bool Load(const u8* pBlock);
+    static bool Save(u8* pBlock);
+
     // Adds n to the progress of achievement iAchievement, which completes
     // once it reaches its target; a complete one is left alone.
     static void AddProgress(i32 iAchievement, i32 n);
+    // Sets the progress back to 0 unless the achievement is complete (before
+    // a recount); the two names mean the same.
+    static void ResetProgress(i32 iAchievement);
+    static void ClearProgress(i32 iAchievement);
+    // Completes it once: queues its banner and records the time.
+    static void SetComplete(i32 iAchievement);
+    // Whether achievement iAchievement is complete.
+    static bool IsComplete(i32 iAchievement);
+
+    // The banner of a completed achievement: advanced once per house-scene
+    // update, drawn over the world.
+    static void UpdateBanner();
+    static void DrawBanner();
+    // Draws one achievement's panel at (x, y): iMode 0 a list entry, 1 the
+    // banner.
+    static void DrawAchievement(i32 x, i32 y, i32 iAchievement, i32 iMode, f32 fAlpha);
 };

@@ -1,7 +1,29 @@
 #pragma once
 // Every piece of furniture the family owns, standing in the house or
-// waiting in the inventory bar.
+// waiting in the furniture bar: placing, moving, selling and switching
+// pieces on, and the use slots that villagers reserve on them.
 #include "core/vyoTypes.h"
+
+class CVillager;
+
+// The answer of the hot-spot searches: the piece found and the point to use
+// it from.
+struct FurnitureSpot {
+    // The piece, by its serial (unique in a run, renumbered 1..n on load).
+    i32 iSerial;
+    i32 iRotation;
+    // The world point of the chosen cell's centre.
+    vyoPoint ptUse;
+    // The hot spot searched for; 0 when nothing was found.
+    i32 iHotSpot;
+    // The use-slot hot spot (19, 20, 83 or 84) the point belongs to; 0 when
+    // the piece lacks it.
+    i32 iSlotHotSpot;
+    // The piece's effect handle (searches without reservation).
+    i32 iEffect;
+    // Whether the player was dragging a piece at the time.
+    bool bDragging;
+};
 
 class CFurnitureManager {
 public:
@@ -11,7 +33,71 @@ public:
     static void Reset();
     static bool Load(const u8* pBlock);
     static bool Save(u8* pBlock);
-    // Puts a new piece of item iItem into the inventory bar; a full list
-    // takes nothing.
+    // Puts a new piece of item iItem into the furniture bar; a full list
+    // (512 pieces) takes nothing.
     static void AddToInventory(i32 iItem);
+    // The number of pieces the family owns, placed or in the bar.
+    static i32 GetRecordCount();
+
+    // Whether a piece of furniture id iItem stands in the house.
+    static bool IsPlaced(i32 iItem);
+    // Whether furniture id iItem is a pet (572-585).
+    static bool IsPet(i32 iItem);
+    // Whether 30 or more of the pieces are pets.
+    static bool IsPetLimitReached();
+    // Whether piece iSerial is switched on.
+    static bool IsInUse(i32 iSerial);
+
+    // Reserves a free use slot of a placed piece carrying hot spot
+    // iHotSpot for the villager (the nearest with bNearest, else one of up
+    // to 20; within iRadius of its feet when above 0) and fills spot. False
+    // when every such piece is taken; spot then still names the nearest of
+    // them, or has hot spot 0 when no piece carries it.
+    static bool ReserveUseSlot(i32 iHotSpot, CVillager& villager, FurnitureSpot& spot, bool bNearest, i32 iRadius,
+                               bool bFacing);
+    // Finds a placed piece carrying hot spot iHotSpot near ptNear without
+    // reserving it; on failure only spot's hot spot is set, to 0.
+    static bool FindHotSpot(i32 iHotSpot, vyoPoint ptNear, FurnitureSpot& spot, bool bNearest, i32 iRadius);
+
+    // Edit mode: the furniture bar slides down and pieces can be moved.
+    static void SetEditMode(bool bOn);
+    static bool IsEditMode();
+    // Leaves edit mode at once with the bar slid out.
+    static void CloseInventoryBar();
+    // The bar's vertical position: 0 when it is in, -112 when slid out.
+    static i32 GetInventoryBarY();
+    // Once per house-scene tick: the bar's slide and the pieces' timers.
+    static void UpdateInventoryBar();
+    // The bar's tab and label, and in edit mode the bar with its cells and
+    // the dragged piece.
+    static void DrawInventoryBar();
+    // A finger moving along the bar at screen x; true when it scrolled.
+    static bool ScrollInventoryBar(i32 iFingerX);
+
+    // A touch at screen point pt: the bar, a bar cell, or a piece in the
+    // house (switched on or off outside edit mode); true when taken.
+    static bool OnTouch(vyoPoint pt);
+    // Selects the piece under screen point pt (iPet: the pet under it, or
+    // -1); true when one was selected.
+    static bool PickUp(vyoPoint pt, i32 iPet);
+    // Turns the selected piece into the dragged one.
+    static void BeginMove();
+    // Moves the dragged piece by a world distance.
+    static void MoveDragged(vyoPoint worldDelta);
+    // Whether a piece is being dragged.
+    static bool IsDragging();
+    // The furniture id of the dragged piece, 0 when none.
+    static i32 GetDraggedItem();
+    // Whether the dragged piece hangs over the bar.
+    static bool IsOverInventoryBar();
+    // Puts the dragged piece back into the bar; true when it went.
+    static bool TryStowDragged();
+    // Ends a drag: places, sells or puts back the piece.
+    static void DropFurniture();
+
+    // Puts the placed pieces into the world draw list.
+    static void QueueDrawElements();
+    // Brings back the effects of the pieces that are switched on (the
+    // house scene becoming active).
+    static void RestartUseEffects();
 };

@@ -1,5 +1,6 @@
 // Until the furniture manager exists its record block is kept as loaded
-// by the record-block table, and these hooks are not in it.
+// by the record-block table, and these hooks are not in it. The family
+// owns no piece: searches find nothing and no piece is ever dragged.
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureManagerStandin.h"
 
@@ -12,3 +13,40 @@ void CFurnitureManager::AddToInventory(i32 iItem)
     ++FurnitureManagerStandin::State().iAdded;
     FurnitureManagerStandin::State().iLastItem = iItem;
 }
+
+i32 CFurnitureManager::GetRecordCount() { return 0; }
+bool CFurnitureManager::IsPlaced(i32) { return false; }
+bool CFurnitureManager::IsPet(i32) { return false; }
+bool CFurnitureManager::IsPetLimitReached() { return false; }
+bool CFurnitureManager::IsInUse(i32) { return false; }
+
+bool CFurnitureManager::ReserveUseSlot(i32, CVillager&, FurnitureSpot& spot, bool, i32, bool)
+{
+    spot.iHotSpot = 0;
+    return false;
+}
+
+bool CFurnitureManager::FindHotSpot(i32, vyoPoint, FurnitureSpot& spot, bool, i32)
+{
+    spot.iHotSpot = 0;
+    return false;
+}
+
+void CFurnitureManager::SetEditMode(bool) {}
+bool CFurnitureManager::IsEditMode() { return false; }
+void CFurnitureManager::CloseInventoryBar() {}
+i32 CFurnitureManager::GetInventoryBarY() { return 0; }
+void CFurnitureManager::UpdateInventoryBar() {}
+void CFurnitureManager::DrawInventoryBar() {}
+bool CFurnitureManager::ScrollInventoryBar(i32) { return false; }
+bool CFurnitureManager::OnTouch(vyoPoint) { return false; }
+bool CFurnitureManager::PickUp(vyoPoint, i32) { return false; }
+void CFurnitureManager::BeginMove() {}
+void CFurnitureManager::MoveDragged(vyoPoint) {}
+bool CFurnitureManager::IsDragging() { return false; }
+i32 CFurnitureManager::GetDraggedItem() { return 0; }
+bool CFurnitureManager::IsOverInventoryBar() { return false; }
+bool CFurnitureManager::TryStowDragged() { return false; }
+void CFurnitureManager::DropFurniture() {}
+void CFurnitureManager::QueueDrawElements() {}
+void CFurnitureManager::RestartUseEffects() {}

@@ -10,6 +10,18 @@ public:
     void Draw() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;
 
+    // Turns the furniture edit mode on unless it is on (the store, after it
+    // granted furniture).
+    void OpenDecorMode();
+
+    // Written by the villagers' plan steps. A set pending-event flag runs
+    // the timed block on the next tick, which takes one pending event of
+    // the game state; a set e-mail flag shows the e-mail of villager
+    // m_iEmailVillager on the next tick.
+    bool m_bPendingEventFlag = false;
+    bool m_bVillagerEmailFlag = false;
+    i32 m_iEmailVillager = -1;
+
 private:
     friend class CSingletonScene<theMainScene>;
     theMainScene() = default;

@@ -1,0 +1,4 @@
+// No snow yet: no flake has settled.
+#include "House/Snow.h"
+
+void CSnow::QueueSettledFlakes() {}

@@ -1,0 +1,5 @@
+// No butterflies yet.
+#include "NPC/ButterflyFlock.h"
+
+void CButterflyFlock::Update() {}
+void CButterflyFlock::Draw() {}

@@ -1,0 +1,42 @@
+// The furniture, the catalogue and the item bar before they exist: searches
+// keep their failure contract, unlisted items answer "no category", the bar
+// takes nothing.
+#include "Inventory/FurnitureManager.h"
+#include "Inventory/Inventory.h"
+#include "Inventory/ItemToolbar.h"
+#include "Inventory/RoomUpgrades.h"
+#include "Villagers/VillagerManager.h"
+
+#include <gtest/gtest.h>
+
+// A failed search sets only the hot spot to 0; the caller's serial,
+// rotation and point stay as they were.
+TEST(InventoryOwnerHeaders, FailedSearchesClearOnlyTheHotSpot)
+{
+    const FurnitureSpot before{7, 2, vyoPoint(300, 400), 19, 20, 5, true};
+    FurnitureSpot found = before;
+    EXPECT_FALSE(CFurnitureManager::FindHotSpot(19, vyoPoint(10, 10), found, true, 0));
+    FurnitureSpot reserved = before;
+    EXPECT_FALSE(CFurnitureManager::ReserveUseSlot(19, CVillagerManager::GetVillager(0), reserved, true, 0, false));
+    for (const FurnitureSpot* p : {&found, &reserved}) {
+        EXPECT_EQ(p->iHotSpot, 0);
+        EXPECT_EQ(p->iSerial, before.iSerial);
+        EXPECT_EQ(p->iRotation, before.iRotation);
+        EXPECT_EQ(p->ptUse, before.ptUse);
+    }
+}
+
+TEST(InventoryOwnerHeaders, CatalogueAndBarAnswerNothing)
+{
+    EXPECT_EQ(CInventory::GetCategoryOf(430), CInventory::c_iNoCategory);
+    EXPECT_EQ(CInventory::GetCategorySize(0), 0);
+    EXPECT_EQ(CInventory::GetCategoryItem(0, 0), 0);
+    ASSERT_NE(CInventory::GetItemName(3), nullptr);
+    EXPECT_STREQ(CInventory::GetItemName(3), "");
+    EXPECT_FALSE(CItemToolbar::AddItem(4, 1));
+    EXPECT_EQ(CItemToolbar::GetSelectedItem(), 0);
+    EXPECT_FALSE(CItemToolbar::OnTouchDown(vyoPoint(30, 200)));
+    EXPECT_EQ(CItemToolbar::CreateLabel(2, false, nullptr), nullptr);
+    EXPECT_EQ(CFurnitureManager::GetDraggedItem(), 0);
+    EXPECT_EQ(CRoomUpgrades::CountTrack(CRoomUpgrades::eTrack_Kitchen), 0);
+}
