@@ -36,7 +36,7 @@ bool CFrameworkBindings::IsKeyboardRequested()
     return pGraphics && pGraphics->IsKeyboardRequested();
 }
 
-void CFrameworkBindings::Init() { vyoRenderer::Init(); }
+void CFrameworkBindings::Init(i32 w, i32 h) { vyoRenderer::Init(w, h); }
 void CFrameworkBindings::BeginFrame(u32 uFramebuffer, i32 w, i32 h) { vyoRenderer::BeginFrame(uFramebuffer, w, h); }
 void CFrameworkBindings::EndFrame()
 {

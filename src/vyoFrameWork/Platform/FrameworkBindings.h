@@ -17,7 +17,7 @@ public:
     void Broadcast(i32 iCode, i32 iValue) override;
     bool IsKeyboardRequested() override;
     // IShellRenderer
-    void Init() override;
+    void Init(i32 iScreenWidth, i32 iScreenHeight) override;
     void BeginFrame(u32 uFramebuffer, i32 iBackingWidth, i32 iBackingHeight) override;
     void EndFrame() override;
     f32 GetZoom() override;
