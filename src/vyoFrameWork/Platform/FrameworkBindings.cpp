@@ -72,6 +72,9 @@ void CAudioBinding::ResumeAll() { vyoAudioSession::ResumeAll(); }
 void CAudioBinding::Pump() { vyoAudioSession::Pump(); }
 void CAudioBinding::Shutdown() { vyoAudioSession::Shutdown(); }
 
+CNetworkBinding::CNetworkBinding() { vyoHttpClient::SetTransport(&m_transport); }
+CNetworkBinding::~CNetworkBinding() { vyoHttpClient::SetTransport(nullptr); }
+
 void CNetworkBinding::Pump()
 {
     if (vyoHttpClient::Exists())
