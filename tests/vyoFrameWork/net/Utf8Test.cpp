@@ -34,6 +34,9 @@ TEST(Utf8Test, StrictVerdictsOnEdgesAndEveryKindOfBadSequence)
         {"lead F7", "\xF7\xBF\xBF\xBF", false},
         {"lead F8, five-byte form", "\xF8\x88\x80\x80\x80", false},
         {"lead FC, six-byte form", "\xFC\x84\x80\x80\x80\x80", false},
+        // Read as four-byte leads these would carry U+10000 and U+100000.
+        {"lead F8 with three continuations", "\xF8\x90\x80\x80", false},
+        {"lead FC with three continuations", "\xFC\x80\x80\x80", false},
         {"lead FE", "\xFE", false},
         {"lead FF", "\xFF", false},
         {"lead C0, overlong NUL", "\xC0\x80", false},
