@@ -106,12 +106,11 @@ bool vyoHttpClient::Request(const char* szPath, HttpCallback pCallback, void* pC
             pCallback(nullptr, pContext);
         return false;
     }
+    // A free slot is a fresh one: Release leaves nothing of its last use.
     Slot& slot = m_slots[iSlot];
     slot.bInUse = true;
     slot.pCallback = pCallback;
     slot.pContext = pContext;
-    slot.body.clear();
-    slot.bOverflow = slot.bFinished = slot.bSucceeded = false;
     return true;
 }
 
