@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the normal and the sanitizer configuration
-# and runs every test in both. Usage: bash scripts/test.sh
+# Checks that includes keep to their layers, installs what is missing, builds
+# the normal and the sanitizer configuration and runs every test in both.
+# Usage: bash scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-layers.sh
 bash scripts/install-deps.sh
 
 jobs=$(nproc)

@@ -70,7 +70,7 @@ bool CAppShell::LoadView()
         return false;
     }
     m_parts.pTextures->Init(c_iTexturePageSlots);
-    m_parts.pRenderer->Init();
+    m_parts.pRenderer->Init(m_iGameWidth, m_iGameHeight);
     m_bGameMade = true;
     if (!pGame->CreateGame()) {
         vyoLog::Instance()->Write("The game could not start");

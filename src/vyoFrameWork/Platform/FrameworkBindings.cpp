@@ -28,7 +28,7 @@ bool CFrameworkBindings::IsKeyboardRequested()
     return pGraphics && pGraphics->IsKeyboardRequested();
 }
 
-void CFrameworkBindings::Init() { vyoRenderer::Init(); }
+void CFrameworkBindings::Init(i32 w, i32 h) { vyoRenderer::Init(w, h); }
 void CFrameworkBindings::BeginFrame(u32 uFramebuffer, i32 w, i32 h) { vyoRenderer::BeginFrame(uFramebuffer, w, h); }
 void CFrameworkBindings::EndFrame()
 {
@@ -63,6 +63,9 @@ void CAudioBinding::PauseAll() { vyoAudioSession::PauseAll(); }
 void CAudioBinding::ResumeAll() { vyoAudioSession::ResumeAll(); }
 void CAudioBinding::Pump() { vyoAudioSession::Pump(); }
 void CAudioBinding::Shutdown() { vyoAudioSession::Shutdown(); }
+
+CNetworkBinding::CNetworkBinding() { vyoHttpClient::SetTransport(&m_transport); }
+CNetworkBinding::~CNetworkBinding() { vyoHttpClient::SetTransport(nullptr); }
 
 void CNetworkBinding::Pump()
 {

@@ -2,6 +2,7 @@
 // The shell's interfaces bound to the framework's objects: the touch queue,
 // the event-handler registry, the graphics facade, the renderer, the
 // texture pages, the audio session and the HTTP client.
+#include "Platform/PlatformHttp.h"
 #include "Platform/ShellInterfaces.h"
 
 class CFrameworkBindings : public IShellEvents, public IShellRenderer, public IShellTextures {
@@ -14,7 +15,7 @@ public:
     void Broadcast(i32 iCode, i32 iValue) override;
     bool IsKeyboardRequested() override;
     // IShellRenderer
-    void Init() override;
+    void Init(i32 iScreenWidth, i32 iScreenHeight) override;
     void BeginFrame(u32 uFramebuffer, i32 iBackingWidth, i32 iBackingHeight) override;
     void EndFrame() override;
     f32 GetZoom() override;
@@ -33,8 +34,18 @@ public:
     void Shutdown() override;
 };
 
+// Carries the HTTP client's transfers on libcurl from its construction to
+// its destruction.
 class CNetworkBinding : public IShellNetwork {
 public:
+    CNetworkBinding();
+    ~CNetworkBinding() override;
+    CNetworkBinding(const CNetworkBinding&) = delete;
+    CNetworkBinding& operator=(const CNetworkBinding&) = delete;
+
     void Pump() override;
     void Shutdown() override;
+
+private:
+    CPlatformHttp m_transport;
 };

@@ -48,7 +48,8 @@ public:
 class IShellRenderer {
 public:
     virtual ~IShellRenderer() = default;
-    virtual void Init() = 0;
+    // Starts the renderer for the game's logical screen.
+    virtual void Init(i32 iScreenWidth, i32 iScreenHeight) = 0;
     virtual void BeginFrame(u32 uFramebuffer, i32 iBackingWidth, i32 iBackingHeight) = 0;
     virtual void EndFrame() = 0;
     virtual f32 GetZoom() = 0;

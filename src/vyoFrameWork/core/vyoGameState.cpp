@@ -36,6 +36,8 @@ const char* JoinPath(PathBuffer& buf, const char* szFolder, const char* szName)
 vyoGameState::vyoGameState()
 {
     sm_pInstance = this;
+    vyoResourcePaths::Install(this);
+    vyoDialogHost::Install(this);
     const i64 iNow = GetUnixTime64();
     vyoSaveFile::ResetHeader(iNow);
     SeedRandom((u32)(u64)iNow);
@@ -45,6 +47,8 @@ vyoGameState::~vyoGameState()
 {
     if (sm_pInstance == this)
         sm_pInstance = nullptr;
+    vyoResourcePaths::Withdraw(this);
+    vyoDialogHost::Withdraw(this);
 }
 
 // --- paths ----------------------------------------------------------------

@@ -2,14 +2,14 @@
 // The framework base of the game state: paths of resources, data and save
 // files, the dialog stack, the frame rate, the process-wide time origin that
 // every save file carries (so game time runs on while the game is closed),
-// the random seed, and the writing and reading of save files.
+// the random seed, and the writing and reading of save files. While it
+// lives it is the resource paths and the dialog host the lower layers ask.
+#include "core/vyoDialogHost.h"
+#include "core/vyoResourcePaths.h"
 #include "core/vyoTypes.h"
 
-class vyoDialog;
-
-class vyoGameState {
+class vyoGameState : public vyoResourcePaths, public vyoDialogHost {
 public:
-    static constexpr i32 c_iMaxDialogs = 6;
     // A slot's backup is the slot number + this (slot 0 has none).
     static constexpr i32 c_iBackupSlotOffset = 20;
 
@@ -18,13 +18,13 @@ public:
     static vyoGameState* Instance() { return sm_pInstance; }
 
     vyoGameState();
-    virtual ~vyoGameState();
+    ~vyoGameState() override;
     vyoGameState(const vyoGameState&) = delete;
     vyoGameState& operator=(const vyoGameState&) = delete;
 
     // Paths: each operation returns its own static buffer, overwritten by its
     // next call.
-    virtual const char* GetResourcePath(const char* szName);
+    const char* GetResourcePath(const char* szName) override;
     virtual const char* GetSoundPath(const char* szName);
     virtual const char* GetDataPath(const char* szName);
     virtual const char* GetSavePath(i32 iSlot);
@@ -34,17 +34,17 @@ public:
     virtual i32 GetScreenWidth() = 0;
     virtual i32 GetScreenHeight() = 0;
     virtual i32 GetColorDepth() = 0;
-    virtual i32 GetCurrentScreen() = 0;
+    i32 GetCurrentScreen() override = 0;
     virtual i32 GetFrameRate() { return 30; }
     virtual bool IsWindowed() = 0;
     virtual bool Load(i32 iSlot) = 0;
     virtual bool Save(i32 iSlot) = 0;
 
     // The dialog stack: at most six entries; a push beyond is ignored.
-    vyoDialog* GetTopDialog() const;
-    void PushDialog(vyoDialog* pDialog);
-    void PopDialog();
-    i32 GetDialogCount() const { return m_iDialogTop + 1; }
+    vyoDialog* GetTopDialog() const override;
+    void PushDialog(vyoDialog* pDialog) override;
+    void PopDialog() override;
+    i32 GetDialogCount() const override { return m_iDialogTop + 1; }
 
     // Seconds since the time origin. When the wall clock lies before the
     // origin (it was set back), the origin moves to now.

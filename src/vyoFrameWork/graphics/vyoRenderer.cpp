@@ -1,14 +1,10 @@
 #include "graphics/vyoRenderer.h"
-#include "core/vyoGameState.h"
 #include "graphics/vyoSpriteBatcher.h"
 #include "graphics/vyoTexturePages.h"
 #include <GLES/gl.h>
 
 namespace {
 
-// The logical screen when there is no game state to ask.
-constexpr i32 c_iDefaultScreenWidth = 800;
-constexpr i32 c_iDefaultScreenHeight = 600;
 constexpr f32 c_fMinZoom = 1.0f;
 constexpr f32 c_fMaxZoom = 2.0f;
 
@@ -21,15 +17,6 @@ vyoRenderer& vyoRenderer::Self()
 }
 
 vyoRenderer::~vyoRenderer() { delete m_pMainBatcher; }
-
-void vyoRenderer::Init()
-{
-    vyoGameState* state = vyoGameState::Instance();
-    if (state)
-        Init(state->GetScreenWidth(), state->GetScreenHeight());
-    else
-        Init(c_iDefaultScreenWidth, c_iDefaultScreenHeight);
-}
 
 void vyoRenderer::Init(i32 iScreenWidth, i32 iScreenHeight)
 {

@@ -13,9 +13,7 @@ class vyoSpriteBatcher;
 class vyoRenderer {
 public:
     // Creates the main batcher (needs a current GL context), zoom 1, pan
-    // (0, 0) and the halves of the screen size. Without a size the game
-    // state's screen is used (800 x 600 when there is none).
-    static void Init();
+    // (0, 0) and the halves of the game's logical screen size.
     static void Init(i32 iScreenWidth, i32 iScreenHeight);
     // Deletes the batcher while the GL context is still current.
     static void Shutdown();

@@ -1,8 +1,8 @@
 #include "graphics/vyoTexturePages.h"
 #include "graphics/vyoAtlasIndex.h"
 #include "Platform/PlatformPaths.h"
-#include "core/vyoGameState.h"
 #include "core/vyoLog.h"
+#include "core/vyoResourcePaths.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
 #include "graphics/vyoTexture.h"
@@ -419,7 +419,7 @@ bool vyoTexturePages::MakePagePath(char* szOut, size_t uSize, i32 iPage, const c
     StrFormat(name, sizeof name, "tp%d.%s", iPage, szExtension);
     // The game state knows the resource folder; before it exists (tools,
     // tests of the pages alone) the bundle folder is asked directly.
-    if (vyoGameState* state = vyoGameState::Instance())
-        return StrCopy(szOut, uSize, state->GetResourcePath(name));
+    if (vyoResourcePaths* pPaths = vyoResourcePaths::Current())
+        return StrCopy(szOut, uSize, pPaths->GetResourcePath(name));
     return StrFormat(szOut, uSize, "%s/%s", PlatformBundleFolder(), name);
 }

@@ -3,10 +3,9 @@
 #include "core/vyoLog.h"
 #include "core/vyoString.h"
 #include "net/Utf8.h"
-#include <curl/curl.h>
-#include <cstring>
 
 vyoHttpClient* vyoHttpClient::sm_pInstance = nullptr;
+vyoHttpTransport* vyoHttpClient::sm_pTransport = nullptr;
 
 vyoHttpClient* vyoHttpClient::Instance()
 {
@@ -21,11 +20,14 @@ void vyoHttpClient::Destroy()
     sm_pInstance = nullptr;
 }
 
-vyoHttpClient::vyoHttpClient()
+void vyoHttpClient::SetTransport(vyoHttpTransport* pTransport)
 {
-    static bool s_bCurlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (s_bCurlReady)
-        m_pMulti = curl_multi_init();
+    Destroy();
+    sm_pTransport = pTransport;
+}
+
+vyoHttpClient::vyoHttpClient() : m_pTransport(sm_pTransport)
+{
     char szHost[c_iMaxHost + 1];
     ReadIniString(szHost, c_iMaxHost, "BackendHost", "", "vyo.ini");
     SetHost(szHost);
@@ -33,11 +35,9 @@ vyoHttpClient::vyoHttpClient()
 
 vyoHttpClient::~vyoHttpClient()
 {
-    for (Slot& slot : m_slots)
-        if (slot.pEasy)
-            Release(slot);
-    if (m_pMulti)
-        curl_multi_cleanup((CURLM*)m_pMulti);
+    for (i32 i = 0; i < c_iMaxRequests; ++i)
+        if (m_slots[i].bInUse)
+            Release(i);
 }
 
 // A host name or IPv4 address with an optional port: nothing in it may turn
@@ -80,102 +80,92 @@ bool vyoHttpClient::IsValidPath(const char* szPath)
     return true;
 }
 
+// The URL is "http://", the host, one slash and the path, at most
+// Http_c_iMaxUrl characters: a longer one is refused rather than cut into
+// another request.
+bool vyoHttpClient::MakeUrl(char (&szUrl)[Http_c_iMaxUrl + 1], const char* szPath) const
+{
+    return m_szHost[0] && szPath && IsValidPath(szPath) &&
+           StrFormat(szUrl, sizeof szUrl, "http://%s%s%s", m_szHost, szPath[0] == '/' ? "" : "/", szPath);
+}
+
+i32 vyoHttpClient::FreeSlot() const
+{
+    for (i32 i = 0; i < c_iMaxRequests; ++i)
+        if (!m_slots[i].bInUse)
+            return i;
+    return -1;
+}
+
 bool vyoHttpClient::Request(const char* szPath, HttpCallback pCallback, void* pContext)
 {
     char szUrl[Http_c_iMaxUrl + 1];
-    bool bOk = m_pMulti && m_szHost[0] && szPath && IsValidPath(szPath) &&
-               StrFormat(szUrl, sizeof szUrl, "http://%s%s%s", m_szHost, szPath[0] == '/' ? "" : "/", szPath);
-    Slot* pSlot = nullptr;
-    for (i32 i = 0; bOk && i < c_iMaxRequests && !pSlot; ++i)
-        if (!m_slots[i].pEasy)
-            pSlot = &m_slots[i];
-    if (!pSlot || !StartTransfer(*pSlot, szUrl)) {
+    const i32 iSlot = m_pTransport && MakeUrl(szUrl, szPath) ? FreeSlot() : -1;
+    if (iSlot < 0 || !m_pTransport->Start(iSlot, szUrl, m_uTimeoutMs, c_uMaxBody)) {
         if (pCallback)
             pCallback(nullptr, pContext);
         return false;
     }
-    pSlot->pCallback = pCallback;
-    pSlot->pContext = pContext;
+    // A free slot is a fresh one: Release leaves nothing of its last use.
+    Slot& slot = m_slots[iSlot];
+    slot.bInUse = true;
+    slot.pCallback = pCallback;
+    slot.pContext = pContext;
     return true;
 }
 
-bool vyoHttpClient::StartTransfer(Slot& slot, const char* szUrl)
+vyoHttpClient::Slot* vyoHttpClient::ActiveSlot(i32 iTransfer)
 {
-    CURL* pEasy = curl_easy_init();
-    if (!pEasy)
-        return false;
-    slot.pEasy = pEasy;
-    slot.body.clear();
-    slot.bOverflow = slot.bFinished = slot.bSucceeded = false;
-    bool bOk = curl_easy_setopt(pEasy, CURLOPT_URL, szUrl) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_TIMEOUT_MS, (long)m_uTimeoutMs) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_MAXFILESIZE_LARGE, (curl_off_t)c_uMaxBody) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_WRITEFUNCTION, &vyoHttpClient::OnData) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_WRITEDATA, &slot) == CURLE_OK &&
-               curl_easy_setopt(pEasy, CURLOPT_PRIVATE, &slot) == CURLE_OK &&
-               curl_multi_add_handle((CURLM*)m_pMulti, pEasy) == CURLM_OK;
-    if (!bOk) {
-        curl_easy_cleanup(pEasy);
-        slot.pEasy = nullptr;
-    }
-    return bOk;
+    if (iTransfer < 0 || iTransfer >= c_iMaxRequests || !m_slots[iTransfer].bInUse)
+        return nullptr;
+    return &m_slots[iTransfer];
 }
 
-size_t vyoHttpClient::OnData(char* pData, size_t uSize, size_t uCount, void* pUser)
+bool vyoHttpClient::OnBody(i32 iTransfer, const char* pData, size_t uSize)
 {
-    Slot& slot = *(Slot*)pUser;
-    size_t n = uSize * uCount;
-    if (n > c_uMaxBody - slot.body.size()) {
-        slot.bOverflow = true;
-        return 0;  // ends the transfer with a write error
+    Slot* pSlot = ActiveSlot(iTransfer);
+    if (!pSlot)
+        return false;
+    if (uSize > c_uMaxBody - pSlot->body.size()) {
+        pSlot->bOverflow = true;
+        return false;
     }
-    slot.body.insert(slot.body.end(), pData, pData + n);
-    return n;
+    pSlot->body.insert(pSlot->body.end(), pData, pData + uSize);
+    return true;
+}
+
+// Only marks the transfer: delivering may start new ones, which must not
+// disturb the transport's walk of what has ended.
+void vyoHttpClient::OnEnd(i32 iTransfer, bool bSucceeded)
+{
+    if (Slot* pSlot = ActiveSlot(iTransfer)) {
+        pSlot->bFinished = true;
+        pSlot->bSucceeded = bSucceeded && !pSlot->bOverflow;
+    }
 }
 
 void vyoHttpClient::Pump()
 {
     // A callback may start requests, never a nested delivery.
-    if (!m_pMulti || m_bPumping)
+    if (!m_pTransport || m_bPumping)
         return;
     m_bPumping = true;
-    int iRunning = 0;
-    curl_multi_perform((CURLM*)m_pMulti, &iRunning);
-    CollectFinished();
-    for (Slot& slot : m_slots)
-        if (slot.pEasy && slot.bFinished)
-            Deliver(slot);
+    m_pTransport->Pump(*this);
+    for (i32 i = 0; i < c_iMaxRequests; ++i)
+        if (m_slots[i].bInUse && m_slots[i].bFinished)
+            Deliver(i);
     m_bPumping = false;
 }
 
-// Marks the finished transfers first: delivering may add new ones, which
-// must not disturb the walk of libcurl's messages.
-void vyoHttpClient::CollectFinished()
+void vyoHttpClient::Deliver(i32 iSlot)
 {
-    int iLeft = 0;
-    while (CURLMsg* pMsg = curl_multi_info_read((CURLM*)m_pMulti, &iLeft)) {
-        if (pMsg->msg != CURLMSG_DONE)
-            continue;
-        Slot* pSlot = nullptr;
-        curl_easy_getinfo(pMsg->easy_handle, CURLINFO_PRIVATE, (char**)&pSlot);
-        if (!pSlot)
-            continue;
-        pSlot->bFinished = true;
-        pSlot->bSucceeded = pMsg->data.result == CURLE_OK && !pSlot->bOverflow;
-    }
-}
-
-void vyoHttpClient::Deliver(Slot& slot)
-{
+    Slot& slot = m_slots[iSlot];
     HttpCallback pCallback = slot.pCallback;
     void* pContext = slot.pContext;
     std::vector<char> body;
     body.swap(slot.body);
     bool bOk = slot.bSucceeded && IsValidUtf8(body.data(), body.size());
-    Release(slot);
+    Release(iSlot);
     if (!pCallback)
         return;
     if (!bOk) {
@@ -186,20 +176,16 @@ void vyoHttpClient::Deliver(Slot& slot)
     pCallback(body.data(), pContext);
 }
 
-void vyoHttpClient::Release(Slot& slot)
+void vyoHttpClient::Release(i32 iSlot)
 {
-    curl_multi_remove_handle((CURLM*)m_pMulti, (CURL*)slot.pEasy);
-    curl_easy_cleanup((CURL*)slot.pEasy);
-    slot.pEasy = nullptr;
-    slot.pCallback = nullptr;
-    slot.pContext = nullptr;
-    slot.body.clear();
+    m_pTransport->Stop(iSlot);
+    m_slots[iSlot] = Slot();
 }
 
 i32 vyoHttpClient::GetActiveCount() const
 {
     i32 n = 0;
     for (const Slot& slot : m_slots)
-        n += slot.pEasy ? 1 : 0;
+        n += slot.bInUse ? 1 : 0;
     return n;
 }

@@ -17,8 +17,10 @@ constexpr const char* Http_c_szBackendPrefix = "/game_backend/";
 // Requests "/game_backend/" + szScript (the script name with its query; the
 // caller escapes query values with HttpEncodeQueryValue).
 bool BackendRequest(const char* szScript, HttpCallback pCallback, void* pContext);
-// Requests a path on the backend host. When the request cannot start the
-// callback is called at once with null and the result is false.
+// Requests a path on the backend host. The URL ("http://", the host, one
+// slash, the path) is at most Http_c_iMaxUrl characters; a longer one, like
+// any request that cannot start, calls the callback at once with null and
+// the result is false.
 bool HttpRequest(const char* szPath, HttpCallback pCallback, void* pContext);
 // Moves the transfers on and delivers what has finished.
 void HttpPump();

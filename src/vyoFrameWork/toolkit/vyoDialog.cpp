@@ -1,6 +1,6 @@
 #include "toolkit/vyoDialog.h"
+#include "core/vyoDialogHost.h"
 #include "core/vyoEventManager.h"
-#include "core/vyoGameState.h"
 #include "core/vyoLog.h"
 #include "graphics/vyoGraphics.h"
 
@@ -8,13 +8,13 @@ vyoDialog::vyoDialog() = default;
 
 i32 vyoDialog::Show(vyoScene* pListener, u8 uFlags)
 {
-    vyoGameState* pState = vyoGameState::Instance();
-    m_pBelow = pState ? pState->GetTopDialog() : nullptr;
+    vyoDialogHost* pHost = vyoDialogHost::Current();
+    m_pBelow = pHost ? pHost->GetTopDialog() : nullptr;
     m_pListener = pListener;
     m_uShowFlags = uFlags;
     // A dialog that is not on the stack would never be updated, closed or
     // deleted, yet as a modal entry it would swallow all input: refuse it.
-    if (!pState || pState->GetDialogCount() >= vyoGameState::c_iMaxDialogs) {
+    if (!pHost || pHost->GetDialogCount() >= vyoDialogHost::c_iMaxDialogs) {
         vyoLog::Instance()->Write("vyoDialog::Show: dialog stack full, dialog refused");
         m_pBelow = nullptr;
         Finish(c_iRefused);
@@ -24,7 +24,7 @@ i32 vyoDialog::Show(vyoScene* pListener, u8 uFlags)
     if (!IsNonBlocking())
         vyoEventManager::Instance()->SetModal(this);
     m_pGraphics = vyoGraphics::Instance();
-    pState->PushDialog(this);
+    pHost->PushDialog(this);
     return 0;
 }
 
@@ -39,8 +39,8 @@ void vyoDialog::DoUpdate()
         return;
     }
     SetActive(false);
-    if (vyoGameState* pState = vyoGameState::Instance())
-        pState->PopDialog();
+    if (vyoDialogHost* pHost = vyoDialogHost::Current())
+        pHost->PopDialog();
     Finish(GetResult());
 }
 

@@ -1,12 +1,12 @@
 #include "toolkit/vyoTiledDialog.h"
-#include "core/vyoGameState.h"
+#include "core/vyoDialogHost.h"
 #include "graphics/vyoGraphics.h"
 #include "toolkit/vyoTiledBackground.h"
 
 static i32 CurrentSceneId()
 {
-    vyoGameState* pState = vyoGameState::Instance();
-    return pState ? pState->GetCurrentScreen() : 0;
+    vyoDialogHost* pHost = vyoDialogHost::Current();
+    return pHost ? pHost->GetCurrentScreen() : 0;
 }
 
 vyoTiledDialog::vyoTiledDialog(bool bFades)

@@ -33,7 +33,7 @@ TEST_F(AppShellTest, LaunchOrder)
         "game.CreateGameState",
         "view.Create 800x600",
         "textures.Init 80",
-        "renderer.Init",
+        "renderer.Init 800x600",
         "game.CreateGame",
         "view.Show",
         "rate.AppLaunched 0",
@@ -48,6 +48,7 @@ TEST_F(AppShellTest, WideDisplayWidensTheGameBeforeTheViewIsMade)
     m_rig.shell.Launch();
     EXPECT_EQ(m_rig.log.Count("game.SetWideScreen"), 1);
     EXPECT_EQ(m_rig.log.Count("view.Create 1066x600"), 1);
+    EXPECT_EQ(m_rig.log.Count("renderer.Init 1066x600"), 1);
 }
 
 TEST_F(AppShellTest, LaunchFailsWhenTheViewOrTheGameCannotBeMade)

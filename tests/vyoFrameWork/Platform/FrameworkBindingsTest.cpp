@@ -3,7 +3,10 @@
 #include "Platform/FrameworkBindings.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoInputQueue.h"
+#include "core/vyoIni.h"
 #include "graphics/vyoGraphics.h"
+#include "net/HttpClient.h"
+#include "support/TempFolders.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,4 +89,32 @@ TEST_F(FrameworkBindingsTest, AFloodOfMovesNeverSwallowsTheRelease)
     EXPECT_EQ(scene.calls.back(), "mouse 3 400,100");
     EXPECT_FALSE(vyoInputQueue::Instance()->PeekButton());
     vyoEventManager::Instance()->Unregister(&scene);
+}
+
+namespace {
+
+void CountCall(const char*, void* pContext) { ++*(int*)pContext; }
+
+} // namespace
+
+// Without the binding's transport the game would never reach its backend.
+TEST(NetworkBindingTest, CarriesTheHttpClientWhileItLives)
+{
+    TempFolders folders;
+    ResetIniCache();
+    int iCalls = 0;
+    {
+        CNetworkBinding network;
+        vyoHttpClient::Instance()->SetHost("127.0.0.1:1");
+        EXPECT_TRUE(HttpRequest("/x", CountCall, &iCalls));
+        EXPECT_EQ(vyoHttpClient::Instance()->GetActiveCount(), 1);
+        network.Shutdown();
+        EXPECT_FALSE(vyoHttpClient::Exists());
+    }
+    EXPECT_EQ(iCalls, 0);  // what was in flight is dropped unheard
+    vyoHttpClient::Instance()->SetHost("127.0.0.1:1");
+    EXPECT_FALSE(HttpRequest("/x", CountCall, &iCalls));
+    EXPECT_EQ(iCalls, 1);
+    vyoHttpClient::Destroy();
+    ResetIniCache();
 }

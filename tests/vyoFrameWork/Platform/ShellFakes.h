@@ -55,7 +55,7 @@ public:
     void SendChar(i32 iChar) override { m_log.Add("events.Char " + std::to_string(iChar)); }
     void Broadcast(i32 iCode, i32 iValue) override;
     bool IsKeyboardRequested() override { return m_bKeyboard; }
-    void Init() override { m_log.Add("renderer.Init"); }
+    void Init(i32 w, i32 h) override { m_log.Add("renderer.Init " + std::to_string(w) + "x" + std::to_string(h)); }
     void BeginFrame(u32, i32, i32) override { m_log.Add("renderer.BeginFrame"); }
     void EndFrame() override { m_log.Add("renderer.EndFrame"); }
     f32 GetZoom() override { return m_fZoom; }

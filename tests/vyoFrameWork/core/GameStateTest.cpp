@@ -22,6 +22,40 @@ TEST(GameStateTest, InstanceFollowsTheDerivedStatesLifetime)
     EXPECT_EQ(vyoGameState::Instance(), nullptr);
 }
 
+// Someone else's paths and dialog host, installed while a state exists.
+class OtherProvider : public vyoResourcePaths, public vyoDialogHost {
+public:
+    const char* GetResourcePath(const char*) override { return "elsewhere"; }
+    vyoDialog* GetTopDialog() const override { return nullptr; }
+    void PushDialog(vyoDialog*) override {}
+    void PopDialog() override {}
+    i32 GetDialogCount() const override { return 0; }
+    i32 GetCurrentScreen() override { return 0; }
+};
+
+TEST(GameStateTest, StateServesTheLowerLayersWhileItLivesAndLeavesOthersInPlace)
+{
+    {
+        TestGameState state;
+        EXPECT_EQ(vyoResourcePaths::Current(), &state);
+        EXPECT_EQ(vyoDialogHost::Current(), &state);
+    }
+    // A destroyed state must not stay behind as a dangling provider.
+    EXPECT_EQ(vyoResourcePaths::Current(), nullptr);
+    EXPECT_EQ(vyoDialogHost::Current(), nullptr);
+
+    OtherProvider other;
+    {
+        TestGameState state;
+        vyoResourcePaths::Install(&other);
+        vyoDialogHost::Install(&other);
+    }
+    EXPECT_EQ(vyoResourcePaths::Current(), &other);
+    EXPECT_EQ(vyoDialogHost::Current(), &other);
+    vyoResourcePaths::Install(nullptr);
+    vyoDialogHost::Install(nullptr);
+}
+
 TEST(GameStateTest, ElapsedSecondsRunFromTheOriginAndFollowAClockSetBack)
 {
     FakeTime time(c_iStart);

@@ -1,5 +1,6 @@
 #include "AtlasTestFiles.h"
 #include "Platform/PlatformPaths.h"
+#include "core/vyoResourcePaths.h"
 #include "graphics/vyoAtlasIndex.h"
 #include "graphics/vyoTexturePages.h"
 #include "support/FakeTime.h"
@@ -286,6 +287,30 @@ TEST_F(BundlePages, GeneratedAtlasLoads)
             EXPECT_EQ(vyoTexturePages::FindEntry(e->name), e) << e->name;
         }
     }
+}
+
+class FixedPaths : public vyoResourcePaths {
+public:
+    const char* GetResourcePath(const char* szName) override
+    {
+        m_path = "/resources/" + std::string(szName);
+        return m_path.c_str();
+    }
+    std::string m_path;
+};
+
+TEST(AtlasPagePaths, ComeFromTheInstalledPathsElseTheBundleFolder)
+{
+    TempBundle bundle;
+    char path[256];
+    ASSERT_TRUE(vyoTexturePages::MakePagePath(path, sizeof path, 3, "dat"));
+    EXPECT_EQ(std::string(path), bundle.Folder() + "/tp3.dat");
+
+    FixedPaths paths;
+    vyoResourcePaths::Install(&paths);
+    ASSERT_TRUE(vyoTexturePages::MakePagePath(path, sizeof path, 12, "pvr"));
+    vyoResourcePaths::Install(nullptr);
+    EXPECT_STREQ(path, "/resources/tp12.pvr");
 }
 
 TEST(AtlasIndexParsing, RecordTablesMatchTheFileLayout)

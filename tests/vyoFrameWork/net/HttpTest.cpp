@@ -1,4 +1,5 @@
 #include "TestHttpServer.h"
+#include "Platform/PlatformHttp.h"
 #include "core/vyoIni.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
@@ -34,17 +35,18 @@ protected:
     {
         setenv("no_proxy", "*", 1);
         ResetIniCache();
-        vyoHttpClient::Destroy();
+        vyoHttpClient::SetTransport(&m_transport);
     }
     void TearDown() override
     {
-        vyoHttpClient::Destroy();
+        vyoHttpClient::SetTransport(nullptr);
         ResetIniCache();
     }
 
     static void UseServer(const TestHttpServer& server) { vyoHttpClient::Instance()->SetHost(server.Host().c_str()); }
 
     TempFolders m_folders;
+    CPlatformHttp m_transport;
 };
 
 void HttpTest::PumpUntilDone(std::initializer_list<Outcome*> outcomes)

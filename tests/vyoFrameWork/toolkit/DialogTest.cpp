@@ -6,6 +6,7 @@
 #include "toolkit/vyoButton.h"
 #include "toolkit/vyoTiledDialog.h"
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -277,6 +278,49 @@ TEST_F(DialogTest, StackDrawsFromTheSceneUpAndUpdatesOnlyTheTop)
     pLower->Close();
     Tick(m_scene);
     EXPECT_EQ(m_scene.m_closed, std::vector<i32>{1});
+}
+
+// A dialog host that is not a game state: the toolkit needs nothing more.
+class ListHost : public vyoDialogHost {
+public:
+    vyoDialog* GetTopDialog() const override { return m_stack.empty() ? nullptr : m_stack.back(); }
+    void PushDialog(vyoDialog* pDialog) override { m_stack.push_back(pDialog); }
+    void PopDialog() override { m_stack.pop_back(); }
+    i32 GetDialogCount() const override { return (i32)m_stack.size(); }
+    i32 GetCurrentScreen() override { return m_iScreen; }
+
+    std::vector<vyoDialog*> m_stack;
+    i32 m_iScreen = 4;
+};
+
+TEST_F(DialogTest, DialogsLiveOnTheInstalledHost)
+{
+    ListHost host;
+    vyoDialogHost::Install(&host);
+    // The fixture's state takes the toolkit back however the test ends.
+    struct Restore {
+        vyoDialogHost* pHost;
+        ~Restore() { vyoDialogHost::Install(pHost); }
+    } restore{m_pState};
+    DialogTrace trace;
+    TestDialog* pDialog = new TestDialog(false, 8, &trace);
+    EXPECT_EQ(pDialog->Show(&m_scene, 0), 0);
+    EXPECT_EQ(host.m_stack, std::vector<vyoDialog*>{pDialog});
+    EXPECT_EQ(m_pState->GetDialogCount(), 0);
+
+    // The host's screen changing closes the dialog, which leaves the host.
+    host.m_iScreen = 5;
+    pDialog->DoUpdate();
+    pDialog->DoUpdate();
+    EXPECT_TRUE(host.m_stack.empty());
+    EXPECT_EQ(trace.iDeleted, 1);
+    EXPECT_EQ(m_scene.m_closed, std::vector<i32>{8});
+
+    // Without a host a dialog is refused at once.
+    vyoDialogHost::Install(nullptr);
+    TestDialog* pRefused = new TestDialog(false, 0, &trace);
+    EXPECT_EQ(pRefused->Show(&m_scene, 0), vyoDialog::c_iRefused);
+    EXPECT_EQ(trace.iDeleted, 2);
 }
 
 TEST_F(DialogTest, CentreAndMoveKeepTheSize)
