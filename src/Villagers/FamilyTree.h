@@ -70,9 +70,9 @@ public:
     // 6 minus the current generation's children.
     static i32 ChildPlacesLeft();
 
-    // Starts a generation headed by villager v, linked to the child of the
-    // current generation in slot iChildSlot (-1 none); a full tree drops its
-    // oldest generation first.
+    // Starts a generation headed by villager v, linked to the current
+    // generation's child whose villager is slot iChildSlot (-1 none); a full
+    // tree drops its oldest generation first.
     static bool StartGeneration(const CVillager& v, i32 iChildSlot);
     static bool StartNewGeneration(const CVillager& v);
     // Drops the oldest generation.

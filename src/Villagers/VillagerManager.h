@@ -84,6 +84,7 @@ public:
     static CVillager* RandomMovedOutMember();
 
     // Household-wide actions.
+
     // Every present villager's frame (the house scene's simulation tick).
     static void UpdateAll();
     // When at least iMinCount present living members (and one at least) lie
@@ -118,6 +119,7 @@ public:
     static bool ScareBirds();
 
     // Selection and touch.
+
     // Selects member iSlot (and no other).
     static void Select(i32 iSlot);
     // Clears every selected and carried mark and the selected villager.
