@@ -1,16 +1,113 @@
 #pragma once
 // One villager of the household (or a visitor, or the spare that answers
-// for a slot out of range).
+// for a slot out of range). Every villager lives in a slot of the villager
+// manager for the whole run, so references to it stay valid. The record
+// starts with the villager's plan: a villager is its own plan queue.
+//
+// Positions are world pixels of the 2048 x 2048 house; ages are age units
+// (20 are one shown year; a child is below 280, an elder from 1100). A
+// child is drawn smaller: its scale is 0.5 + age / 700, everybody else's 1.
+#include "House/WalkPath.h"
+#include "Villagers/AnimPlayer.h"
+#include "Villagers/BehaviorProfile.h"
+#include "Villagers/VillagerAttachment.h"
+#include "Villagers/VillagerIdentity.h"
+#include "Villagers/VillagerJob.h"
+#include "Villagers/VillagerKinds.h"
+#include "Villagers/VillagerLikes.h"
+#include "Villagers/VillagerPlans.h"
+#include "Villagers/VillagerStats.h"
 #include "core/vyoTypes.h"
 
-class CVillager {
+constexpr i32 Villager_c_iDoingSize = 40;
+constexpr i32 Villager_c_iMaxAttachments = 4;
+
+class CVillager : public CVillagerPlans {
 public:
     // Room for a first name and its terminator.
-    static constexpr i32 c_iNameSize = 28;
+    static constexpr i32 c_iNameSize = VillagerIdentity_c_iNameSize;
 
     // The first name; "" when the slot holds nobody.
-    const char* GetFirstName() const { return m_szFirstName; }
+    const char* GetFirstName() const { return m_sIdentity.m_szName; }
 
-private:
-    char m_szFirstName[c_iNameSize] = {};
+    // Starts behaviour iBehavior with the argument block pBlock and counts
+    // it. A household member may start the reaction to one of the house's
+    // problems instead while that problem is on; the behaviour's script then
+    // fills the plan. False when the behaviour has no script.
+    bool SetBehavior(i32 iBehavior, const i32* pBlock);
+    // Puts iKind (eCarrying) into the hands, or with -1 puts the held object
+    // down; false, changing nothing, when the collectables refuse the kind.
+    bool HoldItem(i32 iKind);
+    // Leaves home for good, keeping the slot and the record.
+    void MoveOut();
+    // The number of 12000-second game-time periods (at least 1) since the
+    // villager moved out; 0 while it lives at home.
+    i32 AwayPeriods() const;
+
+    // The feet: position + (28, 81) times the child scale.
+    vyoPoint FeetPos() const;
+    // Moves the villager so that its feet stand on pt.
+    void SetFeetPos(vyoPoint pt);
+    // The touch and draw box from the position: 56 x 91 times the child
+    // scale, as (width, height).
+    vyoPoint Size() const;
+    f32 Scale() const;
+
+    // The player lifts the villager (it drops what it holds, but not the
+    // belly, and its plan is cleared) / puts it down again.
+    void PickUp();
+    void Drop();
+    // The villager's voice: a child's, a woman's or a man's "oh" chosen by
+    // the voice seed / played once.
+    i32 VoiceSound() const;
+    void PlayVoice();
+    // Whether the villager holds one of the seat reservations 1-7.
+    bool HoldsReservedSpot() const;
+
+    // The villager outside the world: its head with a changing expression
+    // over the portrait body at pt (bNewExpression picks a new one) / its
+    // head at (x, y), or with bHeadAtPoint false its body's anchor there,
+    // optionally over the standing body and its shadow.
+    void DrawPortrait(vyoPoint pt, bool bNewExpression);
+    void DrawFace(i32 x, i32 y, bool bHeadAtPoint, bool bWithBody, f32 fScale);
+
+    CVillagerIdentity m_sIdentity;
+    CVillagerStats m_sStats;
+    CVillagerJob m_sJob;
+    CAnimPlayer m_sAnim;
+    CBehaviorProfile m_sProfiles[BehaviorProfile_c_iNumProfiles];
+    i32 m_iId = 0; // the slot 0..36
+    // The slot of this villager's farewell copy (-1 none), and whether this
+    // villager is such a copy (never saved as in use).
+    i32 m_iCopyId = -1;
+    bool m_bIsCopy = false;
+    i32 m_iX = 0; // top-left of the sprite box
+    i32 m_iY = 0;
+    // The motion vector and its fractions, in 1/100 pixel per frame.
+    i32 m_iDx = 0;
+    i32 m_iDy = 0;
+    i32 m_iSubX = 0;
+    i32 m_iSubY = 0;
+    i32 m_iStepPhase = 0; // frame counter of the jump, dive, climb and embrace steps
+    i32 m_eAnimFrame = 0; // the body cel shown, 0..56
+    i32 m_iHeight = 0; // pixels above the ground
+    i32 m_iClimbDir = 0;
+    i32 m_iDrawLayer = 6;
+    bool m_bInUse = false;
+    bool m_bSelected = false;
+    bool m_bCarried = false; // in the player's hand
+    bool m_bMovedOut = false;
+    i32 m_iMovedOutTime = 0; // game-clock time of moving out
+    i32 m_iHeadPose = 0; // 0..7; 0..3 are the facings (eDirection)
+    i32 m_iHeadFrame = 0;
+    i32 m_iPose = 0; // the pose-table id held; 4 is not drawn
+    i32 m_eCarrying = eCarrying_Nothing;
+    i32 m_eBehavior = 0; // the behaviour started last
+    i32 m_iBehaviorCount = 0; // one more at every SetBehavior
+    char m_szDoing[Villager_c_iDoingSize] = {};
+    CAttachmentSlot m_sAttachments[Villager_c_iMaxAttachments];
+    i32 m_iNumAttachments = 0;
+    CVillagerLikes m_sLikes;
+    CVillagerDislikes m_sDislikes;
+    CWalkPath m_sPath;
 };

@@ -1,0 +1,4 @@
+// No smoke emitters yet.
+#include "Villagers/Smoke.h"
+
+void CSmoke::Update() {}

@@ -1,0 +1,2 @@
+// Compiles on its own: the header brings everything it uses.
+#include "Villagers/Villager.h"
