@@ -1,2 +1,0 @@
-// Compiles on its own: the header brings everything it uses.
-#include "Villagers/VillagerManager.h"
