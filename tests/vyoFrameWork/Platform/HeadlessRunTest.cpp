@@ -38,9 +38,8 @@ protected:
 
     std::string Journal() const { return m_folders.ReadFile("clients.jsonl"); }
 
-    // Waits until the client journal holds the text (the log is buffered
-    // until the program ends; the journal is written line by line) or the
-    // program has ended. The limit only keeps a broken build from hanging
+    // Waits until the client journal holds the text or the program has
+    // ended. The limit only keeps a broken build from hanging
     // the test run.
     bool WaitForJournal(pid_t pid, const std::string& text)
     {
