@@ -146,7 +146,8 @@ void CAppShell::Draw()
         m_parts.pGame->Draw();
     m_parts.pRenderer->EndFrame();
     pView->Present();
-    ++m_iDrawnFrames;
+    if (++m_iDrawnFrames == 1)
+        vyoLog::Instance()->Write("First frame drawn at tick %u", GetTickMs());
 }
 
 void CAppShell::SetVisible(bool bVisible)

@@ -85,7 +85,19 @@ bool CPlatformApp::RunOnce(CAppShell& shell, const vyoAppOptions& options)
     if (m_bQuit)
         return false;
     shell.RunTimers();
+    TapWhenDue(shell, options);
     return !(options.iMaxFrames > 0 && shell.GetDrawnFrames() >= options.iMaxFrames);
+}
+
+void CPlatformApp::TapWhenDue(CAppShell& shell, const vyoAppOptions& options)
+{
+    if (m_bTapped || options.iTapAfterFrames <= 0 || shell.GetDrawnFrames() < options.iTapAfterFrames)
+        return;
+    m_bTapped = true;
+    i32 w = 0, h = 0;
+    GetFrameSize(w, h);
+    shell.PointerDown(w / 2, h / 2);
+    shell.PointerUp(w / 2, h / 2);
 }
 
 void CPlatformApp::HandleEvent(CAppShell& shell, const SDL_Event& ev)

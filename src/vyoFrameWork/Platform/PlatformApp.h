@@ -16,6 +16,10 @@ union SDL_Event;
 struct vyoAppOptions {
     // Quit after this many drawn frames (0: run until closed).
     i32 iMaxFrames = 0;
+    // Tap the middle of the window once, after this many drawn frames (0:
+    // never), so that a headless run gets past a screen that waits for a
+    // touch.
+    i32 iTapAfterFrames = 0;
 };
 
 class CPlatformApp : public IShellView {
@@ -52,6 +56,7 @@ private:
     void HandleWindowEvent(CAppShell& shell, const SDL_Event& ev);
     void HandlePointerEvent(CAppShell& shell, const SDL_Event& ev);
     void HandleKeyEvent(CAppShell& shell, const SDL_Event& ev);
+    void TapWhenDue(CAppShell& shell, const vyoAppOptions& options);
 
     CPlatformWindow m_window;
     bool m_bSdlStarted = false;
@@ -60,4 +65,5 @@ private:
     bool m_bFingerDown = false;
     i64 m_iFinger = 0;
     bool m_bQuit = false;
+    bool m_bTapped = false;
 };
