@@ -9,6 +9,7 @@
 // window, SIGTERM and SIGINT terminate; the signal handler only sets a flag
 // that the loop acts on. F12 raises a memory warning (for testing).
 #include "Platform/AppShell.h"
+#include "Platform/EventWait.h"
 #include "Platform/PlatformWindow.h"
 
 union SDL_Event;
@@ -52,6 +53,9 @@ private:
     // Waits for the next event or timer, handles what came; false once the
     // program is to end.
     bool RunOnce(CAppShell& shell, const vyoAppOptions& options);
+    // The next event, waiting at most uWaitMs for it (see EventWait.h);
+    // false when none came.
+    bool WaitForEvent(SDL_Event& ev, u32 uWaitMs);
     void HandleEvent(CAppShell& shell, const SDL_Event& ev);
     void HandleWindowEvent(CAppShell& shell, const SDL_Event& ev);
     void HandlePointerEvent(CAppShell& shell, const SDL_Event& ev);
@@ -66,4 +70,5 @@ private:
     i64 m_iFinger = 0;
     bool m_bQuit = false;
     bool m_bTapped = false;
+    eEventWait m_eEventWait = eEventWait_Slices;
 };
