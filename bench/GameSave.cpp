@@ -1,10 +1,7 @@
 // A full save and a full load of the game record, each with its file write
-// or read in a temporary documents folder, and one update of the running
-// game in the house.
+// or read in a temporary documents folder.
 #include "Game/GameStats.h"
-#include "Game/theGame.h"
 #include "Game/theGameState.h"
-#include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include <benchmark/benchmark.h>
 
@@ -62,27 +59,6 @@ void BM_LoadGameRecord(benchmark::State& state)
     theGameState::Destroy();
 }
 BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
-
-// The tick stands still, so no autosave falls into the measurement.
-void BM_GameUpdateInTheHouse(benchmark::State& state)
-{
-    TempFolders folders;
-    FakeTime time;
-    theGameState::Destroy();
-    theGameState::Instance();
-    theGame* pGame = new theGame();
-    pGame->Start();
-    for (i32 i = 0; i < theGame::c_iLoadingComplete; ++i)
-        pGame->Update();
-    CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
-    theGameState::Instance()->SwitchScene(eScene_Main);
-    pGame->Update();
-    for (auto _ : state)
-        pGame->Update();
-    pGame->Shutdown();
-    delete pGame;
-}
-BENCHMARK(BM_GameUpdateInTheHouse);
 
 } // namespace
 

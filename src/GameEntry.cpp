@@ -58,17 +58,21 @@ private:
     theGame* m_pGame = nullptr;
 };
 
-// "--frames N": quit after N drawn frames. Anything else is ignored.
+// "--frames N": quit after N drawn frames; "--tap N": tap the middle of the
+// window after N drawn frames. Anything else is ignored.
 vyoAppOptions ParseOptions(int argc, char** argv)
 {
     vyoAppOptions options;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") != 0)
+        i32* pValue = std::strcmp(argv[i], "--frames") == 0 ? &options.iMaxFrames
+                      : std::strcmp(argv[i], "--tap") == 0  ? &options.iTapAfterFrames
+                                                            : nullptr;
+        if (!pValue)
             continue;
         char* pEnd = nullptr;
         long n = std::strtol(argv[i + 1], &pEnd, 10);
         if (pEnd && *pEnd == '\0' && n > 0 && n < 1000000000L)
-            options.iMaxFrames = (i32)n;
+            *pValue = (i32)n;
     }
     return options;
 }

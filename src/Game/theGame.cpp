@@ -11,6 +11,7 @@
 #include "Utils/TextManager.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoLog.h"
+#include "core/vyoTime.h"
 #include "graphics/vyoGraphics.h"
 #include "sound/vyoSoundFx.h"
 #include "sound/vyoSoundTrack.h"
@@ -94,8 +95,17 @@ void theGame::ActivateCurrentScene() { ActivateScene(false); }
 
 void theGame::Draw()
 {
-    if (vyoScene* pScene = ActivateScene(true))
-        pScene->DoDraw();
+    vyoScene* pScene = ActivateScene(true);
+    if (!pScene)
+        return;
+    // The moment each scene comes on screen is in the log, with the tick:
+    // start-up timing reads it, and a crash log shows where the player was.
+    const i32 iScene = m_pGameState->GetSceneId();
+    if (iScene != m_iDrawnScene) {
+        m_iDrawnScene = iScene;
+        vyoLog::Instance()->Write("Scene %d shown at tick %u", iScene, GetTickMs());
+    }
+    pScene->DoDraw();
 }
 
 vyoScene* theGame::ActivateScene(bool bFirstUse)

@@ -61,4 +61,5 @@ private:
     // until the first update of a game in progress arms it.
     u32 m_uNextMinuteMark = 0;
     i32 m_iUpdates = 0;
+    i32 m_iDrawnScene = -1; // the scene of the last frame drawn
 };

@@ -2,10 +2,12 @@
 #include "graphics/vyoAtlasIndex.h"
 #include "graphics/vyoTexturePages.h"
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace atlas {
 
@@ -94,6 +96,33 @@ void PackGroup(std::vector<const StagedImage*> images, uint32_t flags, std::vect
 }
 
 } // namespace
+
+std::string MatchKey(const std::string& name)
+{
+    std::string key = name.substr(0, name.size() > 4 ? name.size() - 4 : name.size());
+    for (char& c : key)
+        c = (char)std::tolower((unsigned char)c);
+    return key + '#' + std::to_string(name.size());
+}
+
+std::vector<std::string> KeepPermanentOnly(std::vector<StagedImage>& images, const std::vector<std::string>& permanent)
+{
+    std::set<std::string> unmatched;
+    for (const std::string& name : permanent)
+        unmatched.insert(MatchKey(name));
+    const std::set<std::string> listed = unmatched;
+    for (StagedImage& img : images) {
+        const std::string key = MatchKey(img.name);
+        if (!listed.count(key))
+            img.flags |= Staged_OnDemand;
+        unmatched.erase(key);
+    }
+    std::vector<std::string> missing;
+    for (const std::string& name : permanent)
+        if (unmatched.count(MatchKey(name)))
+            missing.push_back(name);
+    return missing;
+}
 
 std::string EntryName(const std::string& staged)
 {

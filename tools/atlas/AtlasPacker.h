@@ -48,6 +48,15 @@ constexpr int c_iMaxPageSize = 2048;
 constexpr int c_iPadding = 1;       // border pixels repeated around each image
 constexpr int c_iMaxNameLength = 48; // an index entry's name field
 
+// The key under which the game finds an entry name: its length and all but
+// the last four characters, ignoring case. Names with the same key shadow
+// each other.
+std::string MatchKey(const std::string& name);
+// Only the images named in permanent (as the game matches names) keep their
+// page loaded for the whole run; every other image goes to a page that
+// loads when it is first drawn. An image staged as on-demand stays so even
+// when named. Returns the names that matched no staged image.
+std::vector<std::string> KeepPermanentOnly(std::vector<StagedImage>& images, const std::vector<std::string>& permanent);
 // Reads one staged ".khi" file; false (with a reason) when it is malformed.
 bool ReadKhi(const std::string& path, StagedImage& out, std::string& reason);
 // The entry name the game will look up for a staged name.

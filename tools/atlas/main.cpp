@@ -4,10 +4,10 @@
 // was written.
 #include "atlas/AtlasPacker.h"
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -16,6 +16,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int c_iMaxPages = 370;
+
+// What the title menu and the loading scene draw: only these pages are
+// loaded before the first frame and kept.
+const char* const c_aPermanentEntries[] = {
+#include "atlas/PermanentEntries.inc"
+};
 
 std::vector<fs::path> StagedFiles(const fs::path& root)
 {
@@ -48,16 +54,6 @@ std::string ReadText(const fs::path& p)
     return s.str();
 }
 
-// The game finds an entry by length and by all but the last four characters,
-// ignoring case: two staged names alike in that way would shadow each other.
-std::string MatchKey(const std::string& name)
-{
-    std::string key = name.substr(0, name.size() > 4 ? name.size() - 4 : name.size());
-    for (char& c : key)
-        c = (char)std::tolower((unsigned char)c);
-    return key + '#' + std::to_string(name.size());
-}
-
 std::vector<atlas::StagedImage> ReadStaged(const std::vector<fs::path>& files)
 {
     std::vector<atlas::StagedImage> images;
@@ -69,7 +65,7 @@ std::vector<atlas::StagedImage> ReadStaged(const std::vector<fs::path>& files)
             std::fprintf(stderr, "atlas: skipping %s: %s\n", f.c_str(), reason.c_str());
             continue;
         }
-        if (!seen.insert(MatchKey(img.name)).second) {
+        if (!seen.insert(atlas::MatchKey(img.name)).second) {
             std::fprintf(stderr, "atlas: skipping %s: entry \"%s\" is already staged\n", f.c_str(), img.name.c_str());
             continue;
         }
@@ -113,7 +109,10 @@ int main(int argc, char** argv)
         std::printf("atlas: %zu staged images, pages up to date\n", files.size());
         return 0;
     }
-    const std::vector<atlas::StagedImage> images = ReadStaged(files);
+    std::vector<atlas::StagedImage> images = ReadStaged(files);
+    const std::vector<std::string> permanent(std::begin(c_aPermanentEntries), std::end(c_aPermanentEntries));
+    for (const std::string& name : atlas::KeepPermanentOnly(images, permanent))
+        std::fprintf(stderr, "atlas: permanent entry \"%s\" is not staged\n", name.c_str());
     std::vector<std::string> skipped;
     std::vector<atlas::Page> pages = atlas::PackPages(images, skipped);
     for (const std::string& name : skipped)

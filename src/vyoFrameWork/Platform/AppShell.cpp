@@ -33,7 +33,8 @@ bool CAppShell::Launch()
         return false;
     m_parts.pView->Show();
     m_updateTimer.SetInterval(c_fFrameInterval, m_clock.Now());
-    m_updateTimer.Start(m_clock.Now());
+    // The launch took long enough: the first update runs at once.
+    m_updateTimer.StartNow(m_clock.Now());
     m_parts.clients.pRatePrompt->AppLaunched(false);
     m_bLaunched = true;
     // The draw timer waits for the first activation.
@@ -146,7 +147,8 @@ void CAppShell::Draw()
         m_parts.pGame->Draw();
     m_parts.pRenderer->EndFrame();
     pView->Present();
-    ++m_iDrawnFrames;
+    if (++m_iDrawnFrames == 1)
+        vyoLog::Instance()->Write("First frame drawn at tick %u", GetTickMs());
 }
 
 void CAppShell::SetVisible(bool bVisible)
@@ -184,7 +186,8 @@ void CAppShell::BecomeActive()
     m_drawTimer.SetInterval(c_fFrameInterval, m_clock.Now());
     m_parts.pAudio->ResumeAll();
     m_parts.pAnalytics->UnpauseGame();
-    m_drawTimer.Start(m_clock.Now());
+    // The window shows a frame at once instead of one interval later.
+    m_drawTimer.StartNow(m_clock.Now());
     if (m_iResumeCount >= 2)
         m_parts.pAnalytics->SetMessageTag("resume");
     ++m_iResumeCount;

@@ -1,4 +1,5 @@
 #include "Platform/PlatformApp.h"
+#include "Platform/EventWait.h"
 #include "Platform/PlatformPaths.h"
 #include "core/vyoLog.h"
 #include <SDL2/SDL.h>
@@ -51,6 +52,7 @@ bool CPlatformApp::StartSdl()
         return false;
     }
     m_bSdlStarted = true;
+    m_eEventWait = EventWaitFor(SDL_GetCurrentVideoDriver());
     return true;
 }
 
@@ -79,8 +81,7 @@ int CPlatformApp::Run(CAppShell& shell, const vyoAppOptions& options)
 bool CPlatformApp::RunOnce(CAppShell& shell, const vyoAppOptions& options)
 {
     SDL_Event ev;
-    u32 uWait = shell.WaitMs();
-    bool bGot = uWait > 0 ? SDL_WaitEventTimeout(&ev, (int)uWait) != 0 : SDL_PollEvent(&ev) != 0;
+    bool bGot = WaitForEvent(ev, shell.WaitMs());
     while (bGot && !m_bQuit) {
         HandleEvent(shell, ev);
         bGot = SDL_PollEvent(&ev) != 0;
@@ -90,7 +91,32 @@ bool CPlatformApp::RunOnce(CAppShell& shell, const vyoAppOptions& options)
     if (m_bQuit)
         return false;
     shell.RunTimers();
+    TapWhenDue(shell, options);
     return !(options.iMaxFrames > 0 && shell.GetDrawnFrames() >= options.iMaxFrames);
+}
+
+bool CPlatformApp::WaitForEvent(SDL_Event& ev, u32 uWaitMs)
+{
+    if (uWaitMs == 0)
+        return SDL_PollEvent(&ev) != 0;
+    if (m_eEventWait == eEventWait_Driver)
+        return SDL_WaitEventTimeout(&ev, (int)uWaitMs) != 0;
+    // SDL would look for events once a millisecond here.
+    if (SDL_PollEvent(&ev))
+        return true;
+    SDL_Delay(EventWaitSleepMs(m_eEventWait, uWaitMs));
+    return SDL_PollEvent(&ev) != 0;
+}
+
+void CPlatformApp::TapWhenDue(CAppShell& shell, const vyoAppOptions& options)
+{
+    if (m_bTapped || options.iTapAfterFrames <= 0 || shell.GetDrawnFrames() < options.iTapAfterFrames)
+        return;
+    m_bTapped = true;
+    i32 w = 0, h = 0;
+    GetFrameSize(w, h);
+    shell.PointerDown(w / 2, h / 2);
+    shell.PointerUp(w / 2, h / 2);
 }
 
 void CPlatformApp::HandleEvent(CAppShell& shell, const SDL_Event& ev)

@@ -9,6 +9,7 @@
 // window, SIGTERM and SIGINT terminate; the signal handler only sets a flag
 // that the loop acts on. F12 raises a memory warning (for testing).
 #include "Platform/AppShell.h"
+#include "Platform/EventWait.h"
 #include "Platform/PlatformWindow.h"
 
 union SDL_Event;
@@ -16,6 +17,10 @@ union SDL_Event;
 struct vyoAppOptions {
     // Quit after this many drawn frames (0: run until closed).
     i32 iMaxFrames = 0;
+    // Tap the middle of the window once, after this many drawn frames (0:
+    // never), so that a headless run gets past a screen that waits for a
+    // touch.
+    i32 iTapAfterFrames = 0;
 };
 
 class CPlatformApp : public IShellView {
@@ -49,10 +54,14 @@ private:
     // Waits for the next event or timer, handles what came; false once the
     // program is to end.
     bool RunOnce(CAppShell& shell, const vyoAppOptions& options);
+    // The next event, waiting at most uWaitMs for it (see EventWait.h);
+    // false when none came.
+    bool WaitForEvent(SDL_Event& ev, u32 uWaitMs);
     void HandleEvent(CAppShell& shell, const SDL_Event& ev);
     void HandleWindowEvent(CAppShell& shell, const SDL_Event& ev);
     void HandlePointerEvent(CAppShell& shell, const SDL_Event& ev);
     void HandleKeyEvent(CAppShell& shell, const SDL_Event& ev);
+    void TapWhenDue(CAppShell& shell, const vyoAppOptions& options);
 
     CPlatformWindow m_window;
     bool m_bSdlStarted = false;
@@ -61,4 +70,6 @@ private:
     bool m_bFingerDown = false;
     i64 m_iFinger = 0;
     bool m_bQuit = false;
+    bool m_bTapped = false;
+    eEventWait m_eEventWait = eEventWait_Slices;
 };

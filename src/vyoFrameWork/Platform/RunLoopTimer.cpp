@@ -15,6 +15,12 @@ void CRunLoopTimer::Start(u64 uNowUs)
     m_uDueUs = uNowUs + m_uIntervalUs;
 }
 
+void CRunLoopTimer::StartNow(u64 uNowUs)
+{
+    m_bRunning = true;
+    m_uDueUs = uNowUs;
+}
+
 bool CRunLoopTimer::TakeTick(u64 uNowUs)
 {
     if (!m_bRunning || uNowUs < m_uDueUs)

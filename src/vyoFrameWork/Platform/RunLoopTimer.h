@@ -12,6 +12,8 @@ public:
     f64 GetInterval() const { return (f64)m_uIntervalUs / 1e6; }
     // Schedules the first tick one interval from now.
     void Start(u64 uNowUs);
+    // Schedules the first tick for now: it is due at once.
+    void StartNow(u64 uNowUs);
     void Stop() { m_bRunning = false; }
     bool IsRunning() const { return m_bRunning; }
     // True when a tick is due; the next one is then scheduled. Ticks that

@@ -46,4 +46,7 @@ void vyoLog::Write(const char* szFormat, ...)
     std::vfprintf(m_pFile, szFormat, args);
     va_end(args);
     std::fputc('\n', m_pFile);
+    // Each line goes to the file at once: a crash or a kill must not take
+    // with it the lines that would explain it.
+    std::fflush(m_pFile);
 }

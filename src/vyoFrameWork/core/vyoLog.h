@@ -1,7 +1,8 @@
 #pragma once
 // The game's log, "vyoLog.txt" in the documents folder: truncated by the
 // first message of a run, one line per message behind the local time in the
-// 24-character calendar form and ": ".
+// 24-character calendar form and ": ". Every line is handed to the system as
+// it is written, so the file holds it even when the process dies.
 #include <cstdio>
 
 class vyoLog {

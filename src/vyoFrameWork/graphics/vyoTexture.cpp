@@ -2,7 +2,8 @@
 #include "graphics/vyoPvrtc.h"
 #include <GLES/gl.h>
 #include <cstdio>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -74,22 +75,25 @@ vyoTexture::vyoTexture(const char* szPath)
     std::FILE* f = szPath ? std::fopen(szPath, "rb") : nullptr;
     if (!f)
         return;
-    std::vector<u8> data;
+    // A page is up to 64 MiB: the buffer is left as it comes, since the
+    // read fills every byte of it (a short read discards it).
+    std::unique_ptr<u8[]> data;
+    size_t uLength = 0;
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long length = std::ftell(f);
         if (length > 0 && length <= c_lMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-            data.resize((size_t)length);
-            if (std::fread(data.data(), 1, data.size(), f) != data.size())
-                data.clear();
+            data.reset(new (std::nothrow) u8[(size_t)length]);
+            if (data && std::fread(data.get(), 1, (size_t)length, f) == (size_t)length)
+                uLength = (size_t)length;
         }
     }
     std::fclose(f);
     vyoPvrHeader header;
-    if (CheckPvr(data.data(), data.size(), &header) == ePvrCheck_Ok) {
+    if (CheckPvr(data.get(), uLength, &header) == ePvrCheck_Ok) {
         m_iWidth = (i32)header.width;
         m_iHeight = (i32)header.height;
     }
-    UploadPvr(data.data(), data.size(), m_uName, m_bOpaque);
+    UploadPvr(data.get(), uLength, m_uName, m_bOpaque);
 }
 
 vyoTexture::~vyoTexture()
@@ -163,20 +167,22 @@ bool vyoTexture::UploadPvr(const u8* pData, size_t uLength, u32& uName, bool& bO
     const FormatInfo* f = FindFormat(h.formatFlags);
     bOpaque = IsOpaqueFormat(h);
     const u8* pixels = pData + Pvr_c_uHeaderLength;
-    std::vector<u32> decoded;
+    // The decoder writes every pixel, so its buffer is not cleared first.
+    std::unique_ptr<u32[]> decoded;
     if (IsCompressed(*f)) {
         // Mesa has no PVRTC: decode it ourselves and upload RGBA 8888.
-        decoded.resize((size_t)h.width * h.height);
-        if (!PvrtcDecode(pixels, h.dataSize, (i32)h.width, (i32)h.height, f->code == ePvrFormat_PVRTC2, decoded.data()))
+        decoded.reset(new (std::nothrow) u32[(size_t)h.width * h.height]);
+        if (!decoded ||
+            !PvrtcDecode(pixels, h.dataSize, (i32)h.width, (i32)h.height, f->code == ePvrFormat_PVRTC2, decoded.get()))
             return false;
-        pixels = (const u8*)decoded.data();
+        pixels = (const u8*)decoded.get();
     }
     // Decoded rows are tightly packed 4-byte pixels; a one-pixel-wide image
     // at 8-byte alignment would be read past its end.
     // An error left over from earlier drawing must not be taken for ours.
     while (glGetError() != GL_NO_ERROR) {
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, decoded.empty() ? (GLint)c_uUnpackAlignment : 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, decoded ? 4 : (GLint)c_uUnpackAlignment);
     glGenTextures(1, &uName);
     glBindTexture(GL_TEXTURE_2D, uName);
     if (glGetError() != GL_NO_ERROR)

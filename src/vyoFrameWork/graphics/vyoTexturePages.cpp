@@ -1,12 +1,12 @@
 #include "graphics/vyoTexturePages.h"
 #include "graphics/vyoAtlasIndex.h"
+#include "graphics/vyoAtlasNameIndex.h"
 #include "Platform/PlatformPaths.h"
 #include "core/vyoLog.h"
 #include "core/vyoResourcePaths.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
 #include "graphics/vyoTexture.h"
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -108,19 +108,6 @@ bool NormaliseRequest(const char* szName, char (&out)[TexturePages_c_iMaxRequest
     for (char* p = out; *p; ++p)
         if (*p == ' ' || *p == '-')
             *p = '_';
-    return true;
-}
-
-// Same length, and equal ignoring case except for the last four characters
-// (the extension), so "chair.png" finds "CHAIR.jpg".
-bool NameMatches(const char* szEntry, const char* szRequest, size_t uRequestLength)
-{
-    if (std::strlen(szEntry) != uRequestLength)
-        return false;
-    const size_t n = uRequestLength > 4 ? uRequestLength - 4 : uRequestLength;
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower((unsigned char)szEntry[i]) != std::tolower((unsigned char)szRequest[i]))
-            return false;
     return true;
 }
 
@@ -231,7 +218,7 @@ vyoAtlasEntry* FindNormalised(vyoTexturePage& page, const char* szRequest)
 {
     const size_t len = std::strlen(szRequest);
     for (i32 i = 0; i < page.GetEntryCount(); ++i)
-        if (NameMatches(page.GetEntry(i)->name, szRequest, len))
+        if (AtlasNameMatches(page.GetEntry(i)->name, szRequest, len))
             return page.GetEntry(i);
     return nullptr;
 }
@@ -260,6 +247,7 @@ struct PageManager {
     i32 pageCount = 0;
     ResidencySlot slots[TexturePages_c_iMaxSlots];
     i32 slotCount = TexturePages_c_iMaxSlots;
+    vyoAtlasNameIndex names;
 };
 
 PageManager g_manager;
@@ -321,6 +309,9 @@ void vyoTexturePages::LoadIndexes()
         g_manager.pages[n] = std::move(page);
         g_manager.pageCount = n + 1;
     }
+    // Without room for the name index, lookups walk the pages instead.
+    if (!g_manager.names.Build(g_manager.pages, g_manager.pageCount))
+        vyoLog::Instance()->Write("Texture pages: no memory for the name index");
 }
 
 vyoAtlasEntry* vyoTexturePages::FindEntry(const char* szName)
@@ -331,6 +322,8 @@ vyoAtlasEntry* vyoTexturePages::FindEntry(const char* szName)
         vyoLog::Instance()->Write("Texture pages: image name too long: %.40s...", szName ? szName : "");
         return nullptr;
     }
+    if (g_manager.names.IsBuilt())
+        return g_manager.names.Find(request);
     for (i32 n = 0; n < g_manager.pageCount; ++n)
         if (vyoAtlasEntry* e = FindNormalised(*g_manager.pages[n], request))
             return e;
@@ -408,6 +401,7 @@ void vyoTexturePages::Shutdown()
 {
     for (ResidencySlot& s : g_manager.slots)
         s = ResidencySlot();
+    g_manager.names.Clear();
     for (auto& page : g_manager.pages)
         page.reset();
     g_manager.pageCount = 0;

@@ -204,6 +204,30 @@ TEST_F(AppShellTest, DialogStopsTheGameUpdate)
     }));
 }
 
+TEST_F(AppShellTest, TheFirstUpdateAndTheFirstFrameComeAtOnce)
+{
+    m_rig.shell.Launch();
+    EXPECT_EQ(m_rig.shell.WaitMs(), 0u);
+    m_rig.shell.SetVisible(true);
+    size_t n = m_rig.log.calls.size();
+    m_rig.shell.RunTimers();
+    EXPECT_EQ(m_rig.log.Count("game.Update"), 1);
+    EXPECT_EQ(m_rig.shell.GetDrawnFrames(), 1);
+    EXPECT_EQ(m_rig.log.Since(n).front(), "game.Update") << "the update comes first";
+    EXPECT_GE(m_rig.shell.WaitMs(), 33u);
+    m_time.AdvanceTick(34);
+    m_rig.shell.RunTimers();
+    EXPECT_EQ(m_rig.log.Count("game.Update"), 2);
+    EXPECT_EQ(m_rig.shell.GetDrawnFrames(), 2);
+    // Back from the background, the window is drawn at once as well.
+    m_rig.shell.SetVisible(false);
+    m_time.AdvanceTick(5000);
+    m_rig.shell.RunTimers();
+    m_rig.shell.SetVisible(true);
+    m_rig.shell.RunTimers();
+    EXPECT_EQ(m_rig.shell.GetDrawnFrames(), 3);
+}
+
 TEST_F(AppShellTest, TimersUpdateAlwaysAndDrawOnlyWhileActive)
 {
     m_rig.Start();

@@ -1,5 +1,6 @@
 // Runs the real program on the offscreen video driver and ends it the way
 // a desktop session does.
+#include "Game/theGameState.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
 #include <chrono>
@@ -69,9 +70,8 @@ protected:
 
     std::string Journal() const { return m_folders.ReadFile("clients.jsonl"); }
 
-    // Waits until the client journal holds the text (the log is buffered
-    // until the program ends; the journal is written line by line) or the
-    // program has ended. The limit only keeps a broken build from hanging
+    // Waits until the client journal holds the text or the program has
+    // ended. The limit only keeps a broken build from hanging
     // the test run.
     bool WaitForJournal(pid_t pid, const std::string& text)
     {
@@ -163,4 +163,22 @@ TEST_F(HeadlessRunTest, AFolderThatDoesNotFitStopsTheStart)
         EXPECT_EQ(Log().find(c.message) != std::string::npos, c.bLogged) << Log();
         EXPECT_EQ(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
     }
+}
+
+TEST_F(HeadlessRunTest, TapOptionTakesTheTitleMenuIntoTheHouse)
+{
+    // The title menu is up within about a second (30 frames); a touch there
+    // enters the house, and the log notes each scene as it comes on screen.
+    pid_t pid = Spawn({"--tap", "60", "--frames", "70"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0);
+    const std::string log = Log();
+    const size_t first = log.find("First frame drawn at tick ");
+    const size_t menu = log.find("Scene " + std::to_string(eScene_Menu) + " shown at tick ");
+    const size_t house = log.find("Scene " + std::to_string(eScene_Main) + " shown at tick ");
+    ASSERT_NE(first, std::string::npos) << log;
+    ASSERT_NE(menu, std::string::npos) << log;
+    ASSERT_NE(house, std::string::npos) << log;
+    EXPECT_LT(first, menu);
+    EXPECT_LT(menu, house);
 }

@@ -20,6 +20,17 @@ TEST(RunLoopTimer, TicksOncePerIntervalAndDropsMissedTicks)
     EXPECT_EQ(timer.TimeUntilTick(1250000, 7), 7u);
 }
 
+TEST(RunLoopTimer, StartedNowTheFirstTickIsDueAtOnce)
+{
+    CRunLoopTimer timer;
+    timer.SetInterval(0.1, 0);
+    timer.StartNow(500000);
+    EXPECT_EQ(timer.TimeUntilTick(500000, 1000000), 0u);
+    EXPECT_TRUE(timer.TakeTick(500000));
+    EXPECT_FALSE(timer.TakeTick(599999));
+    EXPECT_TRUE(timer.TakeTick(600000));
+}
+
 TEST(RunLoopTimer, NewIntervalRestartsARunningTimer)
 {
     CRunLoopTimer timer;

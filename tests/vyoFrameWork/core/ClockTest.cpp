@@ -4,8 +4,11 @@
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +89,26 @@ TEST(LogTest, MessagesAreDroppedWhileTheFileCannotBeOpened)
     const std::string text = folders.ReadFile("vyoLog.txt");
     EXPECT_NE(text.find("kept"), std::string::npos);
     EXPECT_EQ(text.find("lost"), std::string::npos);
+}
+
+TEST(LogTest, LinesWrittenBeforeAKillAreInTheFile)
+{
+    TempFolders folders;
+    vyoLog::Destroy();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The child dies the hardest way, with the log still open.
+        vyoLog::Instance()->SetTimestamps(false);
+        for (int i = 1; i <= 3; ++i)
+            vyoLog::Instance()->Write("line %d", i);
+        std::raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    EXPECT_EQ(folders.ReadFile("vyoLog.txt"), "line 1\nline 2\nline 3\n");
 }
 
 } // namespace

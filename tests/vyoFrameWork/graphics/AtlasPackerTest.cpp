@@ -81,6 +81,41 @@ TEST(AtlasPacker, PagesKeepTheStagedKinds)
     EXPECT_EQ(a, b) << "images of one kind share a page";
 }
 
+TEST(AtlasPacker, OnlyListedImagesKeepAPermanentPage)
+{
+    std::vector<StagedImage> images = {
+        Image("fonts/Segoe24.png", 64, 16, 0),
+        Image("TITLE.jpg", 40, 30, Staged_Opaque),        // listed as "title.png"
+        Image("chair.png", 20, 20, 0),                    // not listed
+        Image("stays_away.png", 20, 20, Staged_OnDemand), // listed, but staged on-demand
+        Image("MapX0Y0.jpg", 64, 64, Staged_OwnPage | Staged_Opaque),
+    };
+    const std::vector<std::string> missing =
+        KeepPermanentOnly(images, {"Segoe24.png", "title.png", "stays_away.png", "gone.png"});
+    EXPECT_EQ(missing, std::vector<std::string>{"gone.png"});
+    struct Expect {
+        const char* name;
+        bool onDemand;
+    } expected[] = {
+        {"Segoe24.png", false}, {"TITLE.jpg", false}, {"chair.png", true}, {"stays_away.png", true}, {"MapX0Y0.jpg", true},
+    };
+    std::vector<std::string> skipped;
+    const std::vector<Page> pages = PackPages(images, skipped);
+    for (const Expect& e : expected) {
+        const Page* page = nullptr;
+        ASSERT_NE(Find(pages, e.name, &page), nullptr) << e.name;
+        vyoTexturePage read(0);
+        const std::vector<uint8_t> index = MakeIndex(*page);
+        ASSERT_TRUE(read.ParseIndex(index.data(), index.size())) << e.name;
+        EXPECT_EQ(read.IsOnDemand(), e.onDemand) << e.name;
+    }
+    const Page* a = nullptr;
+    const Page* b = nullptr;
+    Find(pages, "Segoe24.png", &a);
+    Find(pages, "chair.png", &b);
+    EXPECT_NE(a, b) << "a permanent page holds only what is listed";
+}
+
 TEST(AtlasPacker, ManyImagesFillSeveralPagesWithoutOverlap)
 {
     std::vector<StagedImage> images;

@@ -5,8 +5,10 @@
 #include "graphics/vyoTexturePages.h"
 #include "support/FakeTime.h"
 #include "support/GLTestContext.h"
+#include "support/ScopedBundle.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -17,6 +19,39 @@ namespace {
 using atlas::PvrFormat;
 
 constexpr u32 c_uWhite = 0xFFFFFFFF;
+
+// The answer of a walk over the pages in page and entry order, which the
+// name index must give too.
+vyoAtlasEntry* WalkPages(const char* szName)
+{
+    for (i32 p = 0; p < vyoTexturePages::GetPageCount(); ++p)
+        if (vyoAtlasEntry* e = vyoTexturePages::GetPage(p)->FindEntry(szName))
+            return e;
+    return nullptr;
+}
+
+// Every name as it stands and as callers may spell it: another case, another
+// extension, behind a folder, with spaces; and names that must find nothing.
+std::vector<std::string> Spellings(const std::vector<std::string>& names)
+{
+    std::vector<std::string> out = {"", "x", "missing.png", "Folder/missing.png", std::string(48, 'm')};
+    for (const std::string& n : names) {
+        std::string upper = n, spaced = n, other = n;
+        std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+        std::replace(spaced.begin(), spaced.end(), '_', ' ');
+        if (other.size() > 4)
+            other.replace(other.size() - 4, 4, ".xyz");
+        for (const std::string& v : {n, upper, spaced, other, "Folder/" + n, n + "x", n.substr(1)})
+            out.push_back(v);
+    }
+    return out;
+}
+
+void ExpectIndexAnswersAsTheWalk(const std::vector<std::string>& names)
+{
+    for (const std::string& req : Spellings(names))
+        EXPECT_EQ(vyoTexturePages::FindEntry(req.c_str()), WalkPages(req.c_str())) << '"' << req << '"';
+}
 
 class AtlasPages : public GLTestContext {
 protected:
@@ -117,6 +152,27 @@ TEST_F(AtlasPages, NamesMatchWithoutFolderCaseOrExtension)
     }
     EXPECT_EQ(vyoTexturePages::FindEntry(std::string(100, 'a').c_str()), nullptr);
     EXPECT_EQ(vyoTexturePages::FindEntry(nullptr), nullptr);
+}
+
+TEST_F(AtlasPages, AlikeNamesFindTheFirstInPageAndEntryOrder)
+{
+    IndexBuilder p0, p1;
+    p0.Header(0, 64, 3).Entry("dup.png", 0, 0, 0, 8, 8, 8, 8).Entry("DUP.jpg", 0, 8, 0, 8, 8, 8, 8);
+    p0.Entry("ab", 0, 16, 0, 8, 8, 8, 8);
+    p1.Header(0, 64, 4).Entry("Dup.bmp", 0, 0, 0, 8, 8, 8, 8).Entry("AB", 0, 8, 0, 8, 8, 8, 8);
+    p1.Entry("later.png", 0, 16, 0, 8, 8, 8, 8).Entry("LATER.gif", 0, 24, 0, 8, 8, 8, 8);
+    WriteIndex(0, p0);
+    WriteIndex(1, p1);
+    m_bundle.WriteTexture(0, 64, PvrFormat::RGBA8888, c_uWhite);
+    m_bundle.WriteTexture(1, 64, PvrFormat::RGBA8888, c_uWhite);
+    vyoTexturePages::LoadIndexes();
+    struct Case {
+        const char* request;
+        i32 page, entry;
+    } cases[] = {{"dup.tga", 0, 0}, {"DUP.png", 0, 0}, {"ab", 0, 2}, {"later.jpg", 1, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(vyoTexturePages::FindEntry(c.request), vyoTexturePages::GetPage(c.page)->GetEntry(c.entry)) << c.request;
+    ExpectIndexAnswersAsTheWalk({"dup.png", "DUP.jpg", "ab", "Dup.bmp", "AB", "later.png", "LATER.gif"});
 }
 
 TEST_F(AtlasPages, PageListEndsAtTheFirstMissingIndex)
@@ -311,6 +367,19 @@ TEST(AtlasPagePaths, ComeFromTheInstalledPathsElseTheBundleFolder)
     ASSERT_TRUE(vyoTexturePages::MakePagePath(path, sizeof path, 12, "pvr"));
     vyoResourcePaths::Install(nullptr);
     EXPECT_STREQ(path, "/resources/tp12.pvr");
+}
+
+TEST_F(BundlePages, NameIndexAnswersAsAWalkOverThePages)
+{
+    ScopedBundle bundle(KH_BUNDLE_DIR);
+    vyoTexturePages::Shutdown();
+    vyoTexturePages::LoadIndexes();
+    std::vector<std::string> names;
+    for (i32 p = 0; p < vyoTexturePages::GetPageCount(); ++p)
+        for (i32 i = 0; i < vyoTexturePages::GetPage(p)->GetEntryCount(); ++i)
+            names.push_back(vyoTexturePages::GetPage(p)->GetEntry(i)->name);
+    ASSERT_GT(names.size(), 100u) << "the generated bundle's entries";
+    ExpectIndexAnswersAsTheWalk(names);
 }
 
 TEST(AtlasIndexParsing, RecordTablesMatchTheFileLayout)

@@ -1,0 +1,49 @@
+#pragma once
+// The game as the shell runs it, on the generated bundle, in a fresh
+// documents folder on a clock that stands still (so no autosave falls into
+// a measurement): texture pages, renderer and game object set up the way
+// the shell sets them up, and frames of one update and one draw into the
+// renderer's batcher. With a GL context current the frames reach GL;
+// without one GL's calls do nothing, and what is left is the game's and
+// the batcher's own work.
+#include "support/FakeTime.h"
+#include "support/ScopedBundle.h"
+#include "support/TempFolders.h"
+#include "core/vyoTypes.h"
+
+class theGame;
+
+class HouseGame {
+public:
+    HouseGame();
+    ~HouseGame();
+    HouseGame(const HouseGame&) = delete;
+    HouseGame& operator=(const HouseGame&) = delete;
+
+    // Starts the game; false when it does not start.
+    bool Start();
+    // One update with the touches queued since the last one, as the shell
+    // runs it.
+    void Update();
+    // One frame drawn into the renderer.
+    void Draw();
+    void Frame()
+    {
+        Update();
+        Draw();
+    }
+    // Frames until the scene is current and drawn, at most iMaxFrames;
+    // false when it did not come.
+    bool FramesUntil(i32 iScene, i32 iMaxFrames);
+    // From the title menu: a touch in the middle of the screen, and frames
+    // until the house has been drawn.
+    bool EnterHouse();
+
+    theGame* Game() { return m_pGame; }
+
+private:
+    TempFolders m_folders;
+    FakeTime m_time;
+    ScopedBundle m_bundle;
+    theGame* m_pGame = nullptr;
+};
