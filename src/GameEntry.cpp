@@ -81,6 +81,8 @@ vyoAppOptions ParseOptions(int argc, char** argv)
 
 int KinhollowMain(int argc, char** argv)
 {
+    // First of all: the clients below already take some milliseconds.
+    CPlatformApp::InstallSignalHandlers();
     vyoAppOptions options = ParseOptions(argc, argv);
     const vyoClientSettings& settings = GetClientSettings();
 

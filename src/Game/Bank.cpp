@@ -1,6 +1,7 @@
 #include "Game/Bank.h"
 #include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
+#include "Game/RecordChecks.h"
 #include "Game/theGameState.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/ImageManager.h"
@@ -131,6 +132,16 @@ bool CBank::Save(u8* pOut)
     w.WriteU32((u32)((sm_fRate + 0.001f) * 100) | c_uPackedMark);
     w.WriteI32((i32)sm_uLastInterest);
     return !w.Failed();
+}
+
+bool CBank::Check(const u8* pIn)
+{
+    const u32 uRate = RecordU32At(pIn, 4);
+    if ((uRate & c_uPackedMark) != c_uPackedMark)
+        return true;
+    // The packed form: the rate in per cent in the low 16 bits, nothing
+    // beside the mark above them.
+    return (uRate & ~(c_uPackedMark | 0xFFFFu)) == 0 && (f64)RecordU32At(pIn, 0) <= c_fMaxBalance;
 }
 
 bool CBank::Load(const u8* pIn)

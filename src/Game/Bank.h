@@ -35,6 +35,9 @@ public:
     static void DrawBalance(vyoPoint pt, i32 iFlags, vyoColor color, vyoFont* pFont, const char* szPrefix, i32 iValue);
 
     static bool Save(u8* pOut);
+    // Refuses a packed record with bits the packing never sets or a balance
+    // above the cap; the older float form is read with its repairs.
+    static bool Check(const u8* pIn);
     static bool Load(const u8* pIn);
 
 private:

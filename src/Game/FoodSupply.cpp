@@ -1,6 +1,7 @@
 #include "Game/FoodSupply.h"
 #include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
+#include "Game/RecordChecks.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
 #include "core/vyoRecord.h"
@@ -84,6 +85,17 @@ bool CFoodSupply::Save(u8* pOut)
     w.WriteU32(sm_uLastDelivery);
     w.WriteBytes(sm_kindServed, sizeof sm_kindServed);
     return !w.Failed();
+}
+
+bool CFoodSupply::Check(const u8* pIn)
+{
+    // A negative count is read as 0; the switch and the marks are 0 or 1.
+    if (RecordU32At(pIn, 4) > 1)
+        return false;
+    for (u32 i = 0; i < (u32)c_iKinds; ++i)
+        if (pIn[12 + i] > 1)
+            return false;
+    return true;
 }
 
 bool CFoodSupply::Load(const u8* pIn)

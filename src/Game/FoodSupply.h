@@ -21,6 +21,8 @@ public:
     static u32 GetLastDelivery() { return sm_uLastDelivery; }
 
     static bool Save(u8* pOut);
+    // Refuses a delivery switch or food-kind marks other than 0 and 1.
+    static bool Check(const u8* pIn);
     static bool Load(const u8* pIn);
 
 private:

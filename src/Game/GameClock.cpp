@@ -1,4 +1,5 @@
 #include "Game/GameClock.h"
+#include "Game/RecordChecks.h"
 #include "core/vyoGameState.h"
 #include "core/vyoRecord.h"
 
@@ -69,6 +70,16 @@ bool CGameClock::Save(u8* pOut)
     w.WriteU32(sm_uAccumulated);
     w.WriteU32(vyoGameState::GetElapsedSeconds());
     return !w.Failed();
+}
+
+bool CGameClock::Check(const u8* pIn)
+{
+    // The speed, then the speed before it.
+    const i32 speeds[2] = {RecordI32At(pIn, 0), RecordI32At(pIn, 4)};
+    for (i32 iSpeed : speeds)
+        if (iSpeed < 0 || iSpeed >= c_iFreezeRequest)
+            return false;
+    return true;
 }
 
 bool CGameClock::Load(const u8* pIn)

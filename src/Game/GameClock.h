@@ -23,6 +23,8 @@ public:
     static u32 GetSecondsAway() { return sm_uSecondsAway; }
 
     static bool Save(u8* pOut);
+    // Refuses speeds that SetSpeed can never leave behind (0 to 998).
+    static bool Check(const u8* pIn);
     static bool Load(const u8* pIn);
 
 private:

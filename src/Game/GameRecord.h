@@ -139,6 +139,11 @@ bool ReadGameFlags(GameFlag* pFlags, const u8* pIn);
 // terminates the family name within its 20 characters.
 bool WriteGameWide(const GameWideFields& wide, u8* pOut);
 bool ReadGameWide(GameWideFields& wide, const u8* pIn);
+// Refuses game-wide bytes the game cannot have written: baby ids that are
+// no household slot, a family name without its end, flags that are not 0
+// or 1, a record mark from after this version, a game speed that is no
+// speed (paused or not). Volumes out of range are repaired, not refused.
+bool CheckGameWide(const u8* pIn);
 bool WriteSettings(const SettingsRecord& settings, u8* pOut);
 // A payload of 152 to 272 bytes; what it lacks reads as zero. Names are
 // terminated and the current slot is 0 or 1.

@@ -1,4 +1,5 @@
 #include "Game/GameStats.h"
+#include "Game/RecordChecks.h"
 #include "core/vyoRecord.h"
 #include <cstring>
 
@@ -16,6 +17,23 @@ bool CGameStats::Save(u8* pOut)
     for (i32 i = 0; i < c_iSavedWords; ++i)
         w.WriteI32(sm_words[i]);
     return !w.Failed();
+}
+
+bool CGameStats::Check(const u8* pIn)
+{
+    // The household's 30 members and the babies of one pregnancy.
+    constexpr i32 c_iMostMembers = 30 + 3;
+    constexpr i32 c_iOldestYears = 999;
+    const i32 iStart = RecordI32At(pIn, 4 * eWord_GameStart);
+    const i32 iLargest = RecordI32At(pIn, 4 * eWord_LargestFamily);
+    const i32 iOldest = RecordI32At(pIn, 4 * eWord_OldestAge);
+    if (iStart < 0 || RecordI32At(pIn, 4 * eWord_BabiesBorn) < 0 || iLargest < 0 || iLargest > c_iMostMembers
+        || iOldest < 0 || iOldest > c_iOldestYears)
+        return false;
+    for (i32 i = eWord_BabiesBorn + 1; i < c_iSavedWords; ++i)
+        if (i != eWord_LargestFamily && i != eWord_OldestAge && RecordI32At(pIn, 4 * (u32)i) != 0)
+            return false;
+    return true;
 }
 
 bool CGameStats::Load(const u8* pIn)

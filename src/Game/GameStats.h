@@ -27,6 +27,10 @@ public:
     static bool IsGameInProgress() { return sm_words[eWord_GameStart] != 0; }
 
     static bool Save(u8* pOut);
+    // Refuses a record the game cannot have written: a negative game start,
+    // negative counts, a family larger than the household and its babies,
+    // and words that are never used holding anything but 0.
+    static bool Check(const u8* pIn);
     static bool Load(const u8* pIn);
 
 private:

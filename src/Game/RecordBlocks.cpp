@@ -3,6 +3,7 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
+#include "Game/KeptBlockChecks.h"
 #include <cstring>
 
 namespace {
@@ -24,28 +25,34 @@ struct KeptBlock {
     }
 };
 
-#define KEPT(name, offset, size) \
-    {name, offset, size, KeptBlock<offset, size>::Reset, nullptr, KeptBlock<offset, size>::Load, KeptBlock<offset, size>::Save}
+template <eRecordBlock Block>
+bool CheckKept(const u8* pIn)
+{
+    return CheckKeptBlock(Block, pIn);
+}
+
+#define KEPT(name, block, offset, size) \
+    {name, offset, size, KeptBlock<offset, size>::Reset, CheckKept<block>, KeptBlock<offset, size>::Load, KeptBlock<offset, size>::Save}
 
 void ResetClock() { CGameClock::Init(CGameClock::c_iNormalSpeed); }
 void ResetFood() { CFoodSupply::Reset(false); }
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
-    KEPT("achievements", eRecord_Achievements, 3516),
-    KEPT("collectables", eRecord_Collectables, 2152),
-    KEPT("family news", eRecord_FamilyNews, 180),
-    KEPT("family tree", eRecord_FamilyTree, 52084),
-    {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, nullptr, CFoodSupply::Load, CFoodSupply::Save},
-    KEPT("furniture", eRecord_Furniture, 32772),
-    {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, nullptr, CGameStats::Load, CGameStats::Save},
-    {"clock", eRecord_Clock, CGameClock::c_uRecordSize, ResetClock, nullptr, CGameClock::Load, CGameClock::Save},
-    KEPT("inventory", eRecord_Inventory, 1192),
-    {"bank", eRecord_Bank, CBank::c_uRecordSize, CBank::Reset, nullptr, CBank::Load, CBank::Save},
-    KEPT("room upgrades", eRecord_RoomUpgrades, 12),
-    KEPT("item bar", eRecord_ItemBar, 64),
-    KEPT("tutorial tips", eRecord_TutorialTips, 1732),
-    KEPT("pets", eRecord_Pets, 720),
-    KEPT("villagers", eRecord_Villagers, 59400),
+    KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
+    KEPT("collectables", eBlock_Collectables, eRecord_Collectables, 2152),
+    KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),
+    KEPT("family tree", eBlock_FamilyTree, eRecord_FamilyTree, 52084),
+    {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, CFoodSupply::Check, CFoodSupply::Load, CFoodSupply::Save},
+    KEPT("furniture", eBlock_Furniture, eRecord_Furniture, 32772),
+    {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, CGameStats::Check, CGameStats::Load, CGameStats::Save},
+    {"clock", eRecord_Clock, CGameClock::c_uRecordSize, ResetClock, CGameClock::Check, CGameClock::Load, CGameClock::Save},
+    KEPT("inventory", eBlock_Inventory, eRecord_Inventory, 1192),
+    {"bank", eRecord_Bank, CBank::c_uRecordSize, CBank::Reset, CBank::Check, CBank::Load, CBank::Save},
+    KEPT("room upgrades", eBlock_RoomUpgrades, eRecord_RoomUpgrades, 12),
+    KEPT("item bar", eBlock_ItemBar, eRecord_ItemBar, 64),
+    KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
+    KEPT("pets", eBlock_Pets, eRecord_Pets, 720),
+    KEPT("villagers", eBlock_Villagers, eRecord_Villagers, 59400),
 };
 
 } // namespace

@@ -30,7 +30,7 @@ struct RecordBlock {
     u32 uOffset;
     u32 uSize;
     void (*Reset)();
-    // True when the block can be restored; nullptr: every block can.
+    // True when the block can be restored; it looks and changes nothing.
     bool (*Check)(const u8* pIn);
     bool (*Load)(const u8* pIn);
     bool (*Save)(u8* pOut);

@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr i32 c_iFrameMarginX = 12;
-constexpr i32 c_iFrameMarginY = 18;
+// The dialog frames reach past their panels only to the right and below.
+constexpr i32 c_iFrameMarginRight = 12;
+constexpr i32 c_iFrameMarginBottom = 18;
 constexpr i32 c_iMinutesBeforeRatePrompt = 60;
 constexpr i32 c_iHighestSceneId = 15;
 
@@ -41,7 +42,7 @@ bool theGame::Start()
     m_pGameState = theGameState::Instance();
     m_pGameWindow = vyoGraphics::Instance();
     CTextManager::Instance()->LoadFonts();
-    vyoTiledBackground::SetFrameMargins(c_iFrameMarginX, c_iFrameMarginY, c_iFrameMarginX, c_iFrameMarginY);
+    vyoTiledBackground::SetFrameMargins(0, 0, c_iFrameMarginRight, c_iFrameMarginBottom);
     CGameClock::Init(m_pGameState->Wide().gameSpeed);
     if (!m_pGameState->Load(0))
         m_pGameState->ResetSettings();

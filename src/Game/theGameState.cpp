@@ -177,31 +177,51 @@ bool theGameState::Load(i32 iSlot)
     return iSlot == 0 ? LoadSettings() : LoadGame(iSlot);
 }
 
-bool theGameState::ReadGameFile(u8* pScratch, i32 iSlot)
+i32 theGameState::ReadGameFile(u8* pScratch, i32 iSlot)
 {
     if (!ReadSaveFile(pScratch, GameRecord_c_uSize, iSlot))
-        return false;
+        return -1;
     if (HoldsGameInProgress(pScratch))
-        return true;
-    // A file without a game in progress falls back to its backup.
+        return iSlot;
+    // A file without a game in progress falls back to its backup; it must
+    // not become the backup itself at the next save.
+    MarkSlotUnusable(iSlot);
     if (iSlot > c_iBackupFromSlot)
-        return false;
-    return ReadSaveFile(pScratch, GameRecord_c_uSize, iSlot + c_iBackupSlotOffset) && HoldsGameInProgress(pScratch);
+        return -1;
+    const i32 iBackup = iSlot + c_iBackupSlotOffset;
+    if (!ReadSaveFile(pScratch, GameRecord_c_uSize, iBackup) || !HoldsGameInProgress(pScratch))
+        return -1;
+    return iBackup;
+}
+
+const char* theGameState::RefusedPart(const u8* pRecord)
+{
+    for (i32 i = 0; i < eBlock_NumberOf; ++i) {
+        const RecordBlock& b = GetRecordBlock((eRecordBlock)i);
+        if (!b.Check(pRecord + b.uOffset))
+            return b.szName;
+    }
+    return CheckGameWide(pRecord + eRecord_GameWide) ? nullptr : "game-wide";
 }
 
 bool theGameState::LoadGame(i32 iSlot)
 {
     u8* pScratch = g_scratch;
-    if (!ReadGameFile(pScratch, iSlot))
+    const bool bToldBefore = IsSlotUnusable(iSlot);
+    const i32 iFrom = ReadGameFile(pScratch, iSlot);
+    if (iFrom < 0) {
+        if (!bToldBefore && IsSlotUnusable(iSlot))
+            vyoLog::Instance()->Write("Save slot %d holds no game that can be loaded", iSlot);
         return false;
+    }
     // Every block is checked before anything changes, so a bad block leaves
-    // the game in memory as it was instead of half of two games.
-    for (i32 i = 0; i < eBlock_NumberOf; ++i) {
-        const RecordBlock& b = GetRecordBlock((eRecordBlock)i);
-        if (b.Check && !b.Check(pScratch + b.uOffset)) {
-            vyoLog::Instance()->Write("Save slot %d: the %s block is damaged; the game is not loaded", iSlot, b.szName);
-            return false;
-        }
+    // the game in memory as it was instead of half of two games. The file
+    // stays where it is; the callers try the backup.
+    if (const char* szPart = RefusedPart(pScratch)) {
+        if (!IsSlotUnusable(iFrom))
+            vyoLog::Instance()->Write("Save slot %d: the %s block is damaged; the game is not loaded", iFrom, szPart);
+        MarkSlotUnusable(iFrom);
+        return false;
     }
     CommitGameRecord(pScratch);
     if (CFamilyTree::GenerationCount() == 0)

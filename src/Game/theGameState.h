@@ -136,7 +136,12 @@ private:
     void ResetUnsaved();
     bool LoadSettings();
     bool LoadGame(i32 iSlot);
-    bool ReadGameFile(u8* pScratch, i32 iSlot);
+    // The slot whose file is now in the scratch record (the slot, or its
+    // backup when the slot holds no game in progress); -1 when none is.
+    i32 ReadGameFile(u8* pScratch, i32 iSlot);
+    // The name of the first part of the record that its check refuses, or
+    // null when every part may be restored.
+    static const char* RefusedPart(const u8* pRecord);
     void CommitGameRecord(const u8* pScratch);
     void ApplyHouseExpansions();
     bool LoadFamilyWithoutTree();

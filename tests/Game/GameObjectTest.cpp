@@ -7,10 +7,13 @@
 #include "core/vyoEventManager.h"
 #include "core/vyoInputQueue.h"
 #include "graphics/vyoGraphics.h"
+#include "graphics/vyoImageGrid.h"
+#include "graphics/vyoTexturePages.h"
 #include "core/vyoSaveFile.h"
 #include "sound/vyoSoundFx.h"
 #include "sound/vyoSoundTrack.h"
 #include "toolkit/vyoScene.h"
+#include "toolkit/vyoTiledBackground.h"
 #include <string>
 
 namespace {
@@ -343,4 +346,28 @@ TEST_F(GameObjectTest, GoingToTheBackgroundMutesAndClearsTheRewardWord)
     EXPECT_EQ(settings.rewardLimitSessionCount, iUntouched);
     EXPECT_FALSE(m_pGame->OnNotify(eNotify_MusicMute, 0));
     EXPECT_EQ(settings.rewardLimitSessionCount, iUntouched);
+}
+
+namespace {
+
+// A panel grid of nine 64-pixel frames, found by name without the bundle.
+vyoAtlasEntry g_panelEntry;
+vyoAtlasEntry* FindPanel(const char* szName) { return std::string(szName) == "panel" ? &g_panelEntry : nullptr; }
+
+} // namespace
+
+TEST_F(GameObjectTest, DialogFramesReachPastTheirPanelsOnlyToTheRightAndBelow)
+{
+    g_panelEntry.width = g_panelEntry.drawnWidth = 3 * 64;
+    g_panelEntry.height = g_panelEntry.drawnHeight = 3 * 64;
+    vyoImageData::SetEntryLookup(FindPanel);
+    vyoImageGrid grid("panel", 3, 3);
+    vyoTiledBackground panel(&grid, 10, 10);
+    panel.SetSize(10, 10);
+    vyoImageData::SetEntryLookup(nullptr);
+    // Two tiles each way, less the right and bottom margins (12 and 18).
+    EXPECT_EQ(panel.GetWidth(), 116);
+    EXPECT_EQ(panel.GetHeight(), 110);
+    // A dialog at (200, 100) draws its first tile right there.
+    EXPECT_EQ(panel.GetTilePosition(vyoPoint(200, 100), 0, 0), vyoPoint(200, 100));
 }

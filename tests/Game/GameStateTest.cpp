@@ -64,12 +64,14 @@ TEST_F(GameStateTest, BackupStandsInForAGameFileWithoutAGame)
     EXPECT_FALSE(m_pState->Load(25));
 }
 
-TEST_F(GameStateTest, LoadKeepsTheLastTwoBytesAndRepairsNameAndVolumes)
+// A family name without its end is refused, no longer cut to 20 characters
+// (DamagedSaveTest); the volumes are still repaired.
+TEST_F(GameStateTest, LoadKeepsTheLastTwoBytesAndRepairsVolumes)
 {
     StartGameInProgress();
     m_pState->Wide().pad1[0] = 0x5A;
     ASSERT_TRUE(m_pState->SaveAll());
-    for (u32 i = 0; i < 24; ++i)
+    for (u32 i = 0; i < 20; ++i)
         PatchPayload(1, eRecord_GameWide + 12 + i, 'N');
     PatchPayload(1, GameRecord_c_uSize - 2, 0x11);
     const u8 nan[4] = {0x00, 0x00, 0xC0, 0x7F};

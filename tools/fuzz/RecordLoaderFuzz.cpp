@@ -3,14 +3,15 @@
 // bit 1 a well-formed header of the right length in front of the bytes, so
 // that the record checks behind it are reached; bit 2 (game slot) a game in
 // progress, so that the blocks are read instead of the missing backup.
+// Whatever loads must save and load again: a check that refuses what the
+// game itself writes would lose the game at its next start.
+#include "FuzzSupport.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,11 +56,7 @@ std::vector<u8> SaveFile(const u8* pData, size_t uSize, u8 uMode)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static char szFolder[] = "/tmp/kh-fuzz-XXXXXX";
-    if (!mkdtemp(szFolder))
-        return 1;
-    setenv("XDG_DATA_HOME", szFolder, 1);
-    setenv("HOME", szFolder, 1);
+    FuzzSupport::Folder();
     theGameState::Instance();
     return 0;
 }
@@ -68,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uSize)
 {
     if (uSize == 0)
         return 0;
+    FuzzSupport::KeepLogSmall();
     const u8 uMode = pData[0];
     const std::vector<u8> file = SaveFile(pData + 1, uSize - 1, uMode);
     theGameState* pState = theGameState::Instance();
@@ -80,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uSize)
         return 0;
     std::fwrite(file.data(), 1, file.size(), pFile);
     std::fclose(pFile);
-    pState->Load(iSlot);
+    if (!pState->Load(iSlot))
+        return 0;
+    if (iSlot == 1)
+        pState->Settings().currentSlot = 1;
+    if (!pState->Save(iSlot) || !pState->Load(iSlot))
+        __builtin_trap();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/vyoLog.h"
 #include <SDL2/SDL.h>
 #include <csignal>
+#include <initializer_list>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 // The video driver and Mesa keep allocations for the whole process and free
@@ -35,13 +36,18 @@ void CPlatformApp::InstallSignalHandlers()
     struct sigaction sa = {};
     sa.sa_handler = OnTerminateSignal;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
+    sigset_t held;
+    sigemptyset(&held);
+    for (int iSignal : {SIGTERM, SIGHUP, SIGINT}) {
+        sigaction(iSignal, &sa, nullptr);
+        sigaddset(&held, iSignal);
+    }
+    sigprocmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 bool CPlatformApp::StartSdl()
 {
-    // SIGTERM and SIGINT are ours: the game saves before it goes.
+    // The terminating signals are ours: the game saves before it goes.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Touches are handled as touches; the mouse events SDL would make of
     // them would arrive twice.
@@ -58,11 +64,11 @@ bool CPlatformApp::StartSdl()
 
 int CPlatformApp::Run(CAppShell& shell, const vyoAppOptions& options)
 {
-    // Without its documents and bundle folders the game could neither load
-    // nor save; the paths have said why.
-    if (!PlatformFoldersUsable())
-        return 1;
     InstallSignalHandlers();
+    // Without its documents and bundle folders the game could neither load
+    // nor save, nor draw without the bundle's data; the paths have said why.
+    if (!PlatformFoldersUsable() || !PlatformBundleHoldsData())
+        return 1;
     if (!StartSdl())
         return 1;
     if (!shell.Launch()) {

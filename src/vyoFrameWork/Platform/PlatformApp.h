@@ -6,8 +6,9 @@
 // Lifecycle on the desktop: minimising or hiding the window resigns,
 // showing or restoring it becomes active again; focus moving to another
 // window changes nothing (a visible window keeps drawing). Closing the
-// window, SIGTERM and SIGINT terminate; the signal handler only sets a flag
-// that the loop acts on. F12 raises a memory warning (for testing).
+// window, SIGTERM, SIGHUP (the terminal closed) and SIGINT terminate; the
+// signal handler only sets a flag that the loop acts on. F12 raises a
+// memory warning (for testing).
 #include "Platform/AppShell.h"
 #include "Platform/EventWait.h"
 #include "Platform/PlatformWindow.h"
@@ -47,10 +48,13 @@ public:
 
     // Asks the loop to terminate (what the signal handler does).
     static void RequestTerminate();
+    // Catches the terminating signals and lets them through when the parent
+    // held them back. The program's first step: a signal before it would end
+    // the game by the default action, unsaved.
+    static void InstallSignalHandlers();
 
 private:
     bool StartSdl();
-    void InstallSignalHandlers();
     // Waits for the next event or timer, handles what came; false once the
     // program is to end.
     bool RunOnce(CAppShell& shell, const vyoAppOptions& options);

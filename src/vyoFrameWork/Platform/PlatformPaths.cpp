@@ -77,9 +77,15 @@ const char* HomeFromEnvironment()
     return (v && *v) ? v : "/tmp";
 }
 
+const char* BundleSource()
+{
+    const char* env = std::getenv("KINHOLLOW_BUNDLE");
+    return (env && *env) ? "KINHOLLOW_BUNDLE" : "the program's folder";
+}
+
 void FindBundleNextToProgram()
 {
-    const FolderNames names = {"bundle", "the program's folder", c_szNoStart};
+    const FolderNames names = {"bundle", BundleSource(), c_szNoStart};
     char exe[4096];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) {
@@ -139,6 +145,26 @@ bool PlatformFoldersUsable()
     const bool bBundle = PlatformBundleFolder()[0] != '\0';
     PlatformHomeFolder();
     return bDocuments && bBundle;
+}
+
+bool PlatformBundleHoldsData()
+{
+    const char* szBundle = PlatformBundleFolder();
+    if (!szBundle[0])
+        return false; // refused already, and said why
+    static const char c_szMarker[] = "tp0.dat";
+    char szPath[PlatformPaths_c_uMaxFolder + sizeof c_szMarker + 1];
+    struct stat st;
+    if (StrFormat(szPath, sizeof szPath, "%s/%s", szBundle, c_szMarker) && stat(szPath, &st) == 0 && S_ISREG(st.st_mode))
+        return true;
+    char szText[PlatformPaths_c_uMaxFolder + 256];
+    StrFormat(szText, sizeof szText,
+              "No game data in the bundle folder %s (from %s: %s is missing): %s. "
+              "Set KINHOLLOW_BUNDLE to the folder that holds the game's bundle.",
+              szBundle, BundleSource(), c_szMarker, c_szNoStart);
+    std::fprintf(stderr, "%s\n", szText);
+    vyoLog::Instance()->Write("%s", szText);
+    return false;
 }
 
 void PlatformResetPaths()

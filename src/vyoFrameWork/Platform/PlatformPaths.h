@@ -20,6 +20,11 @@ const char* PlatformBundleFolder();
 // when the documents or the bundle folder is refused, without which the
 // game cannot run (the home folder only offers a second vyo.ini).
 bool PlatformFoldersUsable();
+// Whether the bundle folder holds the game's data (the index of atlas page
+// 0, which every bundle has). When it does not (a folder that is missing,
+// empty or some other one), says once, on standard error and in the log,
+// which folder was looked in and how to name another.
+bool PlatformBundleHoldsData();
 // Forgets the cached folders so that the next call reads the environment
 // again (tests point the folders at temporary directories).
 void PlatformResetPaths();

@@ -139,12 +139,22 @@ bool vyoGameState::WriteSaveFile(const void* pData, u32 uLength, i32 iSlot)
 {
     char szPath[c_uPathSize];
     char szBackup[c_uPathSize];
-    if (!StrCopy(szPath, GetSavePath(iSlot)) || !szPath[0])
+    if (!StrCopy(szPath, GetSavePath(iSlot)) || !szPath[0]) {
+        vyoSaveFile::ReportFailure("Could not save slot %d: it has no usable path", iSlot);
         return false;
+    }
     const bool bBackup = iSlot > 0;
-    if (bBackup && (!StrCopy(szBackup, GetSavePath(iSlot + c_iBackupSlotOffset)) || !szBackup[0]))
+    const bool bFits = !bBackup
+        || (IsSlotUnusable(iSlot) ? StrFormat(szBackup, sizeof szBackup, "%s.bad", szPath)
+                                  : StrCopy(szBackup, GetSavePath(iSlot + c_iBackupSlotOffset)) && szBackup[0]);
+    if (!bFits) {
+        vyoSaveFile::ReportFailure("Could not save slot %d: its backup has no usable path", iSlot);
         return false;
-    return vyoSaveFile::Write(szPath, bBackup ? szBackup : nullptr, pData, uLength);
+    }
+    if (!vyoSaveFile::Write(szPath, bBackup ? szBackup : nullptr, pData, uLength))
+        return false;
+    ClearSlotMark(iSlot);
+    return true;
 }
 
 bool vyoGameState::ReadSaveFile(void* pBuffer, u32 uLength, i32 iSlot)
@@ -155,7 +165,32 @@ bool vyoGameState::ReadSaveFile(void* pBuffer, u32 uLength, i32 iSlot)
 bool vyoGameState::ReadSaveFileRange(void* pBuffer, u32 uMin, u32 uMax, i32 iSlot)
 {
     const char* szPath = GetSavePath(iSlot);
-    return szPath[0] && vyoSaveFile::Read(szPath, pBuffer, uMin, uMax);
+    if (!szPath[0])
+        return false;
+    if (vyoSaveFile::Read(szPath, pBuffer, uMin, uMax))
+        return true;
+    // A missing file is no harm; one that is there but does not read must
+    // not become the backup.
+    if (GetFileOps()->Size(szPath) >= 0)
+        MarkSlotUnusable(iSlot);
+    return false;
 }
 
 u32 vyoGameState::GetLastSaveLength() { return vyoSaveFile::Header().uLength; }
+
+void vyoGameState::MarkSlotUnusable(i32 iSlot)
+{
+    if (iSlot >= 0 && iSlot < c_iMaxMarkedSlots)
+        m_uUnusableSlots |= (u64)1 << iSlot;
+}
+
+bool vyoGameState::IsSlotUnusable(i32 iSlot) const
+{
+    return iSlot >= 0 && iSlot < c_iMaxMarkedSlots && (m_uUnusableSlots >> iSlot) & 1;
+}
+
+void vyoGameState::ClearSlotMark(i32 iSlot)
+{
+    if (iSlot >= 0 && iSlot < c_iMaxMarkedSlots)
+        m_uUnusableSlots &= ~((u64)1 << iSlot);
+}

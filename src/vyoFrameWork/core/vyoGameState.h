@@ -55,7 +55,9 @@ public:
     static i64 GetTimeOrigin();
 
     // Writes the 16-byte header and the payload as the slot's file; the
-    // previous file of a slot > 0 becomes its backup (slot + 20).
+    // previous file of a slot > 0 becomes its backup (slot + 20), unless it
+    // was found unusable: then it is moved aside as "<file>.bad" and the
+    // backup, which the game fell back to, stays the second good copy.
     bool WriteSaveFile(const void* pData, u32 uLength, i32 iSlot);
     // Reads a payload of exactly uLength bytes. On success the file's time
     // origin is adopted; on failure the buffer and the origin are untouched.
@@ -64,14 +66,23 @@ public:
     // GetLastSaveLength then tells how many came.
     bool ReadSaveFileRange(void* pBuffer, u32 uMin, u32 uMax, i32 iSlot);
     static u32 GetLastSaveLength();
+    // A slot whose file is there but cannot be used (it does not read, or
+    // the game refused the record in it). The mark holds until the slot is
+    // written again: reading the same file again changes nothing. Slots
+    // from c_iMaxMarkedSlots on are never marked.
+    static constexpr i32 c_iMaxMarkedSlots = 64;
+    void MarkSlotUnusable(i32 iSlot);
+    bool IsSlotUnusable(i32 iSlot) const;
 
 private:
     bool SoundName(char (&rel)[512], bool bFallback, const char* szName);
+    void ClearSlotMark(i32 iSlot);
 
     bool m_bSoundPathProbed = false;
     bool m_bSoundPathFallback = false;
     i32 m_iDialogTop = -1;
     vyoDialog* m_dialogs[c_iMaxDialogs] = {};
+    u64 m_uUnusableSlots = 0; // bit n: slot n
 
     static vyoGameState* sm_pInstance;
 };

@@ -1,7 +1,10 @@
 #include "core/vyoSaveFile.h"
 #include "core/vyoLog.h"
 #include "core/vyoString.h"
+#include <cerrno>
+#include <cstdarg>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <sys/stat.h>
@@ -28,6 +31,15 @@ bool IFileOps::Sync(FILE* pFile) { return std::fflush(pFile) == 0 && fsync(filen
 bool IFileOps::Close(FILE* pFile) { return std::fclose(pFile) == 0; }
 bool IFileOps::Rename(const char* szFrom, const char* szTo) { return std::rename(szFrom, szTo) == 0; }
 bool IFileOps::Remove(const char* szPath) { return std::remove(szPath) == 0; }
+
+bool IFileOps::SyncFolder(const char* szFolder)
+{
+    const int fd = open(szFolder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool bOk = fsync(fd) == 0;
+    return close(fd) == 0 && bOk;
+}
 
 i64 IFileOps::Size(const char* szPath)
 {
@@ -92,6 +104,21 @@ bool ParsePayload(const FileImage& file, bool bLegacy, u32 uMin, u32 uMax, vyoSa
     return reader.Remaining() >= header.uLength;
 }
 
+// What the system said about the step that failed; a seam that fails
+// without setting errno says nothing.
+const char* Reason(int iError) { return iError ? std::strerror(iError) : "no reason given"; }
+
+// The folder a path lies in ("." for a bare name).
+bool FolderOf(const char* szPath, char (&szFolder)[1024])
+{
+    const char* pSlash = std::strrchr(szPath, '/');
+    if (!pSlash)
+        return StrCopy(szFolder, ".");
+    if (pSlash == szPath)
+        return StrCopy(szFolder, "/");
+    return StrFormat(szFolder, sizeof szFolder, "%.*s", (int)(pSlash - szPath), szPath);
+}
+
 bool WriteAll(IFileOps* ops, FILE* f, const void* pData, size_t uSize)
 {
     return uSize == 0 || ops->Write(pData, uSize, f) == uSize;
@@ -123,6 +150,19 @@ namespace vyoSaveFile {
 
 vyoSaveHeader& Header() { return g_Header; }
 
+// The documents folder may be unwritable, and with it the log: standard
+// error always gets the line too.
+void ReportFailure(const char* szFormat, ...)
+{
+    char szLine[1200];
+    va_list args;
+    va_start(args, szFormat);
+    std::vsnprintf(szLine, sizeof szLine, szFormat, args);
+    va_end(args);
+    vyoLog::Instance()->Write("%s", szLine);
+    std::fprintf(stderr, "%s\n", szLine);
+}
+
 void ResetHeader(i64 iTimeOrigin)
 {
     std::memcpy(g_Header.magic, c_magic, 4);
@@ -132,27 +172,42 @@ void ResetHeader(i64 iTimeOrigin)
 
 bool Write(const char* szPath, const char* szBackup, const void* pData, u32 uLength)
 {
-    if (!szPath || (!pData && uLength))
+    if (!szPath || (!pData && uLength)) {
+        ReportFailure("Could not write save file %s: nothing to write", szPath ? szPath : "(none)");
         return false;
+    }
     char szTemp[1024];
-    if (!StrFormat(szTemp, sizeof szTemp, "%s.tmp", szPath))
+    char szFolder[1024];
+    if (!StrFormat(szTemp, sizeof szTemp, "%s.tmp", szPath) || !FolderOf(szPath, szFolder)) {
+        ReportFailure("Could not write save file %s: its name is too long", szPath);
         return false;
+    }
     IFileOps* ops = GetFileOps();
     g_Header.uLength = uLength;
+    errno = 0;
     if (!WriteChecked(szTemp, pData, uLength)) {
+        const int iError = errno;
         ops->Remove(szTemp);
-        vyoLog::Instance()->Write("Could not write save file %s", szTemp);
+        ReportFailure("Could not write save file %s (%s)", szTemp, Reason(iError));
         return false;
     }
     // The new file is safe on disk: only now does the old one step aside.
     // Until the last rename the backup holds the previous save.
     if (szBackup && ops->Size(szPath) >= 0)
         ops->Rename(szPath, szBackup);
+    errno = 0;
     if (!ops->Rename(szTemp, szPath)) {
+        const int iError = errno;
         ops->Remove(szTemp);
-        vyoLog::Instance()->Write("Could not replace save file %s", szPath);
+        ReportFailure("Could not replace save file %s (%s)", szPath, Reason(iError));
         return false;
     }
+    // A rename lives in the folder: until the folder reaches the disk, a
+    // power loss may bring back the old names. The new file is in place
+    // and whole either way, so the save itself stands.
+    errno = 0;
+    if (!ops->SyncFolder(szFolder))
+        ReportFailure("Saved %s, but could not sync its folder (%s)", szPath, Reason(errno));
     return true;
 }
 

@@ -6,8 +6,11 @@
 // a 12-byte header with a 32-bit origin; they are read, never written.
 //
 // A write goes to "<path>.tmp" first, is flushed to disk and checked, and
-// only then replaces the slot's file (whose old copy becomes the backup),
-// so that at every moment one good copy of the last save exists.
+// only then replaces the slot's file (whose old copy becomes the backup, or
+// is moved aside when it was found unusable); the folder is synced after
+// the renames so that the new names survive a power loss. At every moment
+// one good copy of the last save exists. A save that fails says so in one
+// line, in the log and on standard error (the log may be unwritable too).
 #include "core/vyoTypes.h"
 #include "core/vyoRecord.h"
 #include <cstdio>
@@ -42,6 +45,8 @@ public:
     virtual bool Close(FILE* pFile);
     virtual bool Rename(const char* szFrom, const char* szTo);
     virtual bool Remove(const char* szPath);
+    // Flushes the folder's entries (the renames in it) to the disk.
+    virtual bool SyncFolder(const char* szFolder);
     // The file's size in bytes, or -1 when it does not exist.
     virtual i64 Size(const char* szPath);
 };
@@ -63,5 +68,7 @@ bool Write(const char* szPath, const char* szBackup, const void* pData, u32 uLen
 // Reads a payload of uMin..uMax bytes into pBuffer (which holds uMax).
 // Success adopts the file's header; failure leaves buffer and header alone.
 bool Read(const char* szPath, void* pBuffer, u32 uMin, u32 uMax);
+// Tells of a failed save: one line in the log and on standard error.
+void ReportFailure(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace vyoSaveFile

@@ -8,6 +8,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -29,10 +33,13 @@ protected:
     }
 
     // Starts the program with this process's environment, one variable
-    // replaced when a name is given, and its standard error in a file.
-    pid_t Spawn(std::vector<std::string> args, const std::string& variable = "", const std::string& value = "")
+    // replaced (or removed, without a value) when a name is given, and its
+    // standard error in a file. With m_bHoldSignals the program starts with
+    // the terminating signals held back, as some launchers start theirs.
+    pid_t Spawn(std::vector<std::string> args, const std::string& variable = "",
+                const std::optional<std::string>& value = std::nullopt, const std::string& exe = KH_GAME_EXE)
     {
-        args.insert(args.begin(), KH_GAME_EXE);
+        args.insert(args.begin(), exe);
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -41,8 +48,8 @@ protected:
         for (char** p = environ; *p; ++p)
             if (variable.empty() || !std::string(*p).starts_with(variable + "="))
                 env.push_back(*p);
-        if (!variable.empty())
-            env.push_back(variable + "=" + value);
+        if (!variable.empty() && value)
+            env.push_back(variable + "=" + *value);
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());
@@ -50,8 +57,19 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, StderrPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        if (m_bHoldSignals) {
+            sigset_t held;
+            sigemptyset(&held);
+            for (int iSignal : {SIGTERM, SIGHUP, SIGINT})
+                sigaddset(&held, iSignal);
+            posix_spawnattr_setsigmask(&attr, &held);
+            posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+        }
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, KH_GAME_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), envp.data()), 0);
+        posix_spawnattr_destroy(&attr);
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
@@ -107,29 +125,49 @@ protected:
     TempFolders m_folders;
     int m_iStatus = 0;
     bool m_bReaped = false;
+    bool m_bHoldSignals = false;
 };
 
 } // namespace
 
-TEST_F(HeadlessRunTest, SigtermEndsTheRunCleanly)
+TEST_F(HeadlessRunTest, TerminatingSignalsEndTheRunCleanly)
 {
-    pid_t pid = Spawn({});
-    ASSERT_GT(pid, 0);
-    // The remote configuration arrives half a second into the run, so by
-    // then the timers have run a good number of frames.
-    bool bRunning = WaitForJournal(pid, "RemoteResourcesLoaded");
-    if (!m_bReaped)
-        kill(pid, SIGTERM);
-    EXPECT_EQ(WaitForExit(pid), 0);
-    ASSERT_TRUE(bRunning) << Journal();
+    // SIGHUP: the terminal the game was started from was closed.
+    for (int iSignal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(iSignal));
+        m_bReaped = false;
+        std::filesystem::remove(m_folders.Documents() + "/clients.jsonl");
+        pid_t pid = Spawn({});
+        ASSERT_GT(pid, 0);
+        // The remote configuration arrives half a second into the run, so by
+        // then the timers have run a good number of frames.
+        bool bRunning = WaitForJournal(pid, "RemoteResourcesLoaded");
+        if (!m_bReaped)
+            kill(pid, iSignal);
+        EXPECT_EQ(WaitForExit(pid), 0);
+        ASSERT_TRUE(bRunning) << Journal();
 
-    std::string log = Log();
-    // The whole run is in one log: it was not started afresh at the end.
-    EXPECT_NE(log.find("Kinhollow 2 starting"), std::string::npos) << log;
-    EXPECT_NE(log.find("Kinhollow 2 terminating"), std::string::npos) << log;
-    EXPECT_NE(log.find("Game shut down after"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Game shut down after 0 updates"), std::string::npos) << log;
-    EXPECT_NE(Journal().find("\"call\":\"ActivateApp\""), std::string::npos);
+        std::string log = Log();
+        // The whole run is in one log: it was not started afresh at the end.
+        EXPECT_NE(log.find("Kinhollow 2 starting"), std::string::npos) << log;
+        EXPECT_NE(log.find("Kinhollow 2 terminating"), std::string::npos) << log;
+        EXPECT_NE(log.find("Game shut down after"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Game shut down after 0 updates"), std::string::npos) << log;
+        EXPECT_NE(Journal().find("\"call\":\"ActivateApp\""), std::string::npos);
+    }
+}
+
+TEST_F(HeadlessRunTest, ASignalThatCameBeforeTheHandlersEndsTheRunCleanly)
+{
+    // Held back by the parent, the signal waits until the program lets it
+    // through; without handlers by then it would end the program unsaved,
+    // and without letting it through the run would go on to its last frame.
+    m_bHoldSignals = true;
+    pid_t pid = Spawn({"--frames", "100000"});
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(pid), 0);
+    EXPECT_NE(Log().find("Kinhollow 2 terminating"), std::string::npos) << Log();
 }
 
 TEST_F(HeadlessRunTest, FramesOptionEndsTheRunAfterThatManyFrames)
@@ -181,4 +219,46 @@ TEST_F(HeadlessRunTest, TapOptionTakesTheTitleMenuIntoTheHouse)
     ASSERT_NE(house, std::string::npos) << log;
     EXPECT_LT(first, menu);
     EXPECT_LT(menu, house);
+}
+
+TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
+{
+    // A copy of the program without a bundle beside it.
+    const std::string lonely = m_folders.Home() + "/lonely";
+    std::filesystem::create_directories(lonely);
+    std::error_code error;
+    std::filesystem::create_hard_link(KH_GAME_EXE, lonely + "/kinhollow2", error);
+    if (error)
+        std::filesystem::copy_file(KH_GAME_EXE, lonely + "/kinhollow2");
+    const std::string empty = m_folders.Home() + "/empty";
+    std::filesystem::create_directories(empty);
+    const std::string other = std::filesystem::path(KH_GAME_EXE).parent_path().string(); // the program's own folder
+
+    const struct {
+        const char* what;
+        std::optional<std::string> bundle; // KINHOLLOW_BUNDLE, none: not set
+        std::string exe;
+        std::string folder; // named in the message
+        const char* source;
+    } cases[] = {
+        {"a missing folder", m_folders.Home() + "/nowhere", KH_GAME_EXE, m_folders.Home() + "/nowhere", "KINHOLLOW_BUNDLE"},
+        {"an empty folder", empty, KH_GAME_EXE, empty, "KINHOLLOW_BUNDLE"},
+        {"another folder", other, KH_GAME_EXE, other, "KINHOLLOW_BUNDLE"},
+        {"no bundle beside the program", std::nullopt, lonely + "/kinhollow2", lonely + "/bundle", "the program's folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_bReaped = false;
+        std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
+        pid_t pid = Spawn({"--frames", "5"}, "KINHOLLOW_BUNDLE", c.bundle, c.exe);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(WaitForExit(pid), 1);
+        const std::string message = "No game data in the bundle folder " + c.folder + " (from " + c.source;
+        const std::string err = Stderr();
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+        EXPECT_NE(err.find("Set KINHOLLOW_BUNDLE to"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(Log().find(message), std::string::npos) << Log();
+        EXPECT_EQ(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
+    }
 }

@@ -1,7 +1,9 @@
 #include "TestGameState.h"
+#include "core/vyoLog.h"
 #include "core/vyoSaveFile.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -189,6 +191,8 @@ enum eStep {
     eStep_ShortOnDisk,
     eStep_RenameIntoPlace,
     eStep_RenameToBackup,
+    eStep_SyncFolder,
+    eStep_None,
 };
 
 class FailingFileOps : public IFileOps {
@@ -221,10 +225,21 @@ public:
         const bool intoPlace = std::string(from).ends_with(".tmp");
         if ((m_step == eStep_RenameIntoPlace && intoPlace) || (m_step == eStep_RenameToBackup && !intoPlace))
             return false;
+        m_events.push_back("rename " + Name(from) + " to " + Name(to));
         return IFileOps::Rename(from, to);
     }
+    bool SyncFolder(const char* folder) override
+    {
+        m_events.push_back("sync folder " + std::string(folder));
+        return m_step != eStep_SyncFolder && IFileOps::SyncFolder(folder);
+    }
+
+    // The renames and folder syncs, in order.
+    std::vector<std::string> m_events;
 
 private:
+    static std::string Name(const char* path) { return std::filesystem::path(path).filename().string(); }
+
     eStep m_step;
     int m_iWrites = 0;
 };
@@ -258,6 +273,68 @@ TEST_F(SaveFileTest, FailedWritesNeverLoseTheLastGoodGame)
         std::filesystem::remove(m_folders.Documents() + "/Kinhollow 21.vyo");
         std::filesystem::remove(m_folders.Documents() + "/Kinhollow 221.vyo");
     }
+}
+
+TEST_F(SaveFileTest, TheFolderIsSyncedAfterTheRenames)
+{
+    const auto first = Payload(64, 1), second = Payload(64, 2);
+    ASSERT_TRUE(m_state.WriteSaveFile(first.data(), 64, 1));
+    FailingFileOps ops(eStep_None);
+    ASSERT_TRUE(m_state.WriteSaveFile(second.data(), 64, 1));
+    const std::vector<std::string> expected = {
+        "rename Kinhollow 21.vyo to Kinhollow 221.vyo",
+        "rename Kinhollow 21.vyo.tmp to Kinhollow 21.vyo",
+        "sync folder " + m_folders.Documents(),
+    };
+    EXPECT_EQ(ops.m_events, expected);
+}
+
+TEST_F(SaveFileTest, EveryFailedSaveIsToldInOneLineOnStandardErrorAndInTheLog)
+{
+    const struct {
+        eStep step;
+        const char* line; // the start of the one line
+        bool bSaved;
+    } cases[] = {
+        {eStep_OpenTemp, "Could not write save file", false},
+        {eStep_WriteHeader, "Could not write save file", false},
+        {eStep_WritePayload, "Could not write save file", false},
+        {eStep_Sync, "Could not write save file", false},
+        {eStep_Close, "Could not write save file", false},
+        {eStep_ShortOnDisk, "Could not write save file", false},
+        {eStep_RenameIntoPlace, "Could not replace save file", false},
+        {eStep_SyncFolder, "Saved ", true}, // the file is whole and in place
+    };
+    const auto data = Payload(100, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE((int)c.step);
+        vyoLog::Destroy();
+        std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
+        testing::internal::CaptureStderr();
+        {
+            FailingFileOps fail(c.step);
+            EXPECT_EQ(m_state.WriteSaveFile(data.data(), 100, 1), c.bSaved);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        vyoLog::Destroy();
+        const std::string log = m_folders.ReadFile("vyoLog.txt");
+        EXPECT_TRUE(err.starts_with(c.line)) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(log.find(err.substr(0, err.size() - 1)), std::string::npos) << log;
+    }
+}
+
+TEST_F(SaveFileTest, AFolderInPlaceOfTheSaveFileFailsTheSaveAndSaysSo)
+{
+    std::filesystem::create_directory(m_folders.Documents() + "/Kinhollow 21.vyo");
+    const auto data = Payload(100, 4);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(m_state.WriteSaveFile(data.data(), 100, 1));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(err.starts_with("Could not replace save file")) << err;
+    EXPECT_NE(err.find("Kinhollow 21.vyo ("), std::string::npos) << "the system's reason follows: " << err;
+    EXPECT_FALSE(Exists("Kinhollow 21.vyo.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folders.Documents() + "/Kinhollow 21.vyo"));
 }
 
 TEST_F(SaveFileTest, BackupThatCannotBeMadeStillLeavesTheNewSaveInPlace)

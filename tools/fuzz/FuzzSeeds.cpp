@@ -1,0 +1,69 @@
+// Writes the save files of a game in progress as seeds of the record
+// loader's fuzz target, each behind the mode byte that target reads:
+//   fuzz_seeds <seed folder> <bundle folder>
+// game.seed (mode 0: the game slot's file as it stands), settings.seed
+// (mode 1: the settings file) and record.seed (mode 6: the game record
+// alone, given a header by the target).
+#include "Game/Bank.h"
+#include "Game/FoodSupply.h"
+#include "Game/GameStats.h"
+#include "Game/theGameState.h"
+#include "core/vyoString.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+bool WriteSeed(const std::string& path, char cMode, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.put(cMode);
+    out.write(bytes.data(), (std::streamsize)bytes.size());
+    return (bool)out;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_seeds <seed folder> <bundle folder>\n");
+        return 2;
+    }
+    char szHome[] = "/tmp/kh-seeds-XXXXXX";
+    if (!mkdtemp(szHome))
+        return 1;
+    setenv("XDG_DATA_HOME", szHome, 1);
+    setenv("HOME", szHome, 1);
+    setenv("KINHOLLOW_BUNDLE", argv[2], 1);
+
+    theGameState* pState = theGameState::Instance();
+    pState->NewGame();
+    CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
+    CGameStats::Set(CGameStats::eWord_BabiesBorn, 2);
+    CBank::SetBalance(1234);
+    CFoodSupply::MarkFoodKind(2);
+    StrCopy(pState->Wide().familyName, "Hollis");
+    pState->Settings().currentSlot = 1;
+    if (!pState->SaveAll())
+        return 1;
+    const std::string game = ReadAll(pState->GetSavePath(1));
+    const std::string settings = ReadAll(pState->GetSavePath(0));
+    theGameState::Destroy();
+    std::filesystem::remove_all(szHome);
+    const std::string out = argv[1];
+    const bool bOk = game.size() > 16 && WriteSeed(out + "/game.seed", 0, game) && WriteSeed(out + "/settings.seed", 1, settings)
+        && WriteSeed(out + "/record.seed", 6, game.substr(16));
+    return bOk ? 0 : 1;
+}

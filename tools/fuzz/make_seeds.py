@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Seeds of the fuzz targets from the generated bundle: every file a target
+reads, as the build wrote it.
+
+usage: make_seeds.py <bundle folder> <seed folder>
+
+Makes one folder per target below the seed folder (named after the target
+without "fuzz_"). The PVRTC target gets the blocks of every PVRTC page
+behind the size byte it reads; pages too large to fuzz in a short run are
+left out.
+"""
+import glob
+import os
+import shutil
+import struct
+import sys
+
+MAX_PVR_BYTES = 300 * 1024
+PVRTC2, PVRTC4 = 0x18, 0x19
+
+
+def copy(files, seeds, target):
+    folder = os.path.join(seeds, target)
+    os.makedirs(folder, exist_ok=True)
+    for f in files:
+        shutil.copy(f, folder)
+    return len(files)
+
+
+def pvrtc_seed(path):
+    """The size byte of the PVRTC target, then the page's blocks."""
+    with open(path, "rb") as f:
+        data = f.read()
+    _, height, width, _, flags = struct.unpack_from("<5I", data)
+    fmt = flags & 0xFF
+    if fmt not in (PVRTC2, PVRTC4):
+        return None
+    log_w, log_h = width.bit_length() - 1, height.bit_length() - 1
+    if not (3 <= log_w <= 10 and 3 <= log_h <= 10):
+        return None
+    mode = (log_w - 3) | ((log_h - 3) << 3) | (0x40 if fmt == PVRTC2 else 0)
+    return bytes([mode]) + data[52:]
+
+
+def main():
+    bundle, seeds = sys.argv[1], sys.argv[2]
+    pvrs = [p for p in sorted(glob.glob(os.path.join(bundle, "tp*.pvr"))) if os.path.getsize(p) <= MAX_PVR_BYTES]
+    here = os.path.dirname(os.path.abspath(__file__))
+    counts = {
+        "AtlasIndex": copy(sorted(glob.glob(os.path.join(bundle, "tp*.dat"))), seeds, "AtlasIndex"),
+        "Pvr": copy(pvrs, seeds, "Pvr"),
+        "ContentMap": copy([os.path.join(bundle, "cmap.dat")], seeds, "ContentMap"),
+        "Waypoints": copy([os.path.join(bundle, "wpts.dat")], seeds, "Waypoints"),
+        "TextOverrides": copy([os.path.join(bundle, "sm.xml")], seeds, "TextOverrides"),
+        "Ini": copy([os.path.join(here, "seeds", "vyo.ini")], seeds, "Ini"),
+    }
+    folder = os.path.join(seeds, "Pvrtc")
+    os.makedirs(folder, exist_ok=True)
+    counts["Pvrtc"] = 0
+    for p in pvrs:
+        seed = pvrtc_seed(p)
+        if seed:
+            with open(os.path.join(folder, os.path.basename(p) + ".seed"), "wb") as f:
+                f.write(seed)
+            counts["Pvrtc"] += 1
+    empty = [t for t, n in counts.items() if n == 0]
+    if empty:
+        sys.exit("make_seeds: no seeds for " + ", ".join(empty))
+
+
+if __name__ == "__main__":
+    main()
