@@ -3,6 +3,7 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
+#include "Villagers/FamilyTree.h"
 #include <cstring>
 
 namespace {
@@ -34,7 +35,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("achievements", eRecord_Achievements, 3516),
     KEPT("collectables", eRecord_Collectables, 2152),
     KEPT("family news", eRecord_FamilyNews, 180),
-    KEPT("family tree", eRecord_FamilyTree, 52084),
+    {"family tree", eRecord_FamilyTree, CFamilyTree::c_uBlockSize, CFamilyTree::Clear, nullptr, CFamilyTree::Load, CFamilyTree::Save},
     {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, nullptr, CFoodSupply::Load, CFoodSupply::Save},
     KEPT("furniture", eRecord_Furniture, 32772),
     {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, nullptr, CGameStats::Load, CGameStats::Save},
