@@ -143,14 +143,17 @@ void CopyText(char (&dst)[FamilyPerson_c_iTextSize], const char* szText)
 }
 
 // What changes while a person lives: the profession and the likes.
-void CopyPerson(CFamilyPerson& p)
+void CopyFrom(CFamilyPerson& p, const CVillager& v)
 {
-    if (!p.present || !IsVillagerInUse(p.villager))
-        return;
-    const CVillager& v = CVillagerManager::GetVillager(p.villager);
     p.profession = v.m_sJob.m_iProfession;
     CopyText(p.likes, v.m_sLikes.Text());
     CopyText(p.dislikes, v.m_sDislikes.Text());
+}
+
+void CopyPerson(CFamilyPerson& p)
+{
+    if (p.present && IsVillagerInUse(p.villager))
+        CopyFrom(p, CVillagerManager::GetVillager(p.villager));
 }
 
 void RecordPerson(CFamilyPerson& p, const CVillager& v, i32 iLink)
@@ -163,7 +166,7 @@ void RecordPerson(CFamilyPerson& p, const CVillager& v, i32 iLink)
     p.body = v.m_sIdentity.m_iBody;
     p.villager = v.m_iId;
     p.link = iLink;
-    CopyPerson(p);
+    CopyFrom(p, v);
 }
 
 bool IsPersonOf(const CFamilyPerson& p, const CVillager& v)
@@ -359,10 +362,14 @@ void CFamilyTree::RemoveVillager(const CVillager& v)
         return;
     }
     if (p == &g.firstParent && bChildless) {
-        // The widowed spouse heads the generation in the record.
+        // The widowed spouse heads the generation in the record; alone, the
+        // first parent stays in it but lets go of the slot, which a newcomer
+        // may take.
         if (g.spouse.present) {
             g.firstParent = g.spouse;
             std::memset(&g.spouse, 0, sizeof g.spouse);
+        } else {
+            g.firstParent.villager = -1;
         }
         if (LivingChildren() == 0)
             g.newMark = AllGone();
