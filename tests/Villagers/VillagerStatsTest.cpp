@@ -3,6 +3,7 @@
 #include "Achievements/AchievementStandin.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
+#include "House/DaylightStandin.h"
 #include "Inventory/FurnitureManagerStandin.h"
 #include "Inventory/InventoryStandin.h"
 #include "Villagers/Villager.h"
@@ -372,4 +373,75 @@ TEST(VillagerStats, SicknessIsCaughtSpreadAndRunsOutByTheDraws)
     s.m_uSickUntil[eSickness_Nose] = uNow;
     s.UpdateSickness(healthy);
     EXPECT_TRUE(s.m_bSick[eSickness_Nose]);
+}
+
+TEST(VillagerStats, EnergyFollowsTheHourAndHealthFollowsTheVillagersState)
+{
+    const struct {
+        f32 fHour;
+        i32 iEnergy;
+        bool bPoorly; // happiness, health 5 and hunger 95
+        bool bSick;
+        i32 iEnergyAfter;
+    } energy[] = {
+        {3.0f, 50, false, false, 46},   // night
+        {10.0f, 50, false, false, 58},  // day
+        {10.0f, 75, false, false, 75},  // rested enough
+        {5.05f, 50, false, false, 50},  // dawn, not yet day
+        {18.0f, 50, false, false, 50},  // evening
+        {21.0f, 9, false, false, 9},    // exhausted at night: no loss
+        {6.0f, 5, false, false, 13},
+        {10.0f, 50, true, true, 51},    // 8 - 4 - 3
+        {2.0f, 50, true, true, 44},     // -11 held at -6
+    };
+    for (const auto& c : energy) {
+        DaylightStandin::State().fHour = c.fHour;
+        CVillagerStats s;
+        s.m_iEnergy = c.iEnergy;
+        s.m_iHappiness = c.bPoorly ? 5 : 50;
+        s.m_iHealth = c.bPoorly ? 5 : 90;
+        s.m_iHunger = c.bPoorly ? 95 : 50;
+        s.m_bSick[eSickness_Headache] = c.bSick;
+        s.UpdateEnergy();
+        EXPECT_EQ(s.m_iEnergy, c.iEnergyAfter) << c.fHour << " " << c.iEnergy;
+    }
+    DaylightStandin::Reset();
+
+    FakeTime time;
+    time.SetUnix(vyoGameState::GetTimeOrigin() + 100000);
+    const struct {
+        i32 iHappiness;
+        i32 iHunger;
+        u8 ucBoost; // the strength of each of the four boosts, running
+        bool bSick;
+        bool bIllness;
+        i32 iDraw; // -1: no draw
+        i32 iHealthAfter;
+    } health[] = {
+        {5, 100, 0, false, false, -1, 47},
+        {50, 50, 1, false, false, -1, 51}, // all four boosts: +1
+        {50, 95, 0, true, false, 14, 48},
+        {50, 50, 0, true, false, 15, 50},
+        {50, 50, 0, true, true, 39, 49},
+    };
+    for (const auto& c : health) {
+        CVillagerStats s;
+        s.m_iHealth = 50;
+        s.m_iHappiness = c.iHappiness;
+        s.m_iHunger = c.iHunger;
+        for (i32 k = 0; k < VillagerStats_c_iNumBoosts; ++k) {
+            s.m_ucBoost[k] = c.ucBoost;
+            s.m_uBoostUntil[k] = vyoGameState::GetElapsedSeconds() + 10;
+        }
+        s.m_bSick[eSickness_Nose] = c.bSick;
+        s.m_bIllnessB = c.bIllness;
+        ScriptedRandom rnd;
+        if (c.iDraw >= 0)
+            rnd.Push(c.iDraw, 100);
+        s.UpdateHealth();
+        EXPECT_EQ(s.m_iHealth, c.iHealthAfter) << c.iDraw;
+        s.m_iHunger = 85;
+        s.GetHungrier();
+        EXPECT_EQ(s.m_iHunger, 87);
+    }
 }
