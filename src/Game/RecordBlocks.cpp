@@ -4,6 +4,7 @@
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
 #include "Game/KeptBlockChecks.h"
+#include "Villagers/FamilyTree.h"
 #include <cstring>
 
 namespace {
@@ -41,7 +42,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
     KEPT("collectables", eBlock_Collectables, eRecord_Collectables, 2152),
     KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),
-    KEPT("family tree", eBlock_FamilyTree, eRecord_FamilyTree, 52084),
+    {"family tree", eRecord_FamilyTree, CFamilyTree::c_uBlockSize, CFamilyTree::Clear, CFamilyTree::Check, CFamilyTree::Load, CFamilyTree::Save},
     {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, CFoodSupply::Check, CFoodSupply::Load, CFoodSupply::Save},
     KEPT("furniture", eBlock_Furniture, eRecord_Furniture, 32772),
     {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, CGameStats::Check, CGameStats::Load, CGameStats::Save},

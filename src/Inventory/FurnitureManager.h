@@ -41,6 +41,8 @@ public:
 
     // Whether a piece of furniture id iItem stands in the house.
     static bool IsPlaced(i32 iItem);
+    // The number of pieces standing in the house, pets included.
+    static i32 CountPlaced();
     // Whether furniture id iItem is a pet (572-585).
     static bool IsPet(i32 iItem);
     // Whether 30 or more of the pieces are pets.

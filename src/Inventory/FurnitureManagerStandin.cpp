@@ -16,6 +16,7 @@ void CFurnitureManager::AddToInventory(i32 iItem)
 
 i32 CFurnitureManager::GetRecordCount() { return 0; }
 bool CFurnitureManager::IsPlaced(i32) { return false; }
+i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().iPlaced; }
 bool CFurnitureManager::IsPet(i32) { return false; }
 bool CFurnitureManager::IsPetLimitReached() { return false; }
 bool CFurnitureManager::IsInUse(i32) { return false; }

@@ -21,6 +21,11 @@ public:
     static void ChooseNewPeepNoGender(const CVillager& candidate);
     // A new generation began with an adopted child; reports nothing.
     static void NewGenerationStarted();
+    // The family tree reached generation iGeneration at game time uTime,
+    // with iFamilySize members.
+    static void GenerationReached(u32 uTime, i32 iGeneration, i32 iFamilySize);
+    // The family tree was emptied after an eviction.
+    static void FamilyTreeReset();
 
     // The coin value a campaign action gave the product of identifier name
     // szItemName (compared in lower case); 0 when none.

@@ -16,6 +16,8 @@ void CAnalyticsManager::CoinsChanged(f64 fOld, f64 fNew)
 void CAnalyticsManager::ChooseNewPeep(const CVillager&) {}
 void CAnalyticsManager::ChooseNewPeepNoGender(const CVillager&) {}
 void CAnalyticsManager::NewGenerationStarted() {}
+void CAnalyticsManager::GenerationReached(u32, i32, i32) {}
+void CAnalyticsManager::FamilyTreeReset() {}
 i32 CAnalyticsManager::GetProductValue(const char*) { return 0; }
 bool CAnalyticsManager::HandleStoreAction() { return false; }
 void CAnalyticsManager::UpdateInterstitials() {}

@@ -46,6 +46,26 @@ static_assert(sizeof(CFamilyGeneration) == 1736, "a family generation is 1736 by
 
 class CFamilyTree {
 public:
+    // The saved block: the evict mark, then the 30 generation entries. The
+    // count is not saved; a load counts the entries in use.
+    static constexpr u32 c_uBlockSize = 4 + FamilyTree_c_iMaxGenerations * sizeof(CFamilyGeneration);
+
+    // Empties the whole tree, evict mark included (a new game).
+    static void Clear();
+    // Whether a saved block can be a tree at all: the evict mark and the
+    // flags of every generation in use and of its people are 0 or 1. What
+    // is out of range beyond that (counts, links, looks, sexes,
+    // professions, texts without their end) is repaired by Load, not
+    // refused, so a family keeps its tree over one bad field.
+    static bool Check(const u8* pIn);
+    // Restores the tree from its block: the entries in order up to the
+    // first one not in use. Counts, links, ids, looks and texts out of
+    // range are repaired, with one log line. Always true.
+    static bool Load(const u8* pIn);
+    // Refreshes the current generation from its villagers and writes the
+    // block. Always true.
+    static bool Save(u8* pOut);
+
     // How many generations the tree holds; 0 for a family that has not
     // started its first.
     static i32 GenerationCount();
@@ -82,6 +102,12 @@ public:
     static void AddSpouse(const CVillager& a, const CVillager& b);
     // Records v as a child of the current generation; false at 6 children.
     static bool AddChild(const CVillager& v);
+    // A member left or died: its record lets go of the villager, and the
+    // generation may end (its news then waits for the family-tree scene).
+    static void RemoveVillager(const CVillager& v);
+    // The current generation's record of villager v (same slot, sex and
+    // face), or null.
+    static const CFamilyPerson* FindPerson(const CVillager& v);
     // Copies the current generation's people from their living villagers.
     static void Refresh();
     // Empties the tree after the family was evicted and marks the eviction.

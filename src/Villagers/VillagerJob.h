@@ -20,10 +20,21 @@ enum eCareer : i32 {
 
 class CVillagerJob {
 public:
+    // The salary of a profession's level from the salary table; 0 for no
+    // profession or a level outside 0..7.
+    static i32 Salary(i32 iProfession, i32 iLevel);
+    // No profession: level -1, no progress, no salary.
+    void SetNone();
+    // The salary of the current level.
+    void UpdateSalary();
+    // The progress one unit of career work adds with iUpgrades upgrades of
+    // the career room: more at the low levels, none at the top.
+    i32 ProgressGain(i32 iUpgrades) const;
     // One unit of career work for villager v: progress (more at low levels
     // and with the career room's upgrades), a status line, with bPay 3 % of
     // the salary, and at 3000 a promotion with its achievements and family
-    // celebration. bPromoteNow below the top level promotes at once.
+    // celebration. bPromoteNow below the top level promotes at once. A
+    // villager without a profession makes progress but is never promoted.
     void AdvanceCareer(CVillager& v, bool bPay, bool bPromoteNow);
     // The career category (eCareer) of the profession.
     i32 Category() const;

@@ -10,7 +10,8 @@
 #include "Utils/PlatformStandin.h"
 #include "Utils/SoundBankStandin.h"
 #include "Utils/StatusLine.h"
-#include "Villagers/FamilyTreeStandin.h"
+#include "Villagers/FamilyTree.h"
+#include "Villagers/VillagerManager.h"
 #include "graphics/vyoDrawSink.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
@@ -65,7 +66,7 @@ protected:
     {
         LifecycleTrace::Clear();
         AnalyticsManagerStandin::Reset();
-        FamilyTreeStandin::Reset();
+        CFamilyTree::Clear();
         MusicPlayerStandin::Reset();
         PlatformStandin::Reset();
         SoundBankStandin::Reset();
@@ -79,9 +80,11 @@ protected:
     }
     // Steps 0-6, one per update.
     void FinishLoading() { Updates(theGame::c_iLoadingComplete); }
-    // What the intro story does: the game starts now, in slot 1.
+    // What the intro story and the adoption do: the game starts now, in
+    // slot 1, and the family's first generation begins.
     void StartGameInProgress()
     {
+        CFamilyTree::StartNewGeneration(CVillagerManager::GetVillager(0));
         CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
         State()->Settings().currentSlot = 1;
     }

@@ -5,7 +5,8 @@
 #include "Events/EmailNewsStandin.h"
 #include "Game/theGameState.h"
 #include "Inventory/FurnitureManagerStandin.h"
-#include "Villagers/FamilyTreeStandin.h"
+#include "Villagers/FamilyTree.h"
+#include "Villagers/VillagerManager.h"
 #include "Villagers/VillagerManagerStandin.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
@@ -29,15 +30,17 @@ protected:
     static void ResetStandins()
     {
         EmailNewsStandin::Reset();
-        FamilyTreeStandin::Reset();
+        CFamilyTree::Clear();
         FurnitureManagerStandin::Reset();
         LifeEventMessageStandin::Reset();
         VillagerManagerStandin::Reset();
     }
-    // A new game that counts as started, saved in slot 1.
+    // A new game that counts as started, saved in slot 1, with the family's
+    // first generation as the adoption starts it.
     void StartGameInProgress()
     {
         m_pState->NewGame();
+        CFamilyTree::StartNewGeneration(CVillagerManager::GetVillager(0));
         CGameStats::Set(CGameStats::eWord_GameStart, (i32)vyoGameState::GetElapsedSeconds() + 1);
         m_pState->Settings().currentSlot = 1;
     }

@@ -108,8 +108,8 @@ TEST_F(GameStateTest, FamilyWithoutTreeGetsStartingCoins)
 {
     StartGameInProgress();
     CBank::SetBalance(5000);
+    CFamilyTree::Clear();
     ASSERT_TRUE(m_pState->SaveAll());
-    FamilyTreeStandin::State().iGenerations = 0;
     ScriptedRandom rnd;
     rnd.Push(139, 140);
     ASSERT_TRUE(m_pState->Load(1));

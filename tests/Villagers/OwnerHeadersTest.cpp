@@ -48,8 +48,6 @@ TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
     EXPECT_FALSE(CDropHandlers::Run(v, 12));
     EXPECT_EQ(CDropHandlers::SnapZone(12), -1);
     EXPECT_EQ(CFloatingAnim::Spawn(eEffect_CoinSparkle, vyoPoint(10, 10), 1, false, -1, 7, false), -1);
-    EXPECT_EQ(CFamilyTree::CurrentGeneration(), nullptr);
-    EXPECT_EQ(CFamilyTree::ChildPlacesLeft(), 0);
 
     // Any pointer that is not null shows that the answer was written.
     vyoImageGrid* pGrid = reinterpret_cast<vyoImageGrid*>(&v);
