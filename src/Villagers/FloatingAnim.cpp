@@ -283,8 +283,3 @@ const CFloatingEffect& CFloatingAnim::GetEffect(i32 iSlot)
 {
     return iSlot >= 0 && iSlot < FloatingAnim_c_iNumSlots ? s_effects[iSlot] : c_freeEffect;
 }
-
-i32 CFloatingAnim::FrameCount(i32 iKind)
-{
-    return iKind >= 0 && iKind < eEffect_NumberOf ? c_kinds[iKind].frameCount : 0;
-}

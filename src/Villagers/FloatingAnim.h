@@ -157,6 +157,4 @@ public:
     static IVillagerAttachment& Attachment();
     // Slot iSlot as it stands; a free spare for a slot out of range.
     static const CFloatingEffect& GetEffect(i32 iSlot);
-    // The kind's frame count, 0 for a kind out of range.
-    static i32 FrameCount(i32 iKind);
 };

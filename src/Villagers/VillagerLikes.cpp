@@ -46,8 +46,9 @@ i32 DrawThing(const Places& places, const Places* pOther)
 }
 
 // The names of the places' things in the list text szList (", "-separated,
-// in id order), joined by commas. The list text ends in a full stop, which
-// is no part of its last name.
+// in id order), joined by commas, each after a space as the list has them.
+// The list's first name has no comma before it and is given its space; the
+// list ends in a full stop, which is no part of its last name.
 const char* JoinNames(char (&szOut)[c_iTextSize], const Places& places, const char* szList)
 {
     i32 iLength = 0;
@@ -68,6 +69,8 @@ const char* JoinNames(char (&szOut)[c_iTextSize], const Places& places, const ch
             if (pEnd > pName && pEnd[-1] == '.')
                 --pEnd;
         }
+        if (pName == szList && *pName != ' ' && iLength < c_iTextSize - 1)
+            szOut[iLength++] = ' ';
         const i32 iName = std::min((i32)(pEnd - pName), c_iTextSize - 1 - iLength);
         std::memcpy(szOut + iLength, pName, (size_t)iName);
         iLength += iName;
