@@ -41,8 +41,8 @@ TEST(VillagerNames, EachListHolds158NamesWithOursInTheReplacedPlaces)
 
 TEST(VillagerNames, RandomNameDrawsIndexVoiceAndSourceInThatOrder)
 {
-    const i32 iFemaleFirstsLength = (i32)std::strlen(
-        "Soph Adr Mar Fab L Lil Br Kat Sandr Ak Fel Soon Br Fr Ros Krist Bren Saph P Trish Penn Fran Jess Luc Car Marg");
+    const i32 iFemaleFirstsLength = (i32)std::strlen("Soph Adr Mar Fab L Lil Br Kat Sandr Ak Fel Soon Br Fr Ros Krist "
+                                                     "Bren Saph P Trish Penn Fran Jess Luc Car Marg");
     const i32 iFemaleEndingsLength = (i32)std::strlen("iana ia ania ella etta esse ette y ie ila ina ola a");
     const i32 iMaleFirstsLength =
         (i32)std::strlen("Ak Brun Bing Bur Bal Bo Log Farg Beng Art Steph Cris Franc Marc Greg D T Gep Pier Paul Kik");
