@@ -6,6 +6,9 @@
 // on the screen).
 #include "core/vyoTypes.h"
 
+class IVillagerAttachment;
+class vyoImageGrid;
+
 // The effect kinds, named after their strips.
 enum eEffect : i32 {
     eEffect_Splash = 0,
@@ -92,6 +95,27 @@ enum eEffectMotion : i32 {
 // The layer whose effects are drawn straight on the screen, in screen
 // pixels.
 constexpr i32 FloatingAnim_c_iScreenLayer = 10;
+constexpr i32 FloatingAnim_c_iNumSlots = 512;
+// Effects step on every seventh update.
+constexpr i32 FloatingAnim_c_iUpdatesPerStep = 7;
+
+// One running effect; kind -1 marks a free slot.
+struct CFloatingEffect {
+    i32 kind = -1;
+    i32 motion = eEffectMotion_None;
+    vyoPoint pt; // world pixels, screen pixels on the screen layer
+    bool centred = false; // pt is the frame's centre, not its top-left
+    i32 frame = 0;
+    i32 frameCount = 0;
+    i32 stepsPerFrame = 0; // 0 and 1 both mean one step
+    i32 stepCount = 0; // steps since the frame changed
+    vyoPoint offset; // moved by the motion
+    vyoPoint velocity; // of an arc
+    i32 picture = -1; // the frame shown by the kinds that show one object
+    bool loop = false;
+    i32 layer = 0;
+    vyoImageGrid* image = nullptr;
+};
 
 class CFloatingAnim {
 public:
@@ -111,6 +135,8 @@ public:
     static i32 SpawnSimple(i32 iKind, vyoPoint pt);
     // Frees slot iSlot (ends a furniture piece's running effect).
     static void Remove(i32 iSlot);
+    // Moves slot iSlot to pt.
+    static void SetPosition(i32 iSlot, vyoPoint pt);
     // Frees every effect of iKind.
     static void RemoveAllOfKind(i32 iKind);
     // The effects of iKind; -1 counts the free slots.
@@ -126,4 +152,9 @@ public:
     static void DrawDirect();
     // Whether the screen point lies on the n-th effect (from 1) of iKind.
     static bool HitTest(vyoPoint pt, i32 iKind, i32 n);
+
+    // The pool as a villager attachment: Remove and SetPosition by slot.
+    static IVillagerAttachment& Attachment();
+    // Slot iSlot as it stands; a free spare for a slot out of range.
+    static const CFloatingEffect& GetEffect(i32 iSlot);
 };

@@ -47,7 +47,10 @@ TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
     EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(v, 36, 200, 0, true));
     EXPECT_FALSE(CDropHandlers::Run(v, 12));
     EXPECT_EQ(CDropHandlers::SnapZone(12), -1);
-    EXPECT_EQ(CFloatingAnim::Spawn(eEffect_CoinSparkle, vyoPoint(10, 10), 1, false, -1, 7, false), -1);
+    // An effect that neither moves nor starts at a random frame draws nothing.
+    CFloatingAnim::Reset();
+    EXPECT_EQ(CFloatingAnim::Spawn(eEffect_CoinSparkle, vyoPoint(10, 10), 1, false, -1, 7, false), 0);
+    CFloatingAnim::Reset();
 
     // Any pointer that is not null shows that the answer was written.
     vyoImageGrid* pGrid = reinterpret_cast<vyoImageGrid*>(&v);

@@ -1,4 +1,0 @@
-// No potion effects yet.
-#include "Game/Potion.h"
-
-void CPotion::OnDetach(CVillager&, i32) {}

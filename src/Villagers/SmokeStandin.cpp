@@ -1,4 +1,0 @@
-// No smoke emitters yet.
-#include "Villagers/Smoke.h"
-
-void CSmoke::Update() {}
