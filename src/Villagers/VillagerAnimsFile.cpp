@@ -163,11 +163,11 @@ const char* DecodeAnims(const u8* pData, size_t uSize, CVillagerAnim (&aAnims)[V
     u32 uLength = 0, uCount = 0;
     if (!reader.ReadU32(uLength) || !reader.ReadU32(uCount))
         return "shorter than its header";
-    if (uCount > (u32)VillagerAnims_c_iMaxAnims)
-        return "more animations than the table holds";
     // In 64 bits: a count near 2^32 / 236 must not wrap onto the length.
     if ((u64)uCount * VillagerAnims_c_uAnimBytes != uLength)
         return "a length other than the count times 236";
+    if (uCount > (u32)VillagerAnims_c_iMaxAnims)
+        return "more animations than the table holds";
     if (uCount == 0)
         return "no animations";
     if (reader.Remaining() < uLength)
