@@ -54,6 +54,7 @@ targets=(
   "Waypoints 64"
   "TextOverrides 4096"
   "Ini 4096"
+  "AnimFiles 262144"
   "json 4096"
 )
 mkdir -p "$dir/findings"

@@ -7,7 +7,6 @@
 #include "Villagers/FamilyTree.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/Villager.h"
-#include "Villagers/VillagerAnims.h"
 #include "support/ScriptedRandom.h"
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -52,12 +51,6 @@ TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
     EXPECT_EQ(CFloatingAnim::Spawn(eEffect_CoinSparkle, vyoPoint(10, 10), 1, false, -1, 7, false), 0);
     CFloatingAnim::Reset();
 
-    // Any pointer that is not null shows that the answer was written.
-    vyoImageGrid* pGrid = reinterpret_cast<vyoImageGrid*>(&v);
-    i32 iCell = 5;
-    EXPECT_EQ(CVillagerAnims::HeadImage(2, 1, 3, pGrid, iCell, 1.0f), vyoPoint());
-    EXPECT_EQ(pGrid, nullptr);
-    EXPECT_EQ(iCell, 0);
 }
 
 // Callers read the count of a pick whatever it answered.

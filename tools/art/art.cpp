@@ -33,6 +33,34 @@ constexpr SizeRule c_sizes[] = {
 constexpr SizeRule c_defaultPlain = {0, 0, 96, 64, 2, 0};
 constexpr SizeRule c_defaultFrames = {0, 0, 64, 64, 2, 0};
 
+struct VillagerCells {
+    int id;
+    int firstColumn, lastColumn;
+    int firstNumber;
+    const char* sexTag;
+    const char* ageTag;
+};
+
+constexpr VillagerCells c_villagerCells[] = {
+#include "art/VillagerArt.inc"
+};
+
+const VillagerCells* VillagerCellsOf(int id, int column)
+{
+    for (const VillagerCells& v : c_villagerCells)
+        if (v.id == id && column >= v.firstColumn && column <= v.lastColumn)
+            return &v;
+    return nullptr;
+}
+
+bool IsVillagerArt(int id)
+{
+    for (const VillagerCells& v : c_villagerCells)
+        if (v.id == id)
+            return true;
+    return false;
+}
+
 // The furniture strips, which the house hit-tests through their masks.
 constexpr int c_furnitureRanges[][2] = {{23, 328}, {393, 395}};
 
@@ -55,6 +83,27 @@ uint32_t KindColour(const ImageTableRow& row)
         return row.columns == 1 && row.rows == 1 ? Rgba(150, 80, 200) : Rgba(230, 140, 40);
     default:
         return 0;
+    }
+}
+
+// One of 50 hues, for the looks of the villager strips.
+uint32_t LookColour(int look)
+{
+    double h = (look % 50) * 6.0 / 50.0, f = h - (int)h;
+    int v = 215, p = 90, q = (int)(215 - 125 * f), t = (int)(90 + 125 * f);
+    switch ((int)h) {
+    case 0:
+        return Rgba(v, t, p);
+    case 1:
+        return Rgba(q, v, p);
+    case 2:
+        return Rgba(p, v, t);
+    case 3:
+        return Rgba(p, q, v);
+    case 4:
+        return Rgba(t, p, v);
+    default:
+        return Rgba(v, p, q);
     }
 }
 
@@ -174,6 +223,19 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
             int x1 = c * cellW, y1 = r * cellH;
             if (bInvisible)
                 continue;
+            int column = row.columns > 0 ? cell % row.columns : 0;
+            if (const VillagerCells* v = VillagerCellsOf(row.id, column)) {
+                // A look per row of the whole image; the cell names itself.
+                int look = row.columns > 0 ? cell / row.columns : 0;
+                uint32_t colour = LookColour(look);
+                canvas.Fill(x1, y1, x1 + cellW, y1 + cellH, colour);
+                canvas.Frame(x1, y1, x1 + cellW, y1 + cellH, Shade(colour, 50));
+                std::string name = v->sexTag + std::to_string(v->firstNumber + column - v->firstColumn);
+                canvas.Text(x1, y1, x1 + cellW, y1 + cellH, name, Rgba(20, 20, 20));
+                canvas.Text(x1, y1 + art::c_iLineAdvance, x1 + cellW, y1 + cellH, v->ageTag + std::to_string(look),
+                            Rgba(255, 255, 255));
+                continue;
+            }
             canvas.Fill(x1, y1, x1 + cellW, y1 + cellH, Shade(base, cell % 2 ? 80 : 100));
             canvas.Frame(x1, y1, x1 + cellW, y1 + cellH, Shade(base, 50));
             if (bFurniture)
@@ -182,7 +244,7 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
                 canvas.Text(x1 + cellW - 10, y1 + cellH - 8, x1 + cellW, y1 + cellH, std::to_string(cell % 100),
                             Rgba(255, 255, 255));
         }
-    if (!bInvisible && !pic.bFiller)
+    if (!bInvisible && !pic.bFiller && !IsVillagerArt(row.id))
         canvas.Text(0, 0, cellW * std::min(pic.columns, 4), cellH, pic.label, Rgba(20, 20, 20));
 
     khi::Image img;

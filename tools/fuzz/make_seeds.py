@@ -54,6 +54,16 @@ def main():
         "TextOverrides": copy([os.path.join(bundle, "sm.xml")], seeds, "TextOverrides"),
         "Ini": copy([os.path.join(here, "seeds", "vyo.ini")], seeds, "Ini"),
     }
+    # The animation target's first byte chooses the file: 0 "anims.dat", 1 "animpts.dat".
+    folder = os.path.join(seeds, "AnimFiles")
+    os.makedirs(folder, exist_ok=True)
+    counts["AnimFiles"] = 0
+    for selector, name in ((0, "anims.dat"), (1, "animpts.dat")):
+        path = os.path.join(bundle, name)
+        if os.path.exists(path):
+            with open(path, "rb") as f, open(os.path.join(folder, name), "wb") as out:
+                out.write(bytes([selector]) + f.read())
+            counts["AnimFiles"] += 1
     folder = os.path.join(seeds, "Pvrtc")
     os.makedirs(folder, exist_ok=True)
     counts["Pvrtc"] = 0
