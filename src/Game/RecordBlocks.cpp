@@ -3,6 +3,7 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
+#include "Villagers/VillagerManager.h"
 #include <cstring>
 
 namespace {
@@ -45,7 +46,8 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("item bar", eRecord_ItemBar, 64),
     KEPT("tutorial tips", eRecord_TutorialTips, 1732),
     KEPT("pets", eRecord_Pets, 720),
-    KEPT("villagers", eRecord_Villagers, 59400),
+    {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, nullptr,
+     CVillagerManager::Load, CVillagerManager::Save},
 };
 
 } // namespace

@@ -11,3 +11,14 @@ vyoPoint CVillagerAnims::HeadImage(i32, i32, i32, vyoImageGrid*& rpGrid, i32& ri
 }
 
 bool CVillagerAnims::IsValidHeadFrame(i32, i32) { return false; }
+
+vyoPoint CVillagerAnims::BodyImage(i32, i32, i32, vyoImageGrid*& rpGrid, i32& riCell, f32)
+{
+    rpGrid = nullptr;
+    riCell = 0;
+    return vyoPoint();
+}
+
+vyoPoint CVillagerAnims::HeadAnchor(i32, i32, i32, f32) { return vyoPoint(); }
+i32 CVillagerAnims::PickHeadFrame(i32, bool) { return 0; }
+i32 CVillagerAnims::RandomHeadPose() { return 0; }

@@ -29,5 +29,9 @@ struct CVillagerIdentity {
     char m_szPartnerName[VillagerIdentity_c_iNameSize] = {};
     i32 m_iPartnerBody = 0;
     i32 m_iPartnerFace = 0;
+
+    // Called by the villager record: a new first name and name index, and
+    // the voice seed iSeed (-1 draws one).
+    void RandomName(i32 iSeed);
 };
 static_assert(sizeof(CVillagerIdentity) == 160, "the identity block is 160 bytes");

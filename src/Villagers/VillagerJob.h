@@ -38,6 +38,10 @@ public:
     // Whether villager v's work succeeds: by a roll that gets easier with
     // the level, and always while the career tip has not been shown.
     bool RollWorkSuccess(CVillager& v) const;
+    // Called by the villager record: no profession / the salary of the
+    // profession at the level.
+    void SetNone();
+    void UpdateSalary();
 
     i32 m_iProfession = -1; // -1 none, 0..131
     i32 m_iLevel = -1; // -1 with no profession, else 0..7

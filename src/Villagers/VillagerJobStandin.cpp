@@ -8,3 +8,13 @@ const char* CVillagerJob::ProfessionName() const { return ""; }
 const char* CVillagerJob::ProfessionNameOf(i32) { return ""; }
 void CVillagerJob::Randomize() {}
 bool CVillagerJob::RollWorkSuccess(CVillager&) const { return false; }
+
+void CVillagerJob::SetNone()
+{
+    m_iProfession = -1;
+    m_iLevel = -1;
+    m_iProgress = 0;
+    m_iSalary = 0;
+}
+
+void CVillagerJob::UpdateSalary() {}

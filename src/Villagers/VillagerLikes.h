@@ -18,6 +18,8 @@ public:
     bool Has(i32 iThing) const;
     // The liked things' names joined by commas; "" when none.
     const char* Text() const;
+    // Called by the villager record: none to two random things.
+    void Randomize();
 
     i32 m_iThings[VillagerLikes_c_iNumPlaces] = {-1, -1, -1}; // -1: empty
 };
@@ -31,6 +33,9 @@ public:
     bool Has(i32 iThing) const;
     // The disliked things' names joined by commas; "" when none.
     const char* Text() const;
+    // Called by the villager record: none to two random things that are
+    // not liked.
+    void Randomize(const CVillagerLikes& likes);
 
     i32 m_iThings[VillagerLikes_c_iNumPlaces] = {-1, -1, -1}; // -1: empty
 };

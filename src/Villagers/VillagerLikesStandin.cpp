@@ -10,3 +10,5 @@ void CVillagerDislikes::Clear() {}
 bool CVillagerDislikes::Remove(i32) { return false; }
 bool CVillagerDislikes::Has(i32) const { return false; }
 const char* CVillagerDislikes::Text() const { return ""; }
+void CVillagerLikes::Randomize() {}
+void CVillagerDislikes::Randomize(const CVillagerLikes&) {}

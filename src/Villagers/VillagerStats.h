@@ -44,6 +44,10 @@ public:
     // The answer text for the wish for children, from "No Way" to
     // "Definitely".
     const char* WantsKidsText() const;
+    // Called by the villager record: a fresh life at age iAge (health 90,
+    // alive, not pregnant, no sickness or boost, jump height 30); the needs
+    // stay as they are.
+    void Reset(i32 iAge);
 
     i32 m_iPendingSeconds = 0; // real seconds not yet turned into age
     u32 m_uAgeClock = 0; // elapsed seconds of the last ageing; frozen at death

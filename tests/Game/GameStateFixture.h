@@ -6,7 +6,7 @@
 #include "Game/theGameState.h"
 #include "Inventory/FurnitureManagerStandin.h"
 #include "Villagers/FamilyTreeStandin.h"
-#include "Villagers/VillagerManagerStandin.h"
+#include "support/Household.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
         FamilyTreeStandin::Reset();
         FurnitureManagerStandin::Reset();
         LifeEventMessageStandin::Reset();
-        VillagerManagerStandin::Reset();
+        Household::Clear();
     }
     // A new game that counts as started, saved in slot 1.
     void StartGameInProgress()
