@@ -54,31 +54,13 @@ const i32 c_insectBreakable[] = {44, 87, 90, 91, 93, 191, 192, 193, 201, 283};
 
 bool IsOneOf(i32 b, const i32* pList, size_t uCount) { return std::find(pList, pList + uCount, b) != pList + uCount; }
 
-bool AnyStateOn(const i32 (&states)[2])
+bool AnyStateOn(const i32 (&states)[2], bool (*pIsStateOn)(i32))
 {
     bool bOn = false;
     for (i32 s : states)
         if (s >= 0 && !bOn)
-            bOn = CEnvironment::IsStateActive(s);
+            bOn = pIsStateOn(s);
     return bOn;
-}
-
-i32 ApplyProblemOverrides(i32 b)
-{
-    for (const ProblemOverride& o : c_problemOverrides)
-        if (AnyStateOn(o.states) && !IsOneOf(b, o.keeps, vyoCountOf(o.keeps)))
-            b = o.iReplacement;
-    if (CEnvironment::IsStateActive(26) && b == 98)
-        b = 310;
-    const i32 iBirdRoll = RandomInt(100);
-    if (iBirdRoll <= 29 && (CEnvironment::IsStateActive(77) || CEnvironment::IsStateActive(78) || CEnvironment::IsStateActive(79)))
-        b = 379;
-    if (CEnvironment::IsStateActive(23) && IsOneOf(b, c_insectBreakable, vyoCountOf(c_insectBreakable))) {
-        const i32 iKeep = RandomInt(100);
-        if (iKeep >= 20)
-            b = 313;
-    }
-    return b;
 }
 
 i32 StoredGameSpeed()
@@ -181,7 +163,7 @@ void CVillager::BeginLife(i32 iAge)
 void CVillager::MaybeStartAtLevelOne()
 {
     const i32 iRoll = RandomInt(100);
-    if (iRoll < 8) {
+    if (iRoll < 8 && m_sJob.m_iProfession >= 0) {
         m_sJob.m_iLevel = 1;
         m_sJob.UpdateSalary();
     }
@@ -370,13 +352,33 @@ bool CVillager::UpdateAttachments()
     return true;
 }
 
+i32 CVillager::OverrideForProblems(i32 b, bool (*pIsStateOn)(i32))
+{
+    // Each rule looks at the behaviour as the rules before it left it, so a
+    // later problem wins.
+    for (const ProblemOverride& o : c_problemOverrides)
+        if (AnyStateOn(o.states, pIsStateOn) && !IsOneOf(b, o.keeps, vyoCountOf(o.keeps)))
+            b = o.iReplacement;
+    if (pIsStateOn(26) && b == 98)
+        b = 310;
+    const i32 iBirdRoll = RandomInt(100);
+    if (iBirdRoll <= 29 && (pIsStateOn(77) || pIsStateOn(78) || pIsStateOn(79)))
+        b = 379;
+    if (pIsStateOn(23) && IsOneOf(b, c_insectBreakable, vyoCountOf(c_insectBreakable))) {
+        const i32 iKeep = RandomInt(100);
+        if (iKeep >= 20)
+            b = 313;
+    }
+    return b;
+}
+
 bool CVillager::SetBehavior(i32 iBehavior, const i32* pBlock)
 {
     i32 b = iBehavior;
     if (m_iId >= 0 && m_iId <= c_iLastMember) {
         const i32 iRoll = RandomInt(100);
         if (iRoll <= 80 && b != 189 && b != 372 && m_sStats.m_iHunger <= 84 && m_sStats.m_iHealth >= 16)
-            b = ApplyProblemOverrides(b);
+            b = OverrideForProblems(b, CEnvironment::IsStateActive);
     }
     m_eBehavior = b;
     ++m_iBehaviorCount;

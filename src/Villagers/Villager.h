@@ -79,6 +79,10 @@ public:
     // problems instead while that problem is on; the behaviour's script then
     // fills the plan. False when the behaviour has no script.
     bool SetBehavior(i32 iBehavior, const i32* pBlock);
+    // The behaviour a member starts instead of iBehavior while the house's
+    // problems are on, asked of pIsStateOn (the house states; draws for the
+    // bird and insect rules).
+    static i32 OverrideForProblems(i32 iBehavior, bool (*pIsStateOn)(i32));
     // Puts iKind (eCarrying) into the hands, or with -1 puts the held object
     // down; false, changing nothing, when the collectables refuse the kind.
     bool HoldItem(i32 iKind);
