@@ -188,3 +188,40 @@ TEST_F(VillagerTest, AwayPeriodsCountFromMovingOut)
     m_time.AdvanceSeconds(24000);
     EXPECT_EQ(v.AwayPeriods(), 2);
 }
+
+TEST_F(VillagerTest, PickedUpVillagersDropWhatTheyHoldButNotTheBelly)
+{
+    for (i32 iHeld : {eCarrying_FirstObject + 5, (i32)eCarrying_PregnancyBelly}) {
+        CVillager& v = Household::Put(0, 400, 1);
+        ASSERT_TRUE(v.HoldItem(iHeld));
+        v.m_iHeight = 12;
+        ScriptedRandom rnd;
+        rnd.Push(4, 5);
+        rnd.Push(2, 4);
+        v.PickUp();
+        EXPECT_TRUE(v.m_bCarried);
+        EXPECT_EQ(v.m_eCarrying, iHeld == eCarrying_PregnancyBelly ? iHeld : eCarrying_Nothing);
+        EXPECT_EQ(v.m_eAnimFrame, 4);
+        EXPECT_EQ(v.m_iHeadPose, 3);
+        EXPECT_EQ(v.m_iHeadFrame, 3);
+        EXPECT_EQ(v.m_iHeight, 0);
+        v.Drop();
+        EXPECT_FALSE(v.m_bCarried);
+        EXPECT_EQ(v.m_eAnimFrame, 2);
+    }
+}
+
+TEST_F(VillagerTest, HeadFollowsTheMotionVector)
+{
+    const struct {
+        i32 dx, dy, iFacing;
+    } c_cases[] = {{-1, -1, 3}, {-1, 0, 2}, {0, -1, 3}, {1, -1, 0}, {0, 0, 1}, {5, 5, 1}};
+    CVillager& v = Household::Put(0, 400, 1);
+    for (const auto& c : c_cases) {
+        v.m_iDx = c.dx;
+        v.m_iDy = c.dy;
+        v.FaceMotion();
+        EXPECT_EQ(v.m_iHeadPose, c.iFacing) << c.dx << "," << c.dy;
+        EXPECT_EQ(v.m_iHeadFrame, c.iFacing) << c.dx << "," << c.dy;
+    }
+}
