@@ -5,6 +5,7 @@
 #include "Game/GameStats.h"
 #include "Game/KeptBlockChecks.h"
 #include "Villagers/FamilyTree.h"
+#include "Villagers/VillagerManager.h"
 #include <cstring>
 
 namespace {
@@ -53,7 +54,8 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("item bar", eBlock_ItemBar, eRecord_ItemBar, 64),
     KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
     KEPT("pets", eBlock_Pets, eRecord_Pets, 720),
-    KEPT("villagers", eBlock_Villagers, eRecord_Villagers, 59400),
+    {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
+     CVillagerManager::Load, CVillagerManager::Save},
 };
 
 } // namespace

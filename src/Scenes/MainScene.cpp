@@ -3,6 +3,9 @@
 #include "House/WorldMap.h"
 #include "Utils/SceneManager.h"
 #include "Utils/StatusLine.h"
+#include "Villagers/Bubbles.h"
+#include "Villagers/FloatingAnim.h"
+#include "Villagers/VillagerManager.h"
 #include "graphics/vyoGraphics.h"
 
 namespace {
@@ -16,6 +19,9 @@ constexpr i32 c_iViewBottom = 562;
 void theMainScene::Update()
 {
     HouseLink::UpdateCamera();
+    CVillagerManager::UpdateAll();
+    CFloatingAnim::Update();
+    CBubbles::Update();
     CStatusLine::Update();
 }
 
@@ -28,7 +34,12 @@ void theMainScene::Draw()
     const vyoPoint origin = HouseLink::CameraOrigin();
     WorldMap.Draw(origin, vyoPoint(c_iViewLeft, 0), vyoPoint(screen.x2, c_iViewBottom));
     CSceneManager::Begin(vyoPoint(-origin.x, -origin.y), 1.0f);
+    CVillagerManager::QueueDraw();
+    CFloatingAnim::QueueDraw();
     CSceneManager::DrawAll();
+    // Effects and bubbles float over the villagers.
+    CFloatingAnim::DrawDirect();
+    CBubbles::Draw();
     if (CStatusLine::GetText()[0])
         m_pGraphics->DrawTextCentered(CStatusLine::GetText(), screen.x2 / 2, c_iStatusY);
 }

@@ -21,11 +21,55 @@
 
 constexpr i32 Villager_c_iDoingSize = 40;
 constexpr i32 Villager_c_iMaxAttachments = 4;
+// The saved villager record of the game record's household block.
+constexpr u32 Villager_c_uRecordSize = 1980;
 
 class CVillager : public CVillagerPlans {
 public:
     // Room for a first name and its terminator.
     static constexpr i32 c_iNameSize = VillagerIdentity_c_iNameSize;
+    // The default position of a new villager's sprite box.
+    static constexpr i32 c_iDefaultX = 1686;
+    static constexpr i32 c_iDefaultY = 1700;
+
+    // An empty plan that belongs to this villager; no random draws.
+    CVillager();
+    // The plan points at its own villager, so a villager is never copied
+    // whole; CopyFrom copies everything else.
+    CVillager(const CVillager&) = delete;
+    CVillager& operator=(const CVillager&) = delete;
+
+    // Clears the slot into an unused villager with random looks and
+    // attributes (the first step of every creation).
+    void Reset();
+    // A new villager in this slot. -1 for the voice seed, sex or age draws
+    // it; szFatherName null (or either name empty) records no parents;
+    // uMotherLooks holds the mother's head look in its high and body look in
+    // its low half; a coordinate of 0 takes the default position.
+    void Create(i32 iVoiceSeed, i32 iSex, i32 iAge, const char* szFatherName, const char* szMotherName, i32 iFatherBody,
+                i32 iFatherFace, u64 uMotherLooks, vyoPoint pt);
+    // Another baby of the same birth as source, with its own first name.
+    void CreateTwin(const CVillager& source);
+    // A household member made from an adoption or dating candidate, aged
+    // 23 to 27 shown years.
+    void CreateAdopted(const CVillager& candidate);
+    // Writes all behaviour profiles: defaults and randomly varied starting
+    // weights.
+    void InitBehaviorProfiles();
+    // Copies everything but the plan steps and the slot id from source.
+    void CopyFrom(const CVillager& source);
+
+    // The saved record (Villager_c_uRecordSize bytes). Save leaves the bytes
+    // the record does not describe as they are. Load repairs what is out of
+    // range (one log line per repaired record) and reads either weight
+    // layout; both answer true.
+    bool Save(u8* pRecord) const;
+    bool Load(const u8* pRecord);
+    void LoadWeights(const u8* pRecord);
+
+    // One frame: the head of a carried villager, or the behaviour tick and
+    // the animation; then the attachments.
+    void Update();
 
     // The first name; "" when the slot holds nobody.
     const char* GetFirstName() const { return m_sIdentity.m_szName; }
@@ -35,6 +79,10 @@ public:
     // problems instead while that problem is on; the behaviour's script then
     // fills the plan. False when the behaviour has no script.
     bool SetBehavior(i32 iBehavior, const i32* pBlock);
+    // The behaviour a member starts instead of iBehavior while the house's
+    // problems are on, asked of pIsStateOn (the house states; draws for the
+    // bird and insect rules).
+    static i32 OverrideForProblems(i32 iBehavior, bool (*pIsStateOn)(i32));
     // Puts iKind (eCarrying) into the hands, or with -1 puts the held object
     // down; false, changing nothing, when the collectables refuse the kind.
     bool HoldItem(i32 iKind);
@@ -70,6 +118,26 @@ public:
     // optionally over the standing body and its shadow.
     void DrawPortrait(vyoPoint pt, bool bNewExpression);
     void DrawFace(i32 x, i32 y, bool bHeadAtPoint, bool bWithBody, f32 fScale);
+
+    // Ends the first attachment of pObject whose entry is riSlot (any entry
+    // when riSlot is negative, which then receives the entry ended) / every
+    // attachment.
+    void DetachAttachment(IVillagerAttachment* pObject, i32& riSlot);
+    void DetachAll();
+    // Head pose and frame follow the motion vector / the villager stands
+    // still.
+    void FaceMotion();
+    void StopMotion();
+    // An outfit of the store's three price tiers.
+    static i32 RandomOutfitTier1();
+    static i32 RandomOutfitTier2();
+    static i32 RandomOutfitTier3();
+    // The head's scale: a child's head is larger for its body.
+    f32 HeadScale() const;
+    bool IsChild() const { return m_sIdentity.m_iAge < 280; }
+    bool IsLiving() const { return m_sStats.m_iHealth > 0; }
+    // In use and not moved out.
+    bool IsPresent() const { return m_bInUse && !m_bMovedOut; }
 
     CVillagerIdentity m_sIdentity;
     CVillagerStats m_sStats;
@@ -110,4 +178,20 @@ public:
     CVillagerLikes m_sLikes;
     CVillagerDislikes m_sDislikes;
     CWalkPath m_sPath;
+
+private:
+    // Every profile at its defaults; no random draws.
+    void ResetBehaviorProfiles();
+    // The starting needs, fertility and wish for children of a new villager.
+    void SetAttributeDefaults();
+    // The 2-second standing pose that every new villager starts with.
+    void PlanStandingPose();
+    // In use, still, empty-handed and at iAge with a fresh life.
+    void BeginLife(i32 iAge);
+    // One villager in twelve and a half starts its career one level up.
+    void MaybeStartAtLevelOne();
+    void RecordParents(const char* szFatherName, const char* szMotherName, i32 iFatherBody, i32 iFatherFace,
+                       u64 uMotherLooks);
+    // False when an attachment ended, which ends the frame.
+    bool UpdateAttachments();
 };

@@ -4,6 +4,7 @@
 // small services the plan steps use.
 #include "core/vyoTypes.h"
 
+class CVillagerPlans;
 class CVillager;
 
 class CVillagerAI {
@@ -13,4 +14,12 @@ public:
     // starting the matching problem; 19 marks the ants cured and counts for
     // their achievement. Other values do nothing.
     static void SetGameFlag(CVillager& v, i32 n);
+
+    // Called by the villager record: the idle timer off and the plan
+    // cleared (a visitor keeps its slot) / the per-frame tick that runs the
+    // plan and chooses the next behaviour / the placement of a living
+    // member after a load.
+    static void Reset(CVillagerPlans& plans, CVillager& v);
+    static void Think(CVillagerPlans& plans, CVillager& v);
+    static void TakePosition(CVillager& v);
 };

@@ -35,14 +35,31 @@ i32 DrawCount()
     return (iFirst < c_iOddsInHundred ? 1 : 0) + (iSecond < c_iOddsInHundred ? 1 : 0);
 }
 
-// A random thing that neither set holds.
+bool IsTaken(const Places& places, const Places* pOther, i32 iThing)
+{
+    return Holds(places, iThing) || (pOther && Holds(*pOther, iThing));
+}
+
+// A random thing that neither set holds. Draws again on a taken thing, but
+// not without end: a random source that keeps answering taken things (a
+// scripted one in a test, say) gets the next free thing after its last
+// answer, so a creation always ends.
+constexpr i32 c_iMaxDraws = 16;
+
 i32 DrawThing(const Places& places, const Places* pOther)
 {
-    for (;;) {
-        const i32 iThing = RandomInt(VillagerLikes_c_iNumThings);
-        if (!Holds(places, iThing) && !(pOther && Holds(*pOther, iThing)))
+    i32 iThing = 0;
+    for (i32 iDraw = 0; iDraw < c_iMaxDraws; ++iDraw) {
+        iThing = RandomInt(VillagerLikes_c_iNumThings);
+        if (!IsTaken(places, pOther, iThing))
             return iThing;
     }
+    for (i32 i = 1; i < VillagerLikes_c_iNumThings; ++i) {
+        const i32 iNext = (iThing + i) % VillagerLikes_c_iNumThings;
+        if (!IsTaken(places, pOther, iNext))
+            return iNext;
+    }
+    return iThing;
 }
 
 // The names of the places' things in the list text szList (", "-separated,

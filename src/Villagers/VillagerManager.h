@@ -13,6 +13,11 @@ class CVillager;
 
 constexpr i32 VillagerManager_c_iNumSlots = 37;
 constexpr i32 VillagerManager_c_iNumMembers = 30;
+constexpr i32 VillagerManager_c_iFirstWorker = 30;
+constexpr i32 VillagerManager_c_iMaid = 35;
+constexpr i32 VillagerManager_c_iGardener = 36;
+// The household block of the game record: one saved villager per member.
+constexpr u32 VillagerManager_c_uRecordSize = 30 * 1980;
 
 class CVillagerManager {
 public:
@@ -21,9 +26,16 @@ public:
     static void LoadImages();
     static void FreeImages();
 
-    // Clears all 37 slots and the spare / the 30 household slots.
+    // Clears all 37 slots and the spare / the 30 household slots (a new
+    // game: the household block is empty).
     static void Reset();
     static void ResetHousehold();
+    // The household block: every member slot, used or not, one record each.
+    // Save first ends the attachments of present members; bytes the records
+    // do not describe are written back as they were loaded. Load clears all
+    // 37 slots first; workers are never saved. Both answer true.
+    static bool Save(u8* pOut);
+    static bool Load(const u8* pIn);
 
     // The villager in a slot; the spare for a slot out of range.
     static CVillager& GetVillager(i32 iSlot);
@@ -45,6 +57,13 @@ public:
     static vyoPoint GetDeathSpot();
     static i32 GetDeathFacing();
     static vyoPoint GetGatheringPoint();
+    // Where a couple that paired found its furniture: the piece's point
+    // and the use slot's point.
+    static void SetPairingPoints(vyoPoint ptPiece, vyoPoint ptSlot);
+    static vyoPoint GetPairingPoint(i32 i);
+    // Whether the body of member iSlot already lies in repose: PlaceAll
+    // stages each death once.
+    static bool IsDeathStaged(i32 iSlot);
 
     // The living members, counting the babies a pregnant member expects.
     static i32 FamilySize();
@@ -54,6 +73,20 @@ public:
     static i32 CountAdults();
     // Whether the family tree's current generation has room for a child.
     static bool CanHaveMoreChildren();
+    // Present living members aged 360 or more who are pregnant.
+    static i32 CountPregnant();
+    static bool AnyoneWithoutProfession();
+    // The sex that evens out the living household (members and hidden
+    // babies): 1 or 0 while the other sex has fewer than 3, else -1 (the
+    // draw decides).
+    static i32 BalancedBabySex();
+    // The sickness (1, 4, 5, 6 or 2, in that order of preference) of the
+    // first sick present member; -1 when it has only hiccups or a headache,
+    // or when nobody is sick.
+    static i32 SickMemberKind();
+    // The lowest member slot neither in use nor kept for a pending baby; -1
+    // when none.
+    static i32 FreeSlot();
     // The first present, living, employed woman / man of the household.
     static CVillager* GetWife();
     static CVillager* GetHusband();
@@ -96,6 +129,13 @@ public:
     static void StartBehaviorForChildren(i32 iBehavior);
     // The same members get n happiness.
     static void CheerChildren(i32 n);
+    // Every present living member of sex iSex (-1 any) matching iFlags (1 a
+    // child, 2 an adult below 1100, 4 an elder) drops its plan and stands
+    // with its feet at pt; the number of them.
+    static i32 GatherMembers(vyoPoint pt, i32 iFlags, i32 iSex);
+    // Every present member, living or not, drops its plan and walks to a
+    // random point of the box.
+    static void ScatterAll(vyoPoint ptTopLeft, vyoPoint ptBottomRight);
     // Every present living member doing iFrom drops its plan and, unless
     // iTo is 0, starts iTo.
     static void ReplaceBehavior(i32 iFrom, i32 iTo);
@@ -131,13 +171,26 @@ public:
     // The first present member other than slot iSkip (living unless
     // bIncludeDead) whose box, grown by 10 pixels, holds the world point.
     static CVillager* FindVillagerAt(vyoPoint pt, i32 iSkip, bool bIncludeDead);
-    // Puts the present villagers into the world draw list.
+    // Scanning the members from the last, the first present one other than
+    // pExclude whose box holds the world point and who holds a pose: the
+    // partner of an embrace.
+    static CVillager* FindPartnerAt(vyoPoint pt, const CVillager* pExclude);
+    // Puts the present villagers into the world draw list / draws villager
+    // n when the list reaches it / the belly and held object at pt.
     static void QueueDraw();
+    static void DrawVillager(i32 n, f32 fAlpha);
+    static void DrawHeldItem(const CVillager& v, vyoPoint pt);
 
     // New villagers in the first free member slot; each answers the slot,
     // or -1 when none is free. A random first name for the sex at the default
     // position (-1 for voice seed, sex or age draws it).
     static i32 AddVillager(i32 iVoiceSeed, i32 iSex, i32 iAge);
+    // With parents (as CVillager::Create) at a position.
+    static i32 AddVillagerWithParents(i32 iVoiceSeed, i32 iSex, i32 iAge, const char* szFatherName,
+                                      const char* szMotherName, i32 iFatherBody, i32 iFatherFace, u64 uMotherLooks,
+                                      vyoPoint pt);
+    // Another baby of the same birth as source.
+    static i32 AddFromRecord(const CVillager& source);
     // A household member made from an adoption or dating candidate.
     static i32 AddAdopted(const CVillager& candidate);
     // The farewell copy of a villager: it waves goodbye and is never saved.

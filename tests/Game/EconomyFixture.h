@@ -5,7 +5,7 @@
 #include "Game/GameClock.h"
 #include "Utils/AnalyticsManagerStandin.h"
 #include "Utils/SoundBankStandin.h"
-#include "Villagers/VillagerManagerStandin.h"
+#include "support/Household.h"
 #include "core/vyoGameState.h"
 #include "support/FakeTime.h"
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
         AchievementStandin::Reset();
         AnalyticsManagerStandin::Reset();
         SoundBankStandin::Reset();
-        VillagerManagerStandin::Reset();
+        Household::Clear();
     }
     // Real seconds pass; at normal speed game seconds pass alike.
     void Pass(i64 iSeconds) { m_time.AdvanceSeconds(iSeconds); }

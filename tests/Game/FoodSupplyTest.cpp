@@ -39,14 +39,14 @@ TEST_F(FoodTest, DeliveriesArriveForWholeDaysOnly)
 
 TEST_F(FoodTest, DeliveryBoostsEveryoneAndCountsTheGoal)
 {
+    CVillager& member = Household::Put(0, 400, 1);
     Pass(86400);
     CFoodSupply::CheckDailyDelivery();
-    const auto& s = VillagerManagerStandin::State();
-    ASSERT_EQ(s.iBoostCalls, 4);
-    EXPECT_EQ(s.boosts[0], 0);
-    EXPECT_EQ(s.boosts[1], 2);
-    EXPECT_EQ(s.boosts[2], 1);
-    EXPECT_EQ(s.boosts[3], 3);
+    // Each of the four boosts 0, 2, 1 and 3 runs for a day.
+    for (i32 iBoost : {0, 2, 1, 3}) {
+        EXPECT_EQ(member.m_sStats.m_ucBoost[iBoost], 1) << iBoost;
+        EXPECT_EQ(member.m_sStats.m_uBoostUntil[iBoost], vyoGameState::GetElapsedSeconds() + 86400) << iBoost;
+    }
     EXPECT_EQ(AchievementStandin::State().progress[29], 1);
 }
 

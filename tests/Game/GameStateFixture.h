@@ -7,7 +7,7 @@
 #include "Inventory/FurnitureManagerStandin.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
-#include "Villagers/VillagerManagerStandin.h"
+#include "support/Household.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
         CFamilyTree::Clear();
         FurnitureManagerStandin::Reset();
         LifeEventMessageStandin::Reset();
-        VillagerManagerStandin::Reset();
+        Household::Clear();
     }
     // A new game that counts as started, saved in slot 1, with the family's
     // first generation as the adoption starts it.

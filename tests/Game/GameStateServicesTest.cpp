@@ -86,7 +86,8 @@ TEST_F(ServicesTest, RelativeEmailIsScheduledAndQueued)
     u32 uDue = m_pState->Wide().nextRelativeEmail;
     EXPECT_EQ(uDue, vyoGameState::GetElapsedSeconds() + 72000 + 15 * 3600);
     m_time.AdvanceSeconds(uDue - vyoGameState::GetElapsedSeconds());
-    VillagerManagerStandin::State().iMovedOutMember = 3;
+    Household::Put(3, 400, 0).m_bMovedOut = true;
+    rnd.Push(0, 1);
     rnd.Push(0, 16);
     m_pState->CheckRelativeEmail();
     EXPECT_TRUE(m_pState->IsEventPending(3));

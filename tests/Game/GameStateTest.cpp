@@ -110,10 +110,13 @@ TEST_F(GameStateTest, FamilyWithoutTreeGetsStartingCoins)
     CBank::SetBalance(5000);
     CFamilyTree::Clear();
     ASSERT_TRUE(m_pState->SaveAll());
+    // The load draws for every villager slot first; every draw answers 139
+    // (cut to its range), so the coins come from a draw of 140.
     ScriptedRandom rnd;
-    rnd.Push(139, 140);
+    rnd.SetFallback(139);
     ASSERT_TRUE(m_pState->Load(1));
     EXPECT_EQ(CBank::GetBalance(), 189.0);
+    EXPECT_NE(std::find(rnd.Asked().begin(), rnd.Asked().end(), 140), rnd.Asked().end());
     EXPECT_EQ(m_pState->Wide().nextDateTime, CGameClock::Now() + 180);
 }
 

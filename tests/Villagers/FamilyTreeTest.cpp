@@ -60,9 +60,13 @@ protected:
         CVillagerManager::Reset();
         CFamilyTree::Clear();
     }
-    static CVillager Person(const char* szName, i32 iSlot, i32 iSex, i32 iFace)
+    // Villagers cannot be copied: a person is a place of a small pool,
+    // reused in turn (a test holds fewer than its size at once).
+    static CVillager& Person(const char* szName, i32 iSlot, i32 iSex, i32 iFace)
     {
-        CVillager v;
+        static CVillager s_pool[16];
+        static i32 s_iNext = 0;
+        CVillager& v = s_pool[s_iNext++ % 16];
         StrCopy(v.m_sIdentity.m_szName, szName);
         v.m_iId = iSlot;
         v.m_sIdentity.m_iSex = iSex;
@@ -101,9 +105,9 @@ TEST_F(FamilyTreeTest, TheBlockHoldsEachFieldAtItsPlace)
 {
     EXPECT_EQ(CFamilyTree::c_uBlockSize, 52084u);
     EXPECT_EQ(eRecord_FamilyTree + CFamilyTree::c_uBlockSize, (u32)eRecord_Food);
-    const CVillager head = Person("Ada", 3, 1, 7);
-    const CVillager spouse = Person("Bram", 4, 0, 8);
-    const CVillager child = Person("Cleo", 5, 1, 9);
+    const CVillager& head = Person("Ada", 3, 1, 7);
+    const CVillager& spouse = Person("Bram", 4, 0, 8);
+    const CVillager& child = Person("Cleo", 5, 1, 9);
     ASSERT_TRUE(CFamilyTree::StartNewGeneration(head));
     EXPECT_TRUE(CFamilyTree::NeedsSpouse());
     CFamilyTree::AddSpouse(head, spouse);
@@ -212,7 +216,7 @@ TEST_F(FamilyTreeTest, SixChildrenAndNoSeventh)
 
 TEST_F(FamilyTreeTest, AThirtyFirstGenerationDropsTheOldest)
 {
-    const CVillager heir = Person("Heir", 5, 0, 2);
+    const CVillager& heir = Person("Heir", 5, 0, 2);
     for (i32 i = 1; i <= 30; ++i) {
         const std::string name = "Head" + std::to_string(i);
         ASSERT_TRUE(CFamilyTree::StartGeneration(Person(name.c_str(), 0, 1, 3), 5));
@@ -260,22 +264,22 @@ TEST_F(FamilyTreeTest, MembersWhoLeaveOrDie)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.szCase);
         CFamilyTree::Clear();
-        const CVillager ada = Person("Ada", 0, 1, 3);
-        const CVillager bram = Person("Bram", 1, 0, 4);
-        const CVillager kids[] = {Person("Cleo", 2, 1, 5), Person("Dag", 3, 0, 6)};
-        const CVillager stranger = Person("Ada", 0, 1, 9); // the same slot, another face
+        const CVillager& ada = Person("Ada", 0, 1, 3);
+        const CVillager& bram = Person("Bram", 1, 0, 4);
+        const CVillager* kids[] = {&Person("Cleo", 2, 1, 5), &Person("Dag", 3, 0, 6)};
+        const CVillager& stranger = Person("Ada", 0, 1, 9); // the same slot, another face
         ASSERT_TRUE(CFamilyTree::StartNewGeneration(ada));
         if (c.bSpouse)
             CFamilyTree::AddSpouse(ada, bram);
         for (i32 i = 0; i < c.iChildren; ++i)
-            CFamilyTree::AddChild(kids[i]);
-        for (const CVillager& k : kids)
-            CVillagerManager::GetVillager(k.m_iId).m_bInUse = c.bChildrenLiving;
+            CFamilyTree::AddChild(*kids[i]);
+        for (const CVillager* k : kids)
+            CVillagerManager::GetVillager(k->m_iId).m_bInUse = c.bChildrenLiving;
         CFamilyGeneration& g = const_cast<CFamilyGeneration&>(*CFamilyTree::CurrentGeneration());
         g.ended = c.bEndedBefore;
 
         ScriptedRandom noDraws;
-        const CVillager* leavers[] = {&ada, &bram, &kids[0], &stranger};
+        const CVillager* leavers[] = {&ada, &bram, kids[0], &stranger};
         CFamilyTree::RemoveVillager(*leavers[c.who]);
 
         EXPECT_STREQ(g.firstParent.name, c.szFirstParentAfter);
@@ -292,7 +296,7 @@ TEST_F(FamilyTreeTest, MembersWhoLeaveOrDie)
         }
         EXPECT_EQ(g.ended != 0, c.bEnded);
         EXPECT_EQ(g.newMark != 0, c.bNew);
-        for (const CVillager& k : kids)
-            CVillagerManager::GetVillager(k.m_iId).m_bInUse = false;
+        for (const CVillager* k : kids)
+            CVillagerManager::GetVillager(k->m_iId).m_bInUse = false;
     }
 }

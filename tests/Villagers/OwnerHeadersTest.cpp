@@ -1,34 +1,39 @@
-// What the villager simulation answers until it is built: nothing found,
-// nothing started, nothing drawn, and no random draw on the way (the empty
-// script fails any). The fixed blocks keep the layout they are saved and
+// What the villager simulation answers for an empty household and the
+// parts not built yet: nothing found, nothing started, nothing drawn, and no
+// random draw on the way (the empty script fails any). The fixed blocks keep the layout they are saved and
 // copied in.
 #include "Villagers/VillagerManager.h"
 #include "Villagers/DropHandlers.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/Villager.h"
+#include "support/Household.h"
 #include "support/ScriptedRandom.h"
 #include <cstddef>
 #include <gtest/gtest.h>
 
-TEST(VillagerStandins, EverySlotAnswersOneEmptySpareThatHoldsNothing)
+TEST(VillagerStandins, EverySlotOutOfRangeAnswersOneSpareThatHoldsNothing)
 {
-    CVillager& spare = CVillagerManager::GetVillager(0);
-    for (i32 iSlot : {-1, 29, 36, 37}) {
+    Household::Clear();
+    CVillager& spare = CVillagerManager::GetVillager(-1);
+    for (i32 iSlot : {-1, 37}) {
         EXPECT_EQ(&CVillagerManager::GetVillager(iSlot), &spare) << iSlot;
         EXPECT_EQ(&CVillagerManager::GetMember(iSlot), &spare) << iSlot;
     }
+    for (i32 iSlot : {30, 36})
+        EXPECT_EQ(&CVillagerManager::GetMember(iSlot), &spare) << iSlot;
+    for (i32 iSlot : {0, 29, 36})
+        EXPECT_NE(&CVillagerManager::GetVillager(iSlot), &spare) << iSlot;
     EXPECT_FALSE(spare.m_bInUse);
-    EXPECT_STREQ(spare.GetFirstName(), "");
     EXPECT_EQ(spare.m_eCarrying, eCarrying_Nothing);
     EXPECT_EQ(spare.m_iCopyId, -1);
-    EXPECT_EQ(spare.m_sJob.m_iProfession, -1);
     EXPECT_EQ(spare.m_sLikes.m_iThings[0], -1);
     EXPECT_EQ(spare.m_sDislikes.m_iThings[2], -1);
 }
 
 TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
 {
+    Household::Clear();
     ScriptedRandom noDraws;
     CVillager& v = CVillagerManager::GetVillager(0);
 
@@ -36,13 +41,7 @@ TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
     EXPECT_EQ(CVillagerManager::VillagerAtPoint(vyoPoint(100, 100), true, true), -1);
     EXPECT_EQ(CVillagerManager::FindVillagerAt(vyoPoint(100, 100), -1, true), nullptr);
     EXPECT_EQ(CVillagerManager::RandomMember(false), -1);
-    EXPECT_EQ(CVillagerManager::AddVillager(-1, -1, -1), -1);
-    EXPECT_EQ(CVillagerManager::CloneVillager(v), -1);
-    EXPECT_FALSE(CVillagerManager::IsSpotGroupFree(1));
 
-    EXPECT_FALSE(v.SetBehavior(100, nullptr));
-    EXPECT_FALSE(v.HoldItem(eCarrying_FirstObject));
-    EXPECT_EQ(v.VoiceSound(), -1);
     EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(v, 36, 200, 0, true));
     EXPECT_FALSE(CDropHandlers::Run(v, 12));
     EXPECT_EQ(CDropHandlers::SnapZone(12), -1);
@@ -56,6 +55,7 @@ TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
 // Callers read the count of a pick whatever it answered.
 TEST(VillagerStandins, PicksReportNoMatches)
 {
+    Household::Clear();
     i32 iCount = 7;
     EXPECT_EQ(CVillagerManager::RandomMemberByFlags(7, -1, &iCount), nullptr);
     EXPECT_EQ(iCount, 0);

@@ -1,0 +1,32 @@
+#pragma once
+// A game state of its own, a fake clock and an empty household for the
+// villager tests; randomness is scripted by each test.
+#include "Game/theGameState.h"
+#include "Villagers/VillagerLifeStandin.h"
+#include "support/FakeTime.h"
+#include "support/Household.h"
+#include "support/TempFolders.h"
+#include <gtest/gtest.h>
+
+class VillagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theGameState::Destroy();
+        m_pState = theGameState::Instance();
+        for (i32& id : m_pState->Wide().babyIds)
+            id = -1;
+        Household::Clear();
+        VillagerLifeStandin::Reset();
+    }
+    void TearDown() override
+    {
+        Household::Clear();
+        theGameState::Destroy();
+        VillagerLifeStandin::Reset();
+    }
+
+    TempFolders m_folders;
+    FakeTime m_time;
+    theGameState* m_pState = nullptr;
+};
