@@ -3,6 +3,7 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
+#include "House/Daylight.h"
 #include <cstring>
 
 namespace {
@@ -30,6 +31,15 @@ struct KeptBlock {
 void ResetClock() { CGameClock::Init(CGameClock::c_iNormalSpeed); }
 void ResetFood() { CFoodSupply::Reset(false); }
 
+// The forced day is set against the game clock, which a new or loaded game
+// starts again.
+bool EndForcedDayOnLoad(const u8*)
+{
+    CDaylight::EndForcedDay();
+    return true;
+}
+bool SaveNothing(u8*) { return true; }
+
 const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("achievements", eRecord_Achievements, 3516),
     KEPT("collectables", eRecord_Collectables, 2152),
@@ -46,6 +56,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("tutorial tips", eRecord_TutorialTips, 1732),
     KEPT("pets", eRecord_Pets, 720),
     KEPT("villagers", eRecord_Villagers, 59400),
+    {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, nullptr, EndForcedDayOnLoad, SaveNothing},
 };
 
 } // namespace
@@ -55,11 +66,11 @@ const RecordBlock& GetRecordBlock(eRecordBlock eBlock) { return c_blocks[eBlock]
 const eRecordBlock RecordBlocks_c_saveOrder[eBlock_NumberOf] = {
     eBlock_Achievements, eBlock_Collectables, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Furniture, eBlock_Statistics, eBlock_Clock, eBlock_Inventory, eBlock_Bank,
-    eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers,
+    eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
 };
 
 const eRecordBlock RecordBlocks_c_loadOrder[eBlock_NumberOf - 1] = {
     eBlock_Clock, eBlock_Achievements, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Statistics, eBlock_Inventory, eBlock_Collectables, eBlock_Bank, eBlock_RoomUpgrades,
-    eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers,
+    eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
 };

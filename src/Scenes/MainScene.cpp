@@ -1,6 +1,8 @@
 #include "Scenes/MainScene.h"
 #include "Game/HouseLink.h"
+#include "House/Daylight.h"
 #include "House/WorldMap.h"
+#include "Utils/MusicPlayer.h"
 #include "Utils/SceneManager.h"
 #include "Utils/StatusLine.h"
 #include "graphics/vyoGraphics.h"
@@ -17,6 +19,8 @@ void theMainScene::Update()
 {
     HouseLink::UpdateCamera();
     CStatusLine::Update();
+    // Keeps the songs coming; while one plays this changes nothing.
+    CMusicPlayer::Update(false);
 }
 
 void theMainScene::Draw()
@@ -29,6 +33,9 @@ void theMainScene::Draw()
     WorldMap.Draw(origin, vyoPoint(c_iViewLeft, 0), vyoPoint(screen.x2, c_iViewBottom));
     CSceneManager::Begin(vyoPoint(-origin.x, -origin.y), 1.0f);
     CSceneManager::DrawAll();
+    // The weather's draw will own this; the night falls over the house now.
+    if (!CDaylight::IsDay())
+        CDaylight::DrawNightMask();
     if (CStatusLine::GetText()[0])
         m_pGraphics->DrawTextCentered(CStatusLine::GetText(), screen.x2 / 2, c_iStatusY);
 }

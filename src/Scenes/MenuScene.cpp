@@ -1,12 +1,15 @@
 #include "Scenes/MenuScene.h"
 #include "Game/GameStats.h"
 #include "Game/theGameState.h"
+#include "Utils/MusicPlayer.h"
 #include "Utils/TextManager.h"
 #include "graphics/vyoGraphics.h"
 
 namespace {
 constexpr vyoColor c_background = vyoMakeColor(36, 70, 52, 255);
 }
+
+void theMenuScene::Update() { CMusicPlayer::Update(true); }
 
 void theMenuScene::Draw()
 {
