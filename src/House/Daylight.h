@@ -73,7 +73,8 @@ public:
     static f32 SunEventHour(i32 iDay, bool bRise, f32 fLatitude, f32 fLongitude);
     static f32 DayLengthHours(i32 iDay, f32 fLatitude);
 
-    // The night mask's opacity (0-1) at fHour, for today's sun times.
+    // The night mask's opacity (0-1) at fHour, for today's sun times; the
+    // dusk that holds it at 0.65 goes by the clock's own hour.
     static f32 DarknessAt(f32 fHour);
     static f32 GetDarkness();
     // The night mask over the whole world, seen through the house camera,
