@@ -6,6 +6,7 @@
 #include "Game/LifecycleTrace.h"
 #include "Game/RankOrder.h"
 #include "Game/theGameState.h"
+#include "House/Daylight.h"
 #include "House/Environment.h"
 #include "House/FallingLeaves.h"
 #include "House/HouseOverlay.h"

@@ -6,6 +6,7 @@
 #include "Game/KeptBlockChecks.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
+#include "House/Daylight.h"
 #include <cstring>
 
 namespace {
@@ -39,6 +40,17 @@ bool CheckKept(const u8* pIn)
 void ResetClock() { CGameClock::Init(CGameClock::c_iNormalSpeed); }
 void ResetFood() { CFoodSupply::Reset(false); }
 
+// The forced day is set against the game clock, which a new or loaded game
+// starts again.
+bool EndForcedDayOnLoad(const u8*)
+{
+    CDaylight::EndForcedDay();
+    return true;
+}
+bool SaveNothing(u8*) { return true; }
+// The daylight keeps no bytes, so it has nothing to refuse.
+bool AcceptNothingSaved(const u8*) { return true; }
+
 const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
     KEPT("collectables", eBlock_Collectables, eRecord_Collectables, 2152),
@@ -56,6 +68,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("pets", eBlock_Pets, eRecord_Pets, 720),
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
      CVillagerManager::Load, CVillagerManager::Save},
+    {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, AcceptNothingSaved, EndForcedDayOnLoad, SaveNothing},
 };
 
 } // namespace
@@ -65,11 +78,11 @@ const RecordBlock& GetRecordBlock(eRecordBlock eBlock) { return c_blocks[eBlock]
 const eRecordBlock RecordBlocks_c_saveOrder[eBlock_NumberOf] = {
     eBlock_Achievements, eBlock_Collectables, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Furniture, eBlock_Statistics, eBlock_Clock, eBlock_Inventory, eBlock_Bank,
-    eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers,
+    eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
 };
 
 const eRecordBlock RecordBlocks_c_loadOrder[eBlock_NumberOf - 1] = {
     eBlock_Clock, eBlock_Achievements, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Statistics, eBlock_Inventory, eBlock_Collectables, eBlock_Bank, eBlock_RoomUpgrades,
-    eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers,
+    eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
 };

@@ -3,7 +3,8 @@
 // state for a new game, checks a block without changing anything, restores
 // from it and writes it. Blocks whose owners come later are kept as the
 // bytes they were loaded with, so a save after a load writes them back as
-// they were.
+// they were. An owner whose state belongs to one game but is not saved has
+// a block of no bytes: it is reset for a new game and for a load alike.
 #include "Game/GameRecord.h"
 
 enum eRecordBlock {
@@ -22,6 +23,7 @@ enum eRecordBlock {
     eBlock_TutorialTips,
     eBlock_Pets,
     eBlock_Villagers,
+    eBlock_Daylight,
     eBlock_NumberOf,
 };
 

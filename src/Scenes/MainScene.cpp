@@ -1,6 +1,8 @@
 #include "Scenes/MainScene.h"
 #include "Game/HouseLink.h"
+#include "House/Daylight.h"
 #include "House/WorldMap.h"
+#include "Utils/MusicPlayer.h"
 #include "Utils/SceneManager.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/Bubbles.h"
@@ -23,6 +25,8 @@ void theMainScene::Update()
     CFloatingAnim::Update();
     CBubbles::Update();
     CStatusLine::Update();
+    // Keeps the songs coming; while one plays this changes nothing.
+    CMusicPlayer::Update(false);
 }
 
 void theMainScene::Draw()
@@ -40,6 +44,9 @@ void theMainScene::Draw()
     // Effects and bubbles float over the villagers.
     CFloatingAnim::DrawDirect();
     CBubbles::Draw();
+    // The weather's draw will own this; the night falls over the house now.
+    if (!CDaylight::IsDay())
+        CDaylight::DrawNightMask();
     if (CStatusLine::GetText()[0])
         m_pGraphics->DrawTextCentered(CStatusLine::GetText(), screen.x2 / 2, c_iStatusY);
 }

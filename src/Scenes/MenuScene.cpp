@@ -1,6 +1,7 @@
 #include "Scenes/MenuScene.h"
 #include "Game/GameStats.h"
 #include "Game/theGameState.h"
+#include "Utils/MusicPlayer.h"
 #include "Utils/TextManager.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
@@ -33,6 +34,8 @@ void AdoptFounder()
     CFamilyTree::StartNewGeneration(founder);
 }
 } // namespace
+
+void theMenuScene::Update() { CMusicPlayer::Update(true); }
 
 void theMenuScene::Draw()
 {

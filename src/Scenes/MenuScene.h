@@ -1,11 +1,12 @@
 #pragma once
 // The title menu (scene id 1). For now it offers "Play" (no saved game) or
-// "Continue", and a touch anywhere takes the player into the house. Created
-// in the second loading step.
+// "Continue", and a touch anywhere takes the player into the house, while
+// the menu track plays. Created in the second loading step.
 #include "Scenes/SingletonScene.h"
 
 class theMenuScene : public CSingletonScene<theMenuScene> {
 public:
+    void Update() override;
     void Draw() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;
 

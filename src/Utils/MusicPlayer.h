@@ -1,16 +1,20 @@
 #pragma once
 // The five music tracks (the menu track and four songs) and which of them
-// plays.
+// plays: the menu track on the title menu, otherwise the songs the player
+// has switched on in turn, song 4 first when the house is entered at
+// night. Main thread only.
 #include "core/vyoTypes.h"
 
 class CMusicPlayer {
 public:
-    // Creates the tracks (loading step 5); Free stops and deletes them at
+    // Creates the tracks (loading step 5); a file that cannot be read gives
+    // a silent track and one log line. Free stops and deletes them at
     // shutdown.
     static void Load();
     static void Free();
     // Track 0 is the menu track, 1-4 the songs; any other index lets the
-    // game music choose.
+    // game music choose. A playing song that the player has switched off
+    // stops first; a track that is playing already goes on.
     static void PlayTrack(i32 iTrack);
     // Keeps music going: the menu track with bMenu, else the next song the
     // player has switched on once the current one has ended.
@@ -22,4 +26,5 @@ public:
     static void Stop();
     // The music volume: applied to the playing track and kept for the next.
     static void SetVolume(f32 fVolume);
+    static f32 GetVolume();
 };

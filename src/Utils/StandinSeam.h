@@ -1,7 +1,8 @@
 #pragma once
 // The seam of a part that is not built yet: one Record of what its stand-in
 // was given or answers, which tests read, set and reset. Each stand-in
-// names its own: using SoundBankStandin = CStandinSeam<SoundBankStandinRecord>.
+// names its own: using AnalyticsManagerStandin =
+// CStandinSeam<AnalyticsManagerStandinRecord>.
 template <class R>
 struct CStandinSeam {
     using Record = R;

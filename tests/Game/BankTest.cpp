@@ -68,12 +68,12 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
         CBank::AddCoins(c.bEarning, c.fAmount);
         for (i32 id = 0; id <= 3; ++id)
             EXPECT_EQ(AchievementStandin::State().progress[id], c.iProgress) << c.fAmount << " goal " << id;
-        EXPECT_EQ(SoundBankStandin::State().iLastSound, eSound_Coin);
+        EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_Coin);
     }
     ResetStandins();
     theGameState::SetSilent(true);
     CBank::AddCoins(true, 3);
-    EXPECT_EQ(SoundBankStandin::State().iPlayed, 0);
+    EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
     theGameState::SetSilent(false);
 }
 
@@ -91,7 +91,7 @@ TEST_F(BankTest, AmountsThatAreNotFiniteChangeNothingAndAreLoggedOnce)
             ResetStandins();
             CBank::AddCoins(bEarning, fAmount);
             EXPECT_EQ(CBank::GetBalance(), 250.0);
-            EXPECT_EQ(SoundBankStandin::State().iPlayed, 0);
+            EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
             for (i32 id = 0; id <= 3; ++id)
                 EXPECT_EQ(AchievementStandin::State().progress[id], 0) << "goal " << id;
             EXPECT_EQ(AnalyticsManagerStandin::State().iCoinsChanged, 0);

@@ -4,7 +4,7 @@
 #include "Achievements/AchievementStandin.h"
 #include "Game/GameClock.h"
 #include "Utils/AnalyticsManagerStandin.h"
-#include "Utils/SoundBankStandin.h"
+#include "Utils/SoundBank.h"
 #include "support/Household.h"
 #include "core/vyoGameState.h"
 #include "support/FakeTime.h"
@@ -24,7 +24,7 @@ protected:
     {
         AchievementStandin::Reset();
         AnalyticsManagerStandin::Reset();
-        SoundBankStandin::Reset();
+        CSoundBank::ClearPlayRecord();
         Household::Clear();
     }
     // Real seconds pass; at normal speed game seconds pass alike.

@@ -6,9 +6,9 @@
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
 #include "Utils/AnalyticsManagerStandin.h"
-#include "Utils/MusicPlayerStandin.h"
+#include "Utils/MusicPlayer.h"
 #include "Utils/PlatformStandin.h"
-#include "Utils/SoundBankStandin.h"
+#include "Utils/SoundBank.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
@@ -67,9 +67,11 @@ protected:
         LifecycleTrace::Clear();
         AnalyticsManagerStandin::Reset();
         CFamilyTree::Clear();
-        MusicPlayerStandin::Reset();
         PlatformStandin::Reset();
-        SoundBankStandin::Reset();
+        CSoundBank::ClearPlayRecord();
+        // Volumes that no saved game holds, so that loading must bring them.
+        CSoundBank::SetMasterVolume(1.0f);
+        CMusicPlayer::SetVolume(1.0f);
     }
 
     theGameState* State() { return theGameState::Instance(); }

@@ -3,6 +3,7 @@
 #include "Scenes/LoadingScene.h"
 #include "Scenes/MainScene.h"
 #include "Utils/SceneManager.h"
+#include "Utils/SoundIds.h"
 #include "Game/HouseLink.h"
 #include "core/vyoEventManager.h"
 #include "core/vyoInputQueue.h"
@@ -76,8 +77,9 @@ TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
     } steps[] = {
         {20, {}},
         {30, {"load CBird", "load CCollectableItem", "load CContentMap", "load CHouseOverlay", "load CEnvironment",
-              "load CFloatingAnim", "load CWeather", "load CVillagerManager", "load CWaypoints", "load CFallingLeaves",
-              "load CWorldMap", "load CVillagerAnims", "load CPetAnimPoints", "create theMainScene"}},
+              "load CFloatingAnim", "load CWeather", "load CDaylight", "load CVillagerManager", "load CWaypoints",
+              "load CFallingLeaves", "load CWorldMap", "load CVillagerAnims", "load CPetAnimPoints",
+              "create theMainScene"}},
         {40, {"load theGameState", "load CMusicPlayer", "load CSoundBank", "create theMenuScene"}},
         {50, {"create theVillagerScene", "create CAdoptionScene", "create CDatingScene", "create CFamilyTreeScene"}},
         {60, {"create CAchievementsScene", "create CCollectionScene", "create theHelpScene"}},
@@ -97,8 +99,8 @@ TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
         EXPECT_EQ(m_pGame->GetScene(eScene_Menu) != nullptr, iUpdate >= 2);
     }
     // The saved volumes reach the music and the effects.
-    EXPECT_FLOAT_EQ(MusicPlayerStandin::State().fVolume, State()->Wide().musicVolume);
-    EXPECT_FLOAT_EQ(SoundBankStandin::State().fMasterVolume, State()->Wide().effectsVolume);
+    EXPECT_FLOAT_EQ(CMusicPlayer::GetVolume(), State()->Wide().musicVolume);
+    EXPECT_FLOAT_EQ(CSoundBank::GetMasterVolume(), State()->Wide().effectsVolume);
     // Loading is done: the bar creeps on by itself, nothing loads again.
     const i32 iLoaded = LifecycleTrace::GetCount();
     i32 iUpdates = 0;
@@ -117,6 +119,15 @@ TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
     ASSERT_NE(m_pGame->GetScene(eScene_Menu), nullptr);
     EXPECT_TRUE(m_pGame->GetScene(eScene_Menu)->IsActive());
     EXPECT_EQ(vyoScene::GetCurrentScene(), m_pGame->GetScene(eScene_Menu));
+}
+
+TEST_F(GameObjectTest, TheTitleMenuPlaysTheMenuTrack)
+{
+    FinishLoading();
+    State()->SwitchScene(eScene_Menu);
+    EXPECT_FALSE(CMusicPlayer::IsTrackCurrent(eMusicTrack_Menu));
+    m_pGame->Update();
+    EXPECT_TRUE(CMusicPlayer::IsTrackCurrent(eMusicTrack_Menu));
 }
 
 TEST_F(GameObjectTest, ATouchOnTheTitleMenuStartsAGameThatIsSavedAndShowsTheHouse)
@@ -305,7 +316,7 @@ TEST_F(GameObjectTest, ShutdownFreesInItsOrder)
         // the world's resources,
         "release CBird", "release CCollectableItem", "release CHouseOverlay", "release CEnvironment",
         "release CFloatingAnim", "release CWeather", "release CSoundBank", "release CMusicPlayer",
-        "release CVillagerManager", "release CFallingLeaves", "release CWorldMap",
+        "release CVillagerManager", "release CFallingLeaves", "release CWorldMap", "release CDaylight",
         // and the owners that live for the whole run, the image manager last.
         "shut down CIslandEventManager", "shut down CMenuButterflies", "shut down CCatchUpHelper",
         "shut down CTextManager", "shut down theGameState", "shut down CImageManager"};

@@ -1,7 +1,6 @@
 // The house's parts that are not built yet: clear weather, no house state
 // on, and the draw hooks callable in any order.
 #include "House/Weather.h"
-#include "House/Daylight.h"
 #include "House/Environment.h"
 #include "House/Hailstones.h"
 #include "House/HouseOverlay.h"
@@ -15,8 +14,6 @@ TEST(HouseOwnerHeaders, WeatherStaysClearAndNoStateIsOn)
     CWeather::SetNextKind(eWeather_Snow);
     CWeather::Update();
     EXPECT_EQ(CWeather::GetKind(), eWeather_Clear);
-    EXPECT_FALSE(CDaylight::IsDay());
-    EXPECT_FALSE(CDaylight::IsDayOrDusk());
     for (i32 iState : {0, 41, CEnvironment::c_iNumStates - 1}) {
         CEnvironment::StartState(iState);
         EXPECT_FALSE(CEnvironment::IsStateOn(iState)) << iState;

@@ -3,9 +3,7 @@
 #include "Utils/RewardedVideoOffer.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/EnvironmentalSound.h"
-#include "Utils/MusicPlayer.h"
 #include "Utils/Platform.h"
-#include "Utils/SoundBank.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +18,5 @@ TEST(UtilsOwnerHeaders, StandinsOfferNothingAndTakeNoTouch)
     EXPECT_FALSE(CAnalyticsManager::HandleStoreAction());
     EXPECT_EQ(CPlatform::CreditProductValue(430), 0);
     EXPECT_FALSE(CPlatform::AreTermsAccepted());
-    EXPECT_FALSE(CMusicPlayer::IsTrackCurrent(0));
     CEnvironmentalSound::StopOwner(CEnvironmentalSound::c_iAllOwners);
 }

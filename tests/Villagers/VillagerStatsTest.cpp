@@ -3,7 +3,7 @@
 #include "Achievements/AchievementStandin.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
-#include "House/DaylightStandin.h"
+#include "House/Daylight.h"
 #include "Inventory/FurnitureManagerStandin.h"
 #include "Inventory/InventoryStandin.h"
 #include "Villagers/Villager.h"
@@ -394,18 +394,25 @@ TEST(VillagerStats, EnergyFollowsTheHourAndHealthFollowsTheVillagersState)
         {10.0f, 50, true, true, 51},    // 8 - 4 - 3
         {2.0f, 50, true, true, 44},     // -11 held at -6
     };
-    for (const auto& c : energy) {
-        DaylightStandin::State().fHour = c.fHour;
-        CVillagerStats s;
-        s.m_iEnergy = c.iEnergy;
-        s.m_iHappiness = c.bPoorly ? 5 : 50;
-        s.m_iHealth = c.bPoorly ? 5 : 90;
-        s.m_iHunger = c.bPoorly ? 95 : 50;
-        s.m_bSick[eSickness_Headache] = c.bSick;
-        s.UpdateEnergy();
-        EXPECT_EQ(s.m_iEnergy, c.iEnergyAfter) << c.fHour << " " << c.iEnergy;
+    // The hour comes from the local clock: a day start in a zone without
+    // an offset, plus the case's hour.
+    {
+        FakeTime clock;
+        clock.SetLocalZone(0, false);
+        CDaylight::SetHourOffset(0.0f);
+        constexpr i64 c_iDayStart = 1735689600; // 2025-01-01 00:00 UTC
+        for (const auto& c : energy) {
+            clock.SetUnix(c_iDayStart + (i64)(c.fHour * 3600.0f + 0.5f));
+            CVillagerStats s;
+            s.m_iEnergy = c.iEnergy;
+            s.m_iHappiness = c.bPoorly ? 5 : 50;
+            s.m_iHealth = c.bPoorly ? 5 : 90;
+            s.m_iHunger = c.bPoorly ? 95 : 50;
+            s.m_bSick[eSickness_Headache] = c.bSick;
+            s.UpdateEnergy();
+            EXPECT_EQ(s.m_iEnergy, c.iEnergyAfter) << c.fHour << " " << c.iEnergy;
+        }
     }
-    DaylightStandin::Reset();
 
     FakeTime time;
     time.SetUnix(vyoGameState::GetTimeOrigin() + 100000);

@@ -24,6 +24,7 @@ void vyoSoundTrack::Play() { m_pImpl->Play(); }
 void vyoSoundTrack::Stop() { m_pImpl->Stop(); }
 bool vyoSoundTrack::IsPlaying() { return m_pImpl->IsPlaying(); }
 void vyoSoundTrack::SetVolume(f32 fVolume) { m_pImpl->SetVolume(fVolume); }
+bool vyoSoundTrack::IsReadable() const { return m_pImpl->IsReadable(); }
 void vyoSoundTrack::Suspend() { m_pImpl->Suspend(); }
 void vyoSoundTrack::Resume() { m_pImpl->Resume(); }
 void vyoSoundTrack::Refill() { m_pImpl->Refill(); }

@@ -22,6 +22,8 @@ public:
     // the track lets go of its queue and reports false.
     bool IsPlaying();
     void SetVolume(f32 fVolume);
+    // False when the file could not be opened: the track is silent.
+    bool IsReadable() const;
 
     // Mutes (true) or restores every track; broadcasts eNotify_MusicMute
     // only when the state changes.

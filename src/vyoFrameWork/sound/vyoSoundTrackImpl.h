@@ -16,6 +16,7 @@ public:
     void Stop();
     bool IsPlaying();
     void SetVolume(f32 fVolume);
+    bool IsReadable() const { return m_file.IsOpen(); }
     void Suspend();
     void Resume();
     // Main thread: reads the file into every buffer the mixer has played.
