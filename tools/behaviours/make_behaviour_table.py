@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+from list_lines import list_lines
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_LIST = os.path.join(HERE, "behaviour_list.txt")
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "src", "Villagers", "Behaviours", "BehaviorTable.inc"))
@@ -53,28 +55,23 @@ def c_string(text):
 def read_rows(path):
     rows = []
     keys = set()
-    with open(path, encoding="utf-8") as f:
-        for line_no, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) < 4:
-                fail(line_no, "needs id, key, group and block")
-            id_text, key, group, block = fields[:4]
-            texts = fields[4:]
-            if not id_text.isdigit() or int(id_text) != len(rows):
-                fail(line_no, "id %s where %d comes next" % (id_text, len(rows)))
-            if not re.fullmatch(r"eBehavior_[A-Z][A-Za-z0-9]*", key) or key in keys:
-                fail(line_no, "key %s is not a new eBehavior_ name" % key)
-            if group != "-" and not re.fullmatch(r"[A-Z][A-Za-z0-9]*", group):
-                fail(line_no, "group %s is not a file name" % group)
-            if block not in ("yes", "no"):
-                fail(line_no, "block is %s, not yes or no" % block)
-            if group == "-" and (texts or block == "yes"):
-                fail(line_no, "a slot without a script has no texts and no block")
-            keys.add(key)
-            rows.append((int(id_text), key, group, block == "yes", texts))
+    for line_no, fields in list_lines(path):
+        if len(fields) < 4:
+            fail(line_no, "needs id, key, group and block")
+        id_text, key, group, block = fields[:4]
+        texts = fields[4:]
+        if not id_text.isdigit() or int(id_text) != len(rows):
+            fail(line_no, "id %s where %d comes next" % (id_text, len(rows)))
+        if not re.fullmatch(r"eBehavior_[A-Z][A-Za-z0-9]*", key) or key in keys:
+            fail(line_no, "key %s is not a new eBehavior_ name" % key)
+        if group != "-" and not re.fullmatch(r"[A-Z][A-Za-z0-9]*", group):
+            fail(line_no, "group %s is not a file name" % group)
+        if block not in ("yes", "no"):
+            fail(line_no, "block is %s, not yes or no" % block)
+        if group == "-" and (texts or block == "yes"):
+            fail(line_no, "a slot without a script has no texts and no block")
+        keys.add(key)
+        rows.append((int(id_text), key, group, block == "yes", texts))
     return rows
 
 
