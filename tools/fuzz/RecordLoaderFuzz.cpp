@@ -5,6 +5,7 @@
 // progress, so that the blocks are read instead of the missing backup.
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
+#include "FuzzFolders.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,11 +56,8 @@ std::vector<u8> SaveFile(const u8* pData, size_t uSize, u8 uMode)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static char szFolder[] = "/tmp/kh-fuzz-XXXXXX";
-    if (!mkdtemp(szFolder))
+    if (!UseOwnFuzzFolders())
         return 1;
-    setenv("XDG_DATA_HOME", szFolder, 1);
-    setenv("HOME", szFolder, 1);
     theGameState::Instance();
     return 0;
 }
