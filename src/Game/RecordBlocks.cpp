@@ -3,6 +3,8 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
+#include "Inventory/Inventory.h"
+#include "Inventory/RoomUpgrades.h"
 #include <cstring>
 
 namespace {
@@ -39,9 +41,10 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("furniture", eRecord_Furniture, 32772),
     {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, nullptr, CGameStats::Load, CGameStats::Save},
     {"clock", eRecord_Clock, CGameClock::c_uRecordSize, ResetClock, nullptr, CGameClock::Load, CGameClock::Save},
-    KEPT("inventory", eRecord_Inventory, 1192),
+    {"inventory", eRecord_Inventory, CInventory::c_uRecordSize, CInventory::Reset, nullptr, CInventory::Load, CInventory::Save},
     {"bank", eRecord_Bank, CBank::c_uRecordSize, CBank::Reset, nullptr, CBank::Load, CBank::Save},
-    KEPT("room upgrades", eRecord_RoomUpgrades, 12),
+    {"room upgrades", eRecord_RoomUpgrades, CRoomUpgrades::c_uRecordSize, CRoomUpgrades::Reset, nullptr, CRoomUpgrades::Load,
+     CRoomUpgrades::Save},
     KEPT("item bar", eRecord_ItemBar, 64),
     KEPT("tutorial tips", eRecord_TutorialTips, 1732),
     KEPT("pets", eRecord_Pets, 720),

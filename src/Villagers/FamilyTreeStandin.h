@@ -7,5 +7,7 @@
 
 struct FamilyTreeStandinRecord {
     i32 iGenerations = 1;
+    // The children of the current generation.
+    i32 iChildren = 0;
 };
 using FamilyTreeStandin = CStandinSeam<FamilyTreeStandinRecord>;
