@@ -1,6 +1,7 @@
-// Until the achievements exist they only keep the progress they are given;
-// none completes. Their record block is kept as loaded by the record-block
-// table, which these hooks are not in yet.
+// Until the achievements exist they only keep the progress they are given,
+// which a reset of the progress sets back to 0; none completes. Their record
+// block is kept as loaded by the record-block table, which these hooks are
+// not in yet.
 #include "Achievements/Achievement.h"
 #include "Achievements/AchievementStandin.h"
 
@@ -14,8 +15,13 @@ void CAchievement::AddProgress(i32 iAchievement, i32 n)
         AchievementStandin::State().progress[iAchievement] += n;
 }
 
-void CAchievement::ResetProgress(i32) {}
-void CAchievement::ClearProgress(i32) {}
+void CAchievement::ResetProgress(i32 iAchievement)
+{
+    if (iAchievement >= 0 && iAchievement < c_iNumAchievements)
+        AchievementStandin::State().progress[iAchievement] = 0;
+}
+
+void CAchievement::ClearProgress(i32 iAchievement) { ResetProgress(iAchievement); }
 void CAchievement::SetComplete(i32) {}
 bool CAchievement::IsComplete(i32) { return false; }
 void CAchievement::UpdateBanner() {}

@@ -7,6 +7,8 @@
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
 #include "House/Daylight.h"
+#include "Inventory/Inventory.h"
+#include "Inventory/RoomUpgrades.h"
 #include <cstring>
 
 namespace {
@@ -60,9 +62,11 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("furniture", eBlock_Furniture, eRecord_Furniture, 32772),
     {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, CGameStats::Check, CGameStats::Load, CGameStats::Save},
     {"clock", eRecord_Clock, CGameClock::c_uRecordSize, ResetClock, CGameClock::Check, CGameClock::Load, CGameClock::Save},
-    KEPT("inventory", eBlock_Inventory, eRecord_Inventory, 1192),
+    {"inventory", eRecord_Inventory, CInventory::c_uRecordSize, CInventory::Reset, CheckKept<eBlock_Inventory>, CInventory::Load,
+     CInventory::Save},
     {"bank", eRecord_Bank, CBank::c_uRecordSize, CBank::Reset, CBank::Check, CBank::Load, CBank::Save},
-    KEPT("room upgrades", eBlock_RoomUpgrades, eRecord_RoomUpgrades, 12),
+    {"room upgrades", eRecord_RoomUpgrades, CRoomUpgrades::c_uRecordSize, CRoomUpgrades::Reset, CheckKept<eBlock_RoomUpgrades>,
+     CRoomUpgrades::Load, CRoomUpgrades::Save},
     KEPT("item bar", eBlock_ItemBar, eRecord_ItemBar, 64),
     KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
     KEPT("pets", eBlock_Pets, eRecord_Pets, 720),

@@ -1,4 +1,5 @@
 #include "House/ContentMap.h"
+#include "House/FootprintFile.h"
 #include "House/HouseFile.h"
 #include "House/HouseGameState.h"
 #include "core/vyoRecord.h"
@@ -112,6 +113,18 @@ bool CContentMap::ReadCmapFile(const char* szPath)
         vyoLog::Instance()->Write("cmap.dat holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
                                   ContentMap_c_uFileBytes);
     return bExact;
+}
+
+std::unique_ptr<FootprintFile> CContentMap::LoadFootprint(const char* szName)
+{
+    // One byte more than the largest file, to tell a file that is too long.
+    static u8 s_aBytes[FootprintFile_c_uMaxBytes + 1];
+    if (!szName)
+        return nullptr;
+    HouseFileRead read = ReadHouseFile(HouseGameState()->GetDataPath(szName), s_aBytes, sizeof(s_aBytes));
+    if (!read.bOpened)
+        return nullptr;
+    return FootprintFile::FromBytes(s_aBytes, read.uBytes, szName);
 }
 
 void CContentMap::Clear()

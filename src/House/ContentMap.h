@@ -43,6 +43,8 @@ struct CoveredCells {
     std::unique_ptr<u32[]> cells;
 };
 
+struct FootprintFile;
+
 enum eSearchStatus {
     eSearchStatus_Found = 0,
     eSearchStatus_NoCell = 1,
@@ -89,7 +91,9 @@ public:
     vyoPoint FindOpenPosition(vyoPoint pt, i32 iDirection, bool bAllowWater);
     vyoPoint RandomPointInTerrain(i32 iTerrain);
 
-    // Footprints.
+    // Footprints. LoadFootprint reads a footprint file of the bundle's data
+    // folder whole; null when it is missing or refused (FootprintFile.h).
+    static std::unique_ptr<FootprintFile> LoadFootprint(const char* szName);
     std::unique_ptr<CoveredCells> StampFootprint(const FootprintView& view, vyoPoint ptTopLeft, bool bKeepCovered);
     void RestoreFootprint(const FootprintView& view, vyoPoint ptTopLeft, const CoveredCells& covered);
     bool CanPlaceFootprint(vyoPoint pt, const FootprintView& view);

@@ -2,9 +2,18 @@
 // Every piece of furniture the family owns, standing in the house or
 // waiting in the furniture bar: placing, moving, selling and switching
 // pieces on, and the use slots that villagers reserve on them.
+#include "House/ContentMap.h"
 #include "core/vyoTypes.h"
+#include <memory>
 
 class CVillager;
+struct FurnitureDefinition;
+
+// A footprint view with cells of its own (a mirrored copy).
+struct OwnedFootprintView {
+    FootprintView view;
+    std::unique_ptr<u32[]> cells;
+};
 
 // The answer of the hot-spot searches: the piece found and the point to use
 // it from.
@@ -39,12 +48,43 @@ public:
     // The number of pieces the family owns, placed or in the bar.
     static i32 GetRecordCount();
 
-    // Whether a piece of furniture id iItem stands in the house.
-    static bool IsPlaced(i32 iItem);
+    // The definition of furniture id iItem; for an id that is no furniture,
+    // the table's first row (501, the antique radio).
+    static const FurnitureDefinition& GetDefinition(i32 iItem);
+    // The columns of the definition of iItem; the name is "" when the row
+    // has none.
+    static const char* GetName(i32 iItem);
+    static i32 GetPrice(i32 iItem);
+    static i32 GetNameTextId(i32 iItem);
+    static i32 GetDescTextId(i32 iItem);
+    static i32 GetUnlockGeneration(i32 iItem);
+    // The furniture id whose name equals szName exactly; 0 when none.
+    static i32 GetIdByName(const char* szName);
+    // Whether the family tree has fewer generations than iItem needs.
+    static bool IsLockedByGeneration(i32 iItem);
     // The number of pieces standing in the house, pets included.
     static i32 CountPlaced();
     // Whether furniture id iItem is a pet (572-585).
     static bool IsPet(i32 iItem);
+
+    // The footprint file of iItem: its image's file name without the folder,
+    // and ".fmap" (a static buffer that the next call overwrites).
+    static const char* GetFootprintFileName(i32 iItem);
+    // Loads the footprint of furniture id iItem once (again with bReload) and
+    // sets its four rotations' views; pets and other ids have none.
+    static void LoadFootprints(i32 iItem, bool bReload);
+    // The footprint view of iItem at rotation 0-3; null when the piece has
+    // none there (no file, a one-view file at rotation 3, a strip of fewer
+    // than four frames at rotations 2 and 3).
+    static const FootprintView* GetFootprintView(i32 iItem, i32 iRotation);
+    // View mirrored left to right for a strip frame rcFrame; null for a view
+    // without width.
+    static std::unique_ptr<OwnedFootprintView> MirrorView(const vyoRect& rcFrame, const FootprintView& view);
+    // Frees every loaded footprint (at shutdown, and between tests).
+    static void FreeFootprints();
+
+    // Whether a piece of furniture id iItem stands in the house.
+    static bool IsPlaced(i32 iItem);
     // Whether 30 or more of the pieces are pets.
     static bool IsPetLimitReached();
     // Whether piece iSerial is switched on.

@@ -1,6 +1,8 @@
-// Until the furniture manager exists its record block is kept as loaded
-// by the record-block table, and these hooks are not in it. The family
-// owns no piece: searches find nothing and no piece is ever dragged.
+// Until placed furniture exists its record block is kept as loaded by the
+// record-block table, and these hooks are not in it. The family owns no
+// piece: searches find nothing and no piece is ever dragged. The
+// definitions and footprints are real (FurnitureDefs.cpp,
+// FurnitureFootprints.cpp).
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureManagerStandin.h"
 
@@ -17,7 +19,6 @@ void CFurnitureManager::AddToInventory(i32 iItem)
 i32 CFurnitureManager::GetRecordCount() { return 0; }
 bool CFurnitureManager::IsPlaced(i32) { return false; }
 i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().iPlaced; }
-bool CFurnitureManager::IsPet(i32) { return false; }
 bool CFurnitureManager::IsPetLimitReached() { return false; }
 bool CFurnitureManager::IsInUse(i32) { return false; }
 

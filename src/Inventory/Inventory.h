@@ -7,7 +7,10 @@
 
 class CInventory {
 public:
-    // The category GetCategoryOf answers for an item no category lists.
+    static constexpr u32 c_uRecordSize = 1192;
+    // The store's categories are 0-24; GetCategoryOf answers c_iNoCategory
+    // for an item no category lists.
+    static constexpr i32 c_iNumCategories = 25;
     static constexpr i32 c_iNoCategory = 25;
 
     // The inventory's block of the game record; Reset sets the store up for
@@ -15,6 +18,10 @@ public:
     static void Reset();
     static bool Load(const u8* pBlock);
     static bool Save(u8* pBlock);
+    // Forgets what is kept for the run only (the seasonal lists chosen, the
+    // sorted lists, the outfit items' name texts, the flea market's time),
+    // as at a start of the application.
+    static void ResetRun();
 
     // Whether the family owns item iItem.
     static bool IsOwned(i32 iItem);
@@ -39,8 +46,10 @@ public:
     // The string ids of the item's name and description.
     static i32 GetNameTextId(i32 iItem);
     static i32 GetDescTextId(i32 iItem);
-    // The item's identifier name; "" when none.
+    // The item's identifier name; "" when none. GetIdByName: the item of
+    // that exact name (ids 1-429 first, then the furniture); 0 when none.
     static const char* GetItemName(i32 iItem);
+    static i32 GetIdByName(const char* szName);
     // The outfit look last bought for the boys' (73) or girls' (74)
     // wardrobe item; 0 for any other item.
     static i32 GetPurchasedOutfitLook(i32 iItem);
@@ -51,6 +60,9 @@ public:
     static i32 GetCategorySize(i32 iCategory);
     static i32 GetCategoryItem(i32 iCategory, i32 iIndex);
     static i32 GetCategoryOf(i32 iItem);
+    // Whether a furniture category (4-8, 10) lists iItem at its current
+    // length.
+    static bool IsInAnyCategory(i32 iItem);
 
     // The frame of item iItem's icon in the item strip, counted from iBase.
     static i32 GetIconFrame(i32 iItem, i32 iBase);

@@ -59,4 +59,6 @@ public:
     static void LottoWin(u32 uGameTime, i32 iCoinsWon, const char* szItem, f64 fBalance);
     // The family could not afford szItem.
     static void NotEnoughCoins(const char* szItem);
+    // The first bedroom expansion was bought.
+    static void Bedroom1Complete();
 };

@@ -2,6 +2,7 @@
 #include "Utils/AnalyticsManagerStandin.h"
 
 void CAnalyticsManager::SaveEvents() { ++AnalyticsManagerStandin::State().iSaves; }
+void CAnalyticsManager::Bedroom1Complete() { ++AnalyticsManagerStandin::State().iBedroom1Complete; }
 
 void CAnalyticsManager::CoinsChanged(f64 fOld, f64 fNew)
 {

@@ -8,5 +8,6 @@ struct AnalyticsManagerStandinRecord {
     i32 iCoinsChanged = 0;
     f64 fLastOldBalance = 0;
     f64 fLastNewBalance = 0;
+    i32 iBedroom1Complete = 0;
 };
 using AnalyticsManagerStandin = CStandinSeam<AnalyticsManagerStandinRecord>;

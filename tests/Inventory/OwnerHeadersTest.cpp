@@ -1,10 +1,7 @@
-// The furniture, the catalogue and the item bar before they exist: searches
-// keep their failure contract, unlisted items answer "no category", the bar
-// takes nothing.
+// Placed furniture and the item bar before they exist: searches keep their
+// failure contract, the bar takes nothing.
 #include "Inventory/FurnitureManager.h"
-#include "Inventory/Inventory.h"
 #include "Inventory/ItemToolbar.h"
-#include "Inventory/RoomUpgrades.h"
 #include "Villagers/VillagerManager.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +23,11 @@ TEST(InventoryOwnerHeaders, FailedSearchesClearOnlyTheHotSpot)
     }
 }
 
-TEST(InventoryOwnerHeaders, CatalogueAndBarAnswerNothing)
+TEST(InventoryOwnerHeaders, BarAnswersNothing)
 {
-    EXPECT_EQ(CInventory::GetCategoryOf(430), CInventory::c_iNoCategory);
-    EXPECT_EQ(CInventory::GetCategorySize(0), 0);
-    EXPECT_EQ(CInventory::GetCategoryItem(0, 0), 0);
-    ASSERT_NE(CInventory::GetItemName(3), nullptr);
-    EXPECT_STREQ(CInventory::GetItemName(3), "");
     EXPECT_FALSE(CItemToolbar::AddItem(4, 1));
     EXPECT_EQ(CItemToolbar::GetSelectedItem(), 0);
     EXPECT_FALSE(CItemToolbar::OnTouchDown(vyoPoint(30, 200)));
     EXPECT_EQ(CItemToolbar::CreateLabel(2, false, nullptr), nullptr);
     EXPECT_EQ(CFurnitureManager::GetDraggedItem(), 0);
-    EXPECT_EQ(CRoomUpgrades::CountTrack(CRoomUpgrades::eTrack_Kitchen), 0);
 }

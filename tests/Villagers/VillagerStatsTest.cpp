@@ -5,7 +5,7 @@
 #include "Game/FoodSupply.h"
 #include "House/Daylight.h"
 #include "Inventory/FurnitureManagerStandin.h"
-#include "Inventory/InventoryStandin.h"
+#include "Inventory/Inventory.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerStats.h"
 #include "core/vyoGameState.h"
@@ -202,7 +202,7 @@ class HouseholdMood : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InventoryStandin::Reset();
+        CInventory::Reset();
         FurnitureManagerStandin::Reset();
         FurnitureManagerStandin::State().iPlaced = 12;
         CBank::Reset();
@@ -218,7 +218,7 @@ protected:
     }
     void TearDown() override
     {
-        InventoryStandin::Reset();
+        CInventory::Reset();
         FurnitureManagerStandin::Reset();
     }
     static void Person(CVillager& v, i32 iSex, i32 iLevel, i32 iWantsKids)
@@ -293,7 +293,9 @@ TEST_F(HouseholdMood, MoneyFoodSicknessAndHappinessShapeTheChildsMood)
         SCOPED_TRACE(c.szCase);
         CBank::SetBalance(c.fCoins);
         CFoodSupply::Add(c.iFood - CFoodSupply::GetFoodCount());
-        InventoryStandin::State().owned[226] = c.bExpansion;
+        CInventory::Reset();
+        if (c.bExpansion)
+            CInventory::MarkBought(226);
         m_household.iFamilySize = c.iFamily;
         CVillagerStats& s = m_child.m_sStats;
         s.m_iHappiness = c.iHappiness;

@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
+#include "FuzzFolders.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,8 @@
 Markdown documents and writes the string table rows
 (src/Utils/StringTable.inc).
 
-    extract_strings.py DOC [DOC ...] > src/Utils/StringTable.inc
+    extract_strings.py DOC [DOC ...] src/Inventory/FurnitureDefs.inc \
+        > src/Utils/StringTable.inc
 
 Every id the documents name gets a row: in running text (this module), and
 in tables and numbered lists (sections.py). Rows are KH_STRING(id, key,
@@ -17,7 +18,7 @@ import sys
 
 from keys import key_for
 from ourtexts import our_text
-from sections import read_sections
+from sections import furniture_table, read_sections
 
 MAX_ID = 2958
 KEY = r'e(?:String|Say|Event|Random|TTip|Intro|Tip|Collections|OK\b|Cancel\b|Music\b|GameSpeed\b)[A-Za-z0-9_]*'
@@ -209,7 +210,10 @@ def scan_references(line):
             add_id_text(int(pair[1]), pair[2])
 
 def apply_section_facts(text):
-    for fact in read_sections(text):
+    apply_facts(read_sections(text))
+
+def apply_facts(facts):
+    for fact in facts:
         kind, i = fact[0], fact[1]
         if kind == 'text':
             add_id_text(i, fact[2])
@@ -372,7 +376,12 @@ def main(paths):
     no_rows = set()
     for path in paths:
         with open(path, encoding='utf-8') as f:
-            no_rows |= scan(f.read())
+            text = f.read()
+        # The furniture table names the texts of every piece.
+        if path.endswith('.inc'):
+            apply_facts(furniture_table(text))
+        else:
+            no_rows |= scan(text)
     rows = build_rows(no_rows)
     out = list(HEADER)
     for i in sorted(rows):

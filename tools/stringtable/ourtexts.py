@@ -20,8 +20,10 @@ KEY_TEXTS = [
     (re.compile(r'^eTipFamilyLostTreeFull$'), 'The family tree is full. Start a new family to keep playing.'),
 ]
 
-# Names a player would read as real products, in item identifiers.
-INVENTED_NAMES = {'Purell': 'Germ Away', 'Spackle': 'Wall Patch'}
+# Names a player would read as real products, in item and furniture
+# identifiers.
+INVENTED_NAMES = {'Purell': 'Germ Away', 'Spackle': 'Wall Patch', 'Shopvac': 'Dust Hog', 'Ipod': 'Tune Pod',
+                  'Barbies': 'Fashion Dolls'}
 
 ID_TEXTS = {
     855: 'Hey! Where have you been? We have been feeling neglected. ',

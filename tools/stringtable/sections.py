@@ -114,6 +114,21 @@ def furniture(lines):
     return facts
 
 
+FURNITURE_ROW = re.compile(r'^FURNITURE\((\d+), "(\w+)", \w+, -?\d+, \d+, \d+, (\d+), (\d+),', re.M)
+
+
+def furniture_table(text):
+    """The two texts of every row of the furniture table
+    (src/Inventory/FurnitureDefs.inc), whose ids are ours where the
+    documents give none; the keys are "eString_" + name + "ShortDesc" and
+    + "LongDesc"."""
+    facts = []
+    for m in FURNITURE_ROW.finditer(text):
+        facts.append(('ourkey', int(m[3]), 'eString_%sShortDesc' % m[2]))
+        facts.append(('ourkey', int(m[4]), 'eString_%sLongDesc' % m[2]))
+    return facts
+
+
 def offset_names(lines):
     """Names kept as string base + index: the professions (listed by
     category as "id name (scale)") and the level names ("level "name"")."""
