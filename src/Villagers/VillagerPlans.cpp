@@ -329,6 +329,9 @@ bool CVillagerPlans::PlanToWalkToArea(CVillagerPlans& plans, i32 iObject, i32 iS
         CVillager& v = static_cast<CVillager&>(plans);
         if (v.m_sPath.FindPath(v.FeetPos(), pt, true))
             return true;
+        // Telling the furniture in the way from the house's own walls takes
+        // a search with the furniture lifted off the map, which the furniture
+        // manager cannot do yet: the tip points at the object instead.
         plans.m_ptBlocked = pt;
     } else if (ContentMap.GetSearchStatus() == eSearchStatus_OnlyBlocked) {
         plans.m_ptBlocked = ContentMap.GetSearchPosition();

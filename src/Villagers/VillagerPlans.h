@@ -168,9 +168,9 @@ public:
     static void PlanToWalk(CVillagerPlans& plans, vyoPoint pt, i32 iSpeed, i32 iFirst);
     static void PlanToWalkXY(CVillagerPlans& plans, i32 x, i32 y, i32 iSpeed, i32 iFirst);
     // To the content-map object iObject (nothing is added when the map has
-    // none); whether the object was found. With
-    // bCheck, also whether a path leads there: a way blocked by furniture
-    // aims the blocked-path tip at the obstacle.
+    // none); whether the object was found. With bCheck, also whether a path
+    // leads there: an unreachable object, or one that only blocked cells
+    // carry, becomes the blocked point and the blocked-path tip aims at it.
     static bool PlanToWalkToArea(CVillagerPlans& plans, i32 iObject, i32 iSpeed, i32 iFirst, bool bCheck);
     // To a random free point of the iWidth x iHeight box around (x, y), or
     // to (x, y) itself when nothing in the box is free but that point is;

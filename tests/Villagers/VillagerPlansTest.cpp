@@ -351,8 +351,8 @@ TEST_F(PlansTest, AWalkToAnObjectWalledInByFurnitureIsAddedButFails)
     EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, true));
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Steps()[0].kind, eAction_FollowPath);
-    EXPECT_GT(V().m_ptBlocked.x, 0);
-    EXPECT_GT(V().m_ptBlocked.y, 0);
+    EXPECT_EQ(V().m_ptBlocked, vyoPoint(Steps()[0].arg[2], Steps()[0].arg[3]));
+    EXPECT_EQ(Steps()[0].arg[2] / 8, 120);
 
     EXPECT_TRUE(CVillagerPlans::PlanToWalkToArea(V(), 78, 300, 1, true));
     EXPECT_EQ(Steps()[0].arg[2] / 8, 150);
