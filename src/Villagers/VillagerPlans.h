@@ -8,9 +8,10 @@
 // all 400 are used; those with an iFirst argument put the step at the head
 // instead when it is 1 (the last step falls off a full plan) and leave it
 // to the caller to start it. Durations are whole elapsed seconds of the game
-// state (a value not before now counts as an absolute time); house-state
-// durations are game seconds. Points are world pixels. Scripts end with
-// StartStep.
+// state; a step holds an absolute elapsed second only when its bAbsolute
+// flag says so, so a short duration early in a game is never mistaken for
+// a time already reached. House-state durations are game seconds. Points
+// are world pixels. Scripts end with StartStep.
 #include "Villagers/VillagerKinds.h"
 #include "core/vyoTypes.h"
 
@@ -124,8 +125,9 @@ struct CVillagerAction {
     i32 subject2 = 0;
     u64 value = 0; // a packed world point or a house-state value
     // 0: none. A duration until the step starts, then for the kinds with a
-    // deadline the elapsed second at which it ends.
+    // deadline the elapsed second at which it ends (bAbsolute set).
     u32 time = 0;
+    bool bAbsolute = false;
     // The two results of a furniture search step.
     bool* outFound = nullptr;
     vyoPoint* outPoint = nullptr;
@@ -143,19 +145,39 @@ public:
     // the kinds that time out; an empty head stops the villager and shows
     // the doing text "Nothing".
     static void StartStep(CVillagerPlans& plans, CVillager& v);
+    // The head's work of one frame.
+    static void UpdateStep(CVillagerPlans& plans, CVillager& v);
+    // Drops the head; the next step becomes the head and, with bStart, is
+    // started.
+    static void NextStep(CVillagerPlans& plans, CVillager& v, bool bStart);
+    // Whether the head has run out: its deadline lies before now, or a step
+    // without one was marked to end (time not 0).
+    static bool StepTimedOut(const CVillagerPlans& plans);
+    // Applies the end result of the head without running it: a held item is
+    // taken, a walk puts the feet on its target.
+    static void SkipStep(CVillagerPlans& plans, CVillager& v);
+    // The walking head found its way blocked: a walk tries once more to a
+    // free point near its target, a path-following step gives way to the
+    // walk behind it, and anything else clears the plan.
+    static void ReplanPath(CVillagerPlans& plans, CVillager& v);
+    // Every spot reservation that villager iVillager holds becomes free.
+    static void ReleaseReservations(i32 iVillager);
 
     // Walking. The walks go to a world point at iSpeed (hundredths of a
     // pixel per frame, the two axes together).
     static void PlanToWalk(CVillagerPlans& plans, vyoPoint pt, i32 iSpeed, i32 iFirst);
     static void PlanToWalkXY(CVillagerPlans& plans, i32 x, i32 y, i32 iSpeed, i32 iFirst);
-    // To the content-map object iObject; whether the object was found. With
-    // bCheck, also whether a path leads there: a way blocked by furniture
-    // aims the blocked-path tip at the obstacle.
+    // To the content-map object iObject (nothing is added when the map has
+    // none); whether the object was found. With bCheck, also whether a path
+    // leads there: an unreachable object, or one that only blocked cells
+    // carry, becomes the blocked point and the blocked-path tip aims at it.
     static bool PlanToWalkToArea(CVillagerPlans& plans, i32 iObject, i32 iSpeed, i32 iFirst, bool bCheck);
-    // To a random free point of the iWidth x iHeight box around (x, y).
-    static void PlanToWalkNear(CVillagerPlans& plans, i32 x, i32 y, i32 iWidth, i32 iHeight, i32 iSpeed, i32 iFirst,
+    // To a random free point of the iWidth x iHeight box around (x, y), or
+    // to (x, y) itself when nothing in the box is free but that point is;
+    // false, adding nothing, when neither is.
+    static bool PlanToWalkNear(CVillagerPlans& plans, i32 x, i32 y, i32 iWidth, i32 iHeight, i32 iSpeed, i32 iFirst,
                                bool bAllowObjects);
-    static void PlanToWalkNearPoint(CVillagerPlans& plans, vyoPoint pt, i32 iWidth, i32 iHeight, i32 iSpeed, i32 iFirst,
+    static bool PlanToWalkNearPoint(CVillagerPlans& plans, vyoPoint pt, i32 iWidth, i32 iHeight, i32 iSpeed, i32 iFirst,
                                     bool bAllowObjects);
     // A straight move, always put at the head.
     static void PlanToMoveFirst(CVillagerPlans& plans, i32 x, i32 y, i32 iSpeed);
