@@ -1,6 +1,7 @@
 // The plan queue, its step runner and the builders that fill it. The queue is
 // a fixed array moved in place: nothing here allocates.
 #include "Villagers/VillagerPlans.h"
+#include "Villagers/VillagerAnims.h"
 
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
@@ -165,9 +166,9 @@ CVillagerAction Animation(i32 iKind, i32 iSeconds, i32 iAnim, bool bReverse, f32
 
 CVillagerAction Walk(i32 x, i32 y, i32 iSpeed) { return WithArgs(eAction_FollowPath, iSpeed, x, y); }
 
-// The animation table has no names to look up through its header yet, so a
-// step by name finds none; the builders already keep the rule for that case.
-i32 AnimationIndex(const char*) { return -1; }
+// The animation of that name in the table, -1 for a name it lacks (the
+// builders keep the rule for that case).
+i32 AnimationIndex(const char* szName) { return szName ? CVillagerAnims::FindByName(szName) : -1; }
 
 void StartAnimation(CVillager& v, const CVillagerAction& s)
 {

@@ -193,6 +193,8 @@ TEST_F(VillagerTest, PickedUpVillagersDropWhatTheyHoldButNotTheBelly)
 {
     for (i32 iHeld : {eCarrying_FirstObject + 5, (i32)eCarrying_PregnancyBelly}) {
         CVillager& v = Household::Put(0, 400, 1);
+        // The belly is what a pregnant villager holds; picking her up keeps it.
+        v.m_sStats.m_iPregnantSince = iHeld == eCarrying_PregnancyBelly ? 5 : 0;
         ASSERT_TRUE(v.HoldItem(iHeld));
         v.m_iHeight = 12;
         ScriptedRandom rnd;
