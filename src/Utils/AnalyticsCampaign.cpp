@@ -162,6 +162,8 @@ void CAnalyticsManager::SetProductValue(const char* szItemName, i32 iValue)
     added.iValue = iValue;
 }
 
+const char* CAnalyticsManager::GetPendingStoreTarget() { return AnalyticsState().szStoreTarget; }
+
 bool CAnalyticsManager::HandleStoreAction()
 {
     AnalyticsManagerState& st = AnalyticsState();

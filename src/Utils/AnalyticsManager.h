@@ -81,6 +81,9 @@ public:
     // Opens the store page a campaign action asked for; true when it did
     // (the house scene then switches to the store).
     static bool HandleStoreAction();
+    // The store target a campaign action left for HandleStoreAction; ""
+    // when none.
+    static const char* GetPendingStoreTarget();
     // The campaign button's action text: comma-separated parts, each
     // "openstore_<name>", "gift_<name>", "product_<name>_<n>" or
     // "url_<address>"; anything else is ignored part by part.

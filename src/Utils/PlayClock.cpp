@@ -20,8 +20,9 @@ u32 CPlayClock::WallClockTotal()
 u32 CPlayClock::Update()
 {
     u32 uWall = WallClockTotal();
-    if (sm_uMark == 0 || sm_uMark > uWall)
+    if (!sm_bMarked || sm_uMark > uWall)
         sm_uMark = uWall;
+    sm_bMarked = true;
     u32 uDelta = uWall - sm_uMark;
     sm_uMark = uWall;
     SettingsRecord& s = theGameState::Instance()->Settings();

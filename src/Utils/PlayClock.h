@@ -16,8 +16,11 @@ public:
     // answers it.
     static u32 WallClockTotal();
     // Forgets the mark, as at program start (tests).
-    static void Reset() { sm_uMark = 0; }
+    static void Reset() { sm_bMarked = false; }
 
 private:
+    // A flag of its own: a wall-clock total of 0 (a fresh install) is a
+    // mark like any other.
+    static inline bool sm_bMarked = false;
     static inline u32 sm_uMark = 0;
 };
