@@ -1,4 +1,5 @@
 #include "AnalyticsFixture.h"
+#include "Platform/LocalAdMediation.h"
 
 namespace {
 
@@ -175,6 +176,65 @@ TEST_F(PacingTest, ARewardedVideoMarksItsPlaySecond)
     EXPECT_EQ(Settings().lastRewardedVideo, 0u);
     CAnalyticsManager::RewardedVideoResult(true);
     EXPECT_EQ(Settings().lastRewardedVideo, 777u);
+}
+
+} // namespace
+
+namespace {
+
+// The local ad layer answering the pacing, its answers passed on as the
+// shell's main-loop hand-over passes them.
+class LocalAdsPacingTest : public PacingTest, public IAdMediationListener {
+protected:
+    void SetUp() override
+    {
+        PacingTest::SetUp();
+        GetAdState().bInterstitialLoaded = false;
+        Settings().firstPlayTime = m_time.UnixTime() - 7 * 86400;
+        Settings().interstitialDay = c_uToday;
+        m_ads.SetListener(this);
+        CAnalyticsManager::BindClients({&m_clients.analytics, &m_clients.attribution, nullptr, &m_ads, nullptr});
+    }
+    void Pump(u32 uMs)
+    {
+        m_time.AdvanceTick(uMs);
+        m_ads.Pump();
+    }
+    void OnRewardedVideoAvailability(bool) override {}
+    void OnRewardReceived(const char*, i32) override {}
+    void OnRewardedVideoShowFailed() override {}
+    void OnInterstitialLoaded() override { GetAdState().bInterstitialLoaded = true; }
+    void OnInterstitialShown() override { CAnalyticsManager::InterstitialResult(true); }
+    void OnInterstitialShowFailed() override { CAnalyticsManager::InterstitialResult(false); }
+    void OnInterstitialClosed() override {}
+
+    CLocalAdMediation m_ads;
+};
+
+TEST_F(LocalAdsPacingTest, AShownAdCountsAndAFailedOneDoesNot)
+{
+    SetPlayed(4000);
+    m_ads.LoadInterstitial();
+    CAnalyticsManager::SetMessageTag("furniturePlaced");
+    CAnalyticsManager::UpdateInterstitials();
+    EXPECT_TRUE(CAnalyticsManager::IsMomentPending()); // nothing loaded yet: kept
+    Pump(CLocalAdMediation::c_uInterstitialLoadMs);
+    CAnalyticsManager::UpdateInterstitials();
+    Pump(CLocalAdMediation::c_uInterstitialShowMs);
+    EXPECT_EQ(Settings().interstitialsToday, 1);
+    EXPECT_FALSE(CAnalyticsManager::IsInterstitialInProgress());
+
+    // The ad layer has no new one ready: the show fails and is not counted.
+    m_time.AdvanceSeconds(200);
+    Pump(CLocalAdMediation::c_uInterstitialCloseMs);
+    CAnalyticsManager::SetMessageTag("groceriesPlaced");
+    CAnalyticsManager::UpdateInterstitials();
+    EXPECT_TRUE(CAnalyticsManager::IsInterstitialInProgress());
+    Pump(0);
+    EXPECT_FALSE(CAnalyticsManager::IsInterstitialInProgress());
+    EXPECT_FALSE(CAnalyticsManager::IsMomentPending());
+    EXPECT_EQ(Settings().interstitialsToday, 1);
+    EXPECT_EQ(m_clients.EventNames(), std::vector<std::string>{"interstitial_shown"});
 }
 
 } // namespace
