@@ -1,5 +1,4 @@
 // The program: the desktop application shell driving the game object.
-#include "Game/TempAnalyticsManager.h"
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
 #include "Platform/AppShell.h"
@@ -8,6 +7,7 @@
 #include "Platform/LocalAdMediation.h"
 #include "Platform/LocalClients.h"
 #include "Platform/PlatformApp.h"
+#include "Utils/AnalyticsBinding.h"
 #include "toolkit/vyoDialog.h"
 #include <cstdlib>
 #include <cstring>
@@ -91,7 +91,8 @@ int KinhollowMain(int argc, char** argv)
     CLocalSocialClient social;
     CLocalAdMediation ads;
     CLocalRatePrompt ratePrompt;
-    CTempAnalyticsManager analytics(&analyticsClient);
+    const vyoOutsideClients clients = {&analyticsClient, &attribution, &social, &ads, &ratePrompt};
+    CAnalyticsBinding analytics(clients);
     CGameBinding game;
     CFrameworkBindings framework;
     CAudioBinding audio;
@@ -107,7 +108,7 @@ int KinhollowMain(int argc, char** argv)
     parts.pNetwork = &network;
     parts.pAnalytics = &analytics;
     parts.pView = &app;
-    parts.clients = {&analyticsClient, &attribution, &social, &ads, &ratePrompt};
+    parts.clients = clients;
     parts.szAttributionDevKey = settings.szAttributionDevKey;
     parts.szStoreId = settings.szStoreId;
     parts.szAdvertisingId = settings.szAdvertisingId;

@@ -9,6 +9,7 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
 #include "Utils/AnalyticsManager.h"
+#include "Utils/PlayClock.h"
 #include "Utils/MusicPlayer.h"
 #include "Utils/SoundIds.h"
 #include "Utils/StringIds.h"
@@ -389,6 +390,8 @@ bool theGameState::LoadOrStartGame()
 
 bool theGameState::SaveAll()
 {
+    // The settings carry the play time up to this save.
+    CPlayClock::Update();
     bool bSettings = Save(0);
     m_bWroteGameRecord = m_settings.currentSlot != 0 && Save(m_settings.currentSlot);
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;

@@ -1,7 +1,8 @@
-// Until the tips exist none is queued, shown or remembered; their record
-// block is kept as loaded by the record-block table, which these hooks are
-// not in yet.
+// Until the tips exist none is queued or shown; a test may say that one was
+// displayed or that one is on the screen. Their record block is kept as
+// loaded by the record-block table, which these hooks are not in yet.
 #include "TutorialTips/TutorialTip.h"
+#include "TutorialTips/TutorialTipStandin.h"
 
 void CTutorialTip::Reset() {}
 bool CTutorialTip::Load(const u8*) { return true; }
@@ -12,8 +13,8 @@ void CTutorialTip::Queue(i32, i32, bool) {}
 i32 CTutorialTip::ShowQueued(i32, vyoScene*) { return -1; }
 i32 CTutorialTip::Display(i32, vyoScene*) { return -1; }
 bool CTutorialTip::HasQueuedNonGuided(i32) { return false; }
-bool CTutorialTip::WasDisplayed(i32) { return false; }
-bool CTutorialTip::IsShowing() { return false; }
+bool CTutorialTip::WasDisplayed(i32 iTip) { return iTip >= 0 && iTip == TutorialTipStandin::State().iDisplayedTip; }
+bool CTutorialTip::IsShowing() { return TutorialTipStandin::State().bShowing; }
 i32 CTutorialTip::GetCurrentTip() { return -1; }
 bool CTutorialTip::IsGuidedInstruction(i32) { return false; }
 void CTutorialTip::ReplayCurrent() {}

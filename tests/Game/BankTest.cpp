@@ -54,8 +54,14 @@ TEST_F(BankTest, BalanceStaysWithinItsBounds)
     CBank::SetBalance(5);
     CBank::AddCoins(false, -20);
     EXPECT_EQ(CBank::GetBalance(), 0.0);
-    EXPECT_EQ(AnalyticsManagerStandin::State().iCoinsChanged, 2);
-    EXPECT_EQ(AnalyticsManagerStandin::State().fLastOldBalance, 5.0);
+    // The bank tells the analytics the old and the new balance of a change:
+    // falling below 1000 and coins given are what that report shows.
+    EXPECT_TRUE(m_clients.analytics.events.empty());
+    CBank::SetBalance(1005);
+    CBank::AddCoins(false, -20);
+    CBank::AddCoins(false, 10);
+    ASSERT_EQ(m_clients.EventNames(), (std::vector<std::string>{"below_1000_coins", "currency_given"}));
+    EXPECT_EQ(m_clients.analytics.events[1].params.at("amount"), "10");
 }
 
 TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
@@ -94,7 +100,7 @@ TEST_F(BankTest, AmountsThatAreNotFiniteChangeNothingAndAreLoggedOnce)
             EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
             for (i32 id = 0; id <= 3; ++id)
                 EXPECT_EQ(AchievementStandin::State().progress[id], 0) << "goal " << id;
-            EXPECT_EQ(AnalyticsManagerStandin::State().iCoinsChanged, 0);
+            EXPECT_TRUE(m_clients.analytics.events.empty());
         }
     }
     // A finite amount afterwards counts as always.

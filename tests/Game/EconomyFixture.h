@@ -3,11 +3,11 @@
 // and the clock starts at normal speed.
 #include "Achievements/AchievementStandin.h"
 #include "Game/GameClock.h"
-#include "Utils/AnalyticsManagerStandin.h"
 #include "Utils/SoundBank.h"
 #include "support/Household.h"
 #include "core/vyoGameState.h"
 #include "support/FakeTime.h"
+#include "support/RecordingClients.h"
 #include <gtest/gtest.h>
 
 class EconomyTest : public ::testing::Test {
@@ -19,11 +19,12 @@ protected:
         CGameClock::Init(CGameClock::c_iNormalSpeed);
     }
     void TearDown() override { ResetStandins(); }
-    // What the economy tells the parts that are not built yet.
-    static void ResetStandins()
+    // What the economy tells the parts that are not built yet, and what it
+    // sent to the analytics client.
+    void ResetStandins()
     {
         AchievementStandin::Reset();
-        AnalyticsManagerStandin::Reset();
+        m_clients.analytics.events.clear();
         CSoundBank::ClearPlayRecord();
         Household::Clear();
     }
@@ -31,4 +32,5 @@ protected:
     void Pass(i64 iSeconds) { m_time.AdvanceSeconds(iSeconds); }
 
     FakeTime m_time;
+    RecordingClients m_clients;
 };

@@ -5,15 +5,14 @@
 #include "Game/LifecycleTrace.h"
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
-#include "Utils/AnalyticsManagerStandin.h"
 #include "Utils/MusicPlayer.h"
-#include "Utils/PlatformStandin.h"
 #include "Utils/SoundBank.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
 #include "graphics/vyoDrawSink.h"
 #include "support/FakeTime.h"
+#include "support/RecordingClients.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
@@ -60,14 +59,14 @@ protected:
         theGameState::Destroy();
         ResetStandins();
     }
-    // The lifecycle trace and what the game object tells the parts that are
-    // not built yet.
-    static void ResetStandins()
+    // The lifecycle trace, what the game object tells the parts that are not
+    // built yet and what it told the outside clients.
+    void ResetStandins()
     {
         LifecycleTrace::Clear();
-        AnalyticsManagerStandin::Reset();
+        m_clients.analytics.iSaves = 0;
+        m_clients.ratePrompt.iSignificant = 0;
         CFamilyTree::Clear();
-        PlatformStandin::Reset();
         CSoundBank::ClearPlayRecord();
         // Volumes that no saved game holds, so that loading must bring them.
         CSoundBank::SetMasterVolume(1.0f);
@@ -100,5 +99,6 @@ protected:
     TempFolders m_folders;
     FakeTime m_time;
     ScriptedRandom m_random;
+    RecordingClients m_clients;
     theGame* m_pGame = nullptr;
 };

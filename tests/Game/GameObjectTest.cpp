@@ -237,7 +237,7 @@ TEST_F(GameObjectTest, MinutesPlayedCountWholeMinutesOfAGameInProgress)
             m_pGame->Update();
             EXPECT_EQ(settings.minutesPlayed, expected[i]) << c.iStoredMinutes << ", update " << i;
         }
-        EXPECT_EQ(PlatformStandin::State().iRateAppEvents, c.iRatePrompts) << c.iStoredMinutes;
+        EXPECT_EQ(m_clients.ratePrompt.iSignificant, c.iRatePrompts) << c.iStoredMinutes;
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(GameObjectTest, SavingWritesTheGameSlotThenTheSettingsEvenWithoutAGame)
         m_pGame->SaveGame();
         EXPECT_EQ(recorder.replaced, bInProgress ? c_gameThenSettings : c_settingsOnly);
     }
-    EXPECT_EQ(AnalyticsManagerStandin::State().iSaves, 2);
+    EXPECT_EQ(m_clients.analytics.iSaves, 2);
 
     // The settings written on the way out carry what changed in the run.
     State()->Settings().minutesPlayed = 3;

@@ -1,4 +1,5 @@
 #include "GameStateFixture.h"
+#include "Utils/PlayClock.h"
 #include "Utils/StatusLine.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
@@ -33,6 +34,19 @@ TEST_F(GameStateTest, SaveLoadRoundTripIsByteExact)
     std::string second = m_folders.ReadFile(SlotFile(1));
     EXPECT_EQ(FirstDifference(first, second), -1);
     EXPECT_EQ(FirstDifference(m_folders.ReadFile(SlotFile(21)), first), -1);
+}
+
+TEST_F(GameStateTest, AFullSaveWritesThePlayTimeUpToThatSave)
+{
+    CPlayClock::Reset();
+    ASSERT_TRUE(m_pState->SaveAll()); // the run's first update sets the mark
+    m_time.AdvanceSeconds(300);
+    m_pState->SaveAll();
+    m_pState->Settings().playTimeTotal = 0;
+    ASSERT_TRUE(m_pState->Load(0));
+    EXPECT_EQ(m_pState->Settings().playTimeTotal, 300u);
+    EXPECT_EQ(m_pState->Settings().wallClockTotal, 300u);
+    CPlayClock::Reset();
 }
 
 TEST_F(GameStateTest, NoGameInProgressWritesNoGameRecordButKeepsSettings)

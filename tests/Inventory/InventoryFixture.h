@@ -5,10 +5,10 @@
 #include "Game/GameClock.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryRecord.h"
-#include "Utils/AnalyticsManagerStandin.h"
 #include "support/FamilyTreeSetup.h"
 #include "core/vyoLog.h"
 #include "support/FakeTime.h"
+#include "support/RecordingClients.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
 
@@ -22,12 +22,13 @@ inline i64 NoonOfDay2026(i32 iDay) { return 1767225600 + (i64)iDay * 86400 + 432
 
 class InventoryTest : public ::testing::Test {
 protected:
+    // What the inventory reported to analytics.
+    RecordingClients m_clients;
     void SetUp() override
     {
         vyoLog::Destroy();
         CFamilyTree::Clear();
         AchievementStandin::Reset();
-        AnalyticsManagerStandin::Reset();
         CGameClock::Init(CGameClock::c_iNormalSpeed);
         CInventory::ResetRun();
         NewGame({0, 0, 0, 0, 0, 0});
@@ -37,7 +38,6 @@ protected:
         CInventory::ResetRun();
         CFamilyTree::Clear();
         AchievementStandin::Reset();
-        AnalyticsManagerStandin::Reset();
         vyoLog::Destroy();
     }
     // A new game whose outfit offers take these six draws, in the order the

@@ -3,6 +3,7 @@
 #include "Game/theGameState.h"
 #include "Inventory/FurnitureManager.h"
 #include "InventoryFixture.h"
+#include <algorithm>
 
 TEST_F(InventoryTest, Prices)
 {
@@ -116,10 +117,14 @@ TEST_F(InventoryTest, Ownership)
 
 TEST_F(InventoryTest, FirstBedroomIsReported)
 {
+    auto Reported = [this] {
+        const std::vector<std::string> names = m_clients.EventNames();
+        return std::count(names.begin(), names.end(), "bedroom1complete");
+    };
     CInventory::MarkBought(227);
-    EXPECT_EQ(AnalyticsManagerStandin::State().iBedroom1Complete, 0);
+    EXPECT_EQ(Reported(), 0);
     CInventory::MarkBought(228);
-    EXPECT_EQ(AnalyticsManagerStandin::State().iBedroom1Complete, 1);
+    EXPECT_EQ(Reported(), 1);
     EXPECT_TRUE(CInventory::IsOwned(228));
 }
 

@@ -4,6 +4,9 @@
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -69,7 +72,18 @@ i32 CLocalAnalyticsClient::GetRemoteInt(const char* szResource, const char* szAt
     char szFile[128];
     if (!StrFormat(szFile, sizeof szFile, "%s.ini", szResource))
         return iDefault;
-    return ReadIniInt(szAttribute, iDefault, szFile);
+    // A value that is not a whole number in range is unreadable: the
+    // default, never 0.
+    char szValue[24];
+    ReadIniString(szValue, 23, szAttribute, "", szFile);
+    char* pEnd = nullptr;
+    errno = 0;
+    long n = std::strtol(szValue, &pEnd, 10);
+    while (pEnd && (*pEnd == ' ' || *pEnd == '\t' || *pEnd == '\r'))
+        ++pEnd;
+    if (pEnd == szValue || !pEnd || *pEnd != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX)
+        return iDefault;
+    return (i32)n;
 }
 
 void CLocalAnalyticsClient::Pump()

@@ -18,7 +18,8 @@ public:
     void SendQueuedEvents() override;
     // Read from "<resource>.ini" in the documents folder (or the home
     // folder); a resource name that is not plain letters and digits, a
-    // missing file or a missing attribute gives the default.
+    // missing file, a missing attribute or a value that is not a whole
+    // number gives the default.
     i32 GetRemoteInt(const char* szResource, const char* szAttribute, i32 iDefault) override;
     void Pump() override;
 

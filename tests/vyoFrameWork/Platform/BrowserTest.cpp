@@ -1,11 +1,9 @@
 #include "Platform/vyoBrowser.h"
 #include "core/vyoLog.h"
+#include "support/OpenerRecorder.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 TEST(Browser, OnlyHttpAndHttpsAddressesAreOpened)
 {
@@ -33,24 +31,12 @@ TEST(Browser, AddressReachesTheOpenerAsOneArgumentWithoutAShell)
 {
     TempFolders folders;
     // A recorder in place of xdg-open: writes its arguments, one per line.
-    std::string out = folders.Home() + "/args.txt";
-    std::string opener = folders.Home() + "/opener.sh";
-    {
-        std::ofstream f(opener);
-        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << out << "'; done\n";
-    }
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    vyoBrowser::SetOpener(opener.c_str());
+    OpenerRecorder recorder(folders.Home());
 
     const std::string url = "https://example.com/a;touch${IFS}pwned&b=$(id)|`id`";
     EXPECT_TRUE(vyoBrowser::OpenURL(url.c_str()));
     EXPECT_FALSE(vyoBrowser::OpenURL("file:///etc/passwd"));
-    std::string got;
-    for (int i = 0; i < 200 && got.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::ifstream f(out);
-        std::getline(f, got, '\0');
-    }
+    std::string got = recorder.WaitForArguments();
     EXPECT_EQ(got, url + "\n");
     EXPECT_FALSE(std::filesystem::exists(folders.Home() + "/pwned"));
     EXPECT_FALSE(std::filesystem::exists("pwned"));

@@ -140,6 +140,19 @@ TEST_F(LocalClientsTest, AnalyticsRemoteConfigurationArrivesAfterStart)
     EXPECT_STREQ(analytics.GetUserId(), "local-user");
 }
 
+TEST_F(LocalClientsTest, RemoteValuesThatAreNoWholeNumberGiveTheDefault)
+{
+    m_folders.WriteFile("GameConfig.ini", "Inter-first=abc\nInter-min=12x\nInter-video=99999999999\nInter-session=\n"
+                                          "Inter-tutorial= 45 \r\nInter-first_days=-2\n");
+    CLocalAnalyticsClient analytics;
+    EXPECT_EQ(analytics.GetRemoteInt("GameConfig", "Inter-first", 3600), 3600);
+    EXPECT_EQ(analytics.GetRemoteInt("GameConfig", "Inter-min", 180), 180);
+    EXPECT_EQ(analytics.GetRemoteInt("GameConfig", "Inter-video", 600), 600);
+    EXPECT_EQ(analytics.GetRemoteInt("GameConfig", "Inter-session", 20), 20);
+    EXPECT_EQ(analytics.GetRemoteInt("GameConfig", "Inter-tutorial", 900), 45);
+    EXPECT_EQ(analytics.GetRemoteInt("GameConfig", "Inter-first_days", 3), -2);
+}
+
 TEST_F(LocalClientsTest, AdClientAnswersAfterShortWaits)
 {
     CLocalAdMediation ads;
