@@ -134,6 +134,10 @@ bool IsInvisible(const std::string& name)
     return name.find("nvisible") != std::string::npos || name.find("nisible") != std::string::npos;
 }
 
+// The night mask is laid over the whole house at up to 85 % opacity: a
+// plain dark shade, so the house still shows through it at night.
+bool IsShade(const std::string& name) { return name == "NightMask.png"; }
+
 std::string DisplayName(const std::string& file)
 {
     std::string name = file.substr(file.find('/') == std::string::npos ? 0 : file.find('/') + 1);
@@ -217,7 +221,10 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
     bool bInvisible = IsInvisible(row.file);
     bool bFurniture = IsFurniture(row.id) && CImageTable::KindOf(row) == eImageKind_Strip;
     uint32_t base = bInvisible ? 0 : KindColour(row);
-    for (int r = 0; r < pic.rows; ++r)
+    const bool bShade = IsShade(row.file);
+    if (bShade)
+        canvas.Fill(0, 0, canvas.Width(), canvas.Height(), Rgba(6, 10, 34));
+    for (int r = 0; r < pic.rows && !bShade; ++r)
         for (int c = 0; c < pic.columns; ++c) {
             int cell = pic.firstCell + r * pic.columns + c;
             int x1 = c * cellW, y1 = r * cellH;
@@ -244,7 +251,7 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
                 canvas.Text(x1 + cellW - 10, y1 + cellH - 8, x1 + cellW, y1 + cellH, std::to_string(cell % 100),
                             Rgba(255, 255, 255));
         }
-    if (!bInvisible && !pic.bFiller && !IsVillagerArt(row.id))
+    if (!bInvisible && !bShade && !pic.bFiller && !IsVillagerArt(row.id))
         canvas.Text(0, 0, cellW * std::min(pic.columns, 4), cellH, pic.label, Rgba(20, 20, 20));
 
     khi::Image img;
