@@ -10,26 +10,12 @@
 #include "graphics/vyoRenderer.h"
 #include "graphics/vyoTexturePages.h"
 #include "support/GLTestContext.h"
+#include "vyoFrameWork/graphics/ImageTestSupport.h"
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-struct Quad { vyoPoint tl, br; };
-
-class RecordingSink : public vyoDrawSink {
-public:
-    bool DrawQuad(vyoAtlasEntry*, vyoPoint tl, vyoPoint br, vyoPoint, vyoPoint, u8, f32, f32, f32, f32, f32) override
-    {
-        quads.push_back({tl, br});
-        return true;
-    }
-    bool FillRect(vyoPoint, vyoPoint, f32, f32, f32, f32) override { return true; }
-    bool DrawLine(f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32) override { return true; }
-    bool IsClipEnabled() override { return false; }
-    std::vector<Quad> quads;
-};
 
 class BankDrawTest : public GLTestContext {
 protected:
@@ -60,8 +46,8 @@ protected:
         iLeft = INT_MAX;
         iRight = INT_MIN;
         for (size_t i = uFrom; i < m_sink.quads.size(); ++i) {
-            iLeft = std::min(iLeft, m_sink.quads[i].tl.x);
-            iRight = std::max(iRight, m_sink.quads[i].br.x);
+            iLeft = std::min(iLeft, m_sink.quads[i].dest.x1);
+            iRight = std::max(iRight, m_sink.quads[i].dest.x2);
         }
     }
     RecordingSink m_sink;
@@ -82,7 +68,7 @@ TEST_F(BankDrawTest, AmountEndsAtThePointAndTheCoinSitsLeftOfIt)
     m_sink.quads.clear();
     CBank::DrawBalance(vyoPoint(400, 100), CBank::eDraw_Coin | CBank::eDraw_Value, 0, nullptr, "$", 56);
     ASSERT_EQ(m_sink.quads.size(), 4u); // the coin, then "$56"
-    EXPECT_EQ(m_sink.quads[0].tl.x, 400 - 28);
+    EXPECT_EQ(m_sink.quads[0].dest.x1, 400 - 28);
     Extent(1, iLeft, iRight);
     EXPECT_LE(iRight, 400 - 32);
     EXPECT_GE(iRight, 400 - 36);

@@ -15,6 +15,7 @@
 #include "support/GLTestContext.h"
 #include "support/ScriptedRandom.h"
 #include <cstdlib>
+#include "vyoFrameWork/graphics/ImageTestSupport.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -179,23 +180,7 @@ TEST_F(FloatingAnimTest, TheAttachmentRemovesAndMovesSlotsInRangeOnly)
 
 namespace {
 
-struct DrawnQuad {
-    vyoPoint tl;
-    f32 alpha;
-};
-
-class RecordingSink : public vyoDrawSink {
-public:
-    bool DrawQuad(vyoAtlasEntry*, vyoPoint tl, vyoPoint, vyoPoint, vyoPoint, u8, f32, f32, f32, f32 a, f32) override
-    {
-        quads.push_back({tl, a});
-        return true;
-    }
-    bool FillRect(vyoPoint, vyoPoint, f32, f32, f32, f32) override { return true; }
-    bool DrawLine(f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32, f32) override { return true; }
-    bool IsClipEnabled() override { return false; }
-    std::vector<DrawnQuad> quads;
-};
+vyoPoint TopLeft(const RecordedQuad& q) { return vyoPoint(q.dest.x1, q.dest.y1); }
 
 // The pool with the bundle's strips, drawn onto a recording sink.
 class FloatingAnimDrawTest : public GLTestContext {
@@ -293,18 +278,18 @@ TEST_F(FloatingAnimDrawTest, WorldEffectsSortByTheirFeetAndTheScreenLayerDrawsAp
     EXPECT_EQ(CSceneManager::GetElement(1).key, (7 << 16) + 300 + iCell / 2);
     EXPECT_EQ(CSceneManager::GetElement(2).key, (7 << 16) + 300 + iCell);
     ASSERT_EQ(m_sink.quads.size(), 3u);
-    EXPECT_EQ(m_sink.quads[0].tl, vyoPoint(300 - 50, 250 - 100));
-    EXPECT_EQ(m_sink.quads[1].tl, vyoPoint(200 - iCell / 2 - 50, 300 - iCell / 2 - 100));
-    EXPECT_EQ(m_sink.quads[2].tl, vyoPoint(100 - 50, 300 - 100));
+    EXPECT_EQ(TopLeft(m_sink.quads[0]), vyoPoint(300 - 50, 250 - 100));
+    EXPECT_EQ(TopLeft(m_sink.quads[1]), vyoPoint(200 - iCell / 2 - 50, 300 - iCell / 2 - 100));
+    EXPECT_EQ(TopLeft(m_sink.quads[2]), vyoPoint(100 - 50, 300 - 100));
 
     Steps(1); // the salad rises by 2
     DrawWorld(vyoPoint(-50, -100));
-    EXPECT_EQ(m_sink.quads[0].tl, vyoPoint(300 - 50, 248 - 100));
+    EXPECT_EQ(TopLeft(m_sink.quads[0]), vyoPoint(300 - 50, 248 - 100));
 
     m_sink.quads.clear();
     CFloatingAnim::DrawDirect();
     ASSERT_EQ(m_sink.quads.size(), 1u);
-    EXPECT_EQ(m_sink.quads[0].tl, vyoPoint(20, 30));
+    EXPECT_EQ(TopLeft(m_sink.quads[0]), vyoPoint(20, 30));
 }
 
 TEST_F(FloatingAnimDrawTest, APictureFadesOverTenStepsAndItsSlotIsFreedAfter39)
@@ -314,7 +299,7 @@ TEST_F(FloatingAnimDrawTest, APictureFadesOverTenStepsAndItsSlotIsFreedAfter39)
         DrawWorld(vyoPoint());
         if (iStep < 10) {
             ASSERT_EQ(m_sink.quads.size(), 1u) << "step " << iStep;
-            EXPECT_NEAR(m_sink.quads[0].alpha, 1.0f - 0.1f * (f32)iStep, 1e-5f) << "step " << iStep;
+            EXPECT_NEAR(m_sink.quads[0].a, 1.0f - 0.1f * (f32)iStep, 1e-5f) << "step " << iStep;
         } else {
             EXPECT_TRUE(m_sink.quads.empty()) << "step " << iStep;
         }
