@@ -55,6 +55,7 @@ targets=(
   "TextOverrides 4096"
   "Ini 4096"
   "AnimFiles 262144"
+  "Footprint 16384"
   "json 4096"
 )
 mkdir -p "$dir/findings"

@@ -53,6 +53,7 @@ def main():
         "Waypoints": copy([os.path.join(bundle, "wpts.dat")], seeds, "Waypoints"),
         "TextOverrides": copy([os.path.join(bundle, "sm.xml")], seeds, "TextOverrides"),
         "Ini": copy([os.path.join(here, "seeds", "vyo.ini")], seeds, "Ini"),
+        "Footprint": copy(sorted(glob.glob(os.path.join(bundle, "*.fmap"))), seeds, "Footprint"),
     }
     # The animation target's first byte chooses the file: 0 "anims.dat", 1 "animpts.dat".
     folder = os.path.join(seeds, "AnimFiles")
