@@ -16,6 +16,7 @@
 #include "Utils/TextManager.h"
 #include "Utils/StatusLine.h"
 #include "core/vyoAssert.h"
+#include "Villagers/Behaviors.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoIni.h"
@@ -306,8 +307,7 @@ void theGameState::ResetUnsaved()
     for (LifeEventMessage& m : m_lifeEvents)
         m.type = 0;
     std::memset(m_pendingEvents, 0, sizeof m_pendingEvents);
-    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
-        m_ints[i] = -1;
+    CBehaviors::ClearReservations();
     for (i32 i = 0; i <= eGameFlag_StepCounter; ++i) {
         m_flags[i].value = 0;
         m_flags[i].set = 0;

@@ -65,6 +65,13 @@ public:
 
     static const CBehaviorSlot& GetSlot(i32 iId);
 
+    // The spot reservations that scripts and plan steps take: every one
+    // free (a new game) / every one of spots 0-50 that villager iVillager
+    // holds freed (its plan is cleared, or a step gives its spots back).
+    // Spot 51 is left to the scripts that take it.
+    static void ClearReservations();
+    static void ReleaseReservations(i32 iVillager);
+
     // The sitting time (s) that "Sitting" draws the first time it runs and
     // keeps for the rest of the run; 0 until then.
     static i32 GetSittingTime() { return sm_iSittingTime; }

@@ -63,7 +63,7 @@ void ReserveSpotUpdate(CVillagerPlans& plans, CVillager& v)
         theGameState::Instance()->SetReservation(iSpot, v.m_iId);
 }
 
-void ReleaseSpotsUpdate(CVillagerPlans&, CVillager& v) { CVillagerPlans::ReleaseReservations(v.m_iId); }
+void ReleaseSpotsUpdate(CVillagerPlans&, CVillager& v) { CBehaviors::ReleaseReservations(v.m_iId); }
 
 #define PLAN_STEP(kind, deadline, ending, animation, start, update) \
     {deadline, ending, animation, start##Start, update##Update},
@@ -177,14 +177,6 @@ void StartAnimation(CVillager& v, const CVillagerAction& s)
 
 } // namespace
 
-void CVillagerPlans::ReleaseReservations(i32 iVillager)
-{
-    theGameState* pState = theGameState::Instance();
-    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
-        if (pState->GetReservation(i) == iVillager)
-            pState->SetReservation(i, -1);
-}
-
 void CVillagerPlans::StartStep(CVillagerPlans& plans, CVillager& v)
 {
     for (;;) {
@@ -253,7 +245,7 @@ void CVillagerPlans::Clear(CVillagerPlans& plans, CVillager& v, bool bKeepVisito
         if (v.m_iId >= c_iFirstVisitor && !bKeepVisitor) {
             // A visitor's slot is reused: its spots must not stay held by
             // whoever takes the slot next.
-            ReleaseReservations(v.m_iId);
+            CBehaviors::ReleaseReservations(v.m_iId);
             for (i32 iState : c_aVisitorStates)
                 CEnvironment::StopState(iState);
             v.m_bInUse = false;
@@ -268,7 +260,7 @@ void CVillagerPlans::Clear(CVillagerPlans& plans, CVillager& v, bool bKeepVisito
     }
     for (CVillagerAction& s : plans.m_aActions)
         s = CVillagerAction();
-    ReleaseReservations(v.m_iId);
+    CBehaviors::ReleaseReservations(v.m_iId);
     std::memset(v.m_szDoing, 0, sizeof v.m_szDoing);
     v.m_iPose = 0;
     v.m_iDx = v.m_iDy = v.m_iSubX = v.m_iSubY = 0;

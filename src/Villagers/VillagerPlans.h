@@ -160,8 +160,6 @@ public:
     // free point near its target, a path-following step gives way to the
     // walk behind it, and anything else clears the plan.
     static void ReplanPath(CVillagerPlans& plans, CVillager& v);
-    // Every spot reservation that villager iVillager holds becomes free.
-    static void ReleaseReservations(i32 iVillager);
 
     // Walking. The walks go to a world point at iSpeed (hundredths of a
     // pixel per frame, the two axes together).

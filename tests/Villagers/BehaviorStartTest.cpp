@@ -1,5 +1,7 @@
 #include "BehaviorRows.h"
 #include "Villagers/Behaviours/Standin.h"
+#include "Game/theGameState.h"
+#include "Villagers/Behaviors.h"
 #include <gtest/gtest.h>
 #include <cstddef>
 #include <cstring>
@@ -65,4 +67,25 @@ TEST_F(BehaviorStartTest, AnIdOutsideTheTableIsAProgrammingError)
                             "iId >= 0 && iId < eBehavior_NumberOf";
     for (i32 id : {-1, (i32)eBehavior_NumberOf, 100000})
         EXPECT_DEATH(CBehaviors::Start(Villager(0), id, nullptr), szMessage) << "id " << id;
+}
+
+// A villager's release frees its spots among 0-50 and nobody else's; spot
+// 51 stays with the script that took it. A new game frees them all.
+TEST(BehaviorReservations, ReleaseFreesTheVillagersSpotsUpTo50)
+{
+    theGameState* pState = theGameState::Instance();
+    CBehaviors::ClearReservations();
+    for (i32 iSpot : {0, 14, 50, 51})
+        pState->SetReservation(iSpot, 7);
+    pState->SetReservation(20, 8);
+    CBehaviors::ReleaseReservations(7);
+    EXPECT_EQ(pState->GetReservation(0), -1);
+    EXPECT_EQ(pState->GetReservation(14), -1);
+    EXPECT_EQ(pState->GetReservation(50), -1);
+    EXPECT_EQ(pState->GetReservation(51), 7);
+    EXPECT_EQ(pState->GetReservation(20), 8);
+    CBehaviors::ClearReservations();
+    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
+        EXPECT_EQ(pState->GetReservation(i), -1) << i;
+    theGameState::Destroy();
 }

@@ -1,6 +1,7 @@
 // The plan queue, its runner and its builders, on one villager with a game
 // state, a clock whose elapsed seconds the test sets, and an open content map.
 #include "Game/theGameState.h"
+#include "Villagers/Behaviors.h"
 #include "House/ContentMap.h"
 #include "Villagers/Villager.h"
 #include "core/vyoGameState.h"
@@ -21,8 +22,7 @@ protected:
     {
         theGameState::Destroy();
         // Free, as a new game leaves them.
-        for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
-            theGameState::Instance()->SetReservation(i, -1);
+        CBehaviors::ClearReservations();
         ContentMap.Clear();
         m_v = std::make_unique<CVillager>();
         m_v->m_iId = 5;
