@@ -1,7 +1,7 @@
 #pragma once
-// The house scene (scene id 0). For now: the world draw list over a plain
-// background, seen through the camera, which the player scrolls by
-// dragging. Created in the first loading step.
+// The house scene (scene id 0): the world draw list over a plain
+// background, seen through the camera. What it shows and answers comes from
+// its parts (HouseSceneParts.inc). Created in the first loading step.
 #include "Scenes/SingletonScene.h"
 
 class theMainScene : public CSingletonScene<theMainScene> {
@@ -9,6 +9,7 @@ public:
     void Update() override;
     void Draw() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;
+    void OnActivate(bool bActive) override;
 
     // Turns the furniture edit mode on unless it is on (the store, after it
     // granted furniture).
@@ -25,7 +26,4 @@ public:
 private:
     friend class CSingletonScene<theMainScene>;
     theMainScene() = default;
-
-    bool m_bDragging = false;
-    vyoPoint m_ptLastTouch;
 };

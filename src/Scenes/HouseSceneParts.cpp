@@ -1,0 +1,48 @@
+#include "Scenes/HouseSceneParts.h"
+#include "Scenes/HouseScenePartHeaders.inc"
+
+namespace {
+constexpr HouseScenePart c_aParts[] = {
+#include "Scenes/HouseSceneParts.inc"
+};
+constexpr i32 c_iNumParts = (i32)(sizeof c_aParts / sizeof c_aParts[0]);
+} // namespace
+
+const HouseScenePart* HouseSceneParts::Rows() { return c_aParts; }
+i32 HouseSceneParts::Count() { return c_iNumParts; }
+
+void HouseSceneParts::UpdateAll()
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.Update)
+            p.Update();
+}
+
+void HouseSceneParts::QueueWorldAll()
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.QueueWorld)
+            p.QueueWorld();
+}
+
+void HouseSceneParts::DrawOverAll(vyoGraphics& g)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.DrawOver)
+            p.DrawOver(g);
+}
+
+bool HouseSceneParts::MouseAll(i32 iType, vyoPoint pt)
+{
+    for (i32 i = c_iNumParts - 1; i >= 0; --i)
+        if (c_aParts[i].OnMouse && c_aParts[i].OnMouse(iType, pt))
+            return true;
+    return false;
+}
+
+void HouseSceneParts::ActivateAll(bool bActive)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.OnActivate)
+            p.OnActivate(bActive);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the house scene is made of: one row per part (the camera, the
+// household, the effects, the weather, the bars, the offers...), each with
+// the hooks it needs. The scene walks the rows; a new part of the house
+// adds a row to HouseSceneParts.inc and its own file, never the scene.
+//
+//   Update     - once per tick, in row order.
+//   QueueWorld - between the world draw list's Begin and DrawAll: queue
+//                world-space sprites (sorted by depth with everything else).
+//   DrawOver   - after the world draw list, in row order: screen-space
+//                drawing over the house (effects, night, bars, texts).
+//   OnMouse    - a touch, offered to the rows from the last to the first
+//                (what is drawn on top answers first); true consumes it.
+//   OnActivate - the scene became active (true) or inactive (false).
+// Any hook may be null.
+#include "core/vyoTypes.h"
+
+class vyoGraphics;
+
+struct HouseScenePart {
+    const char* szName;
+    void (*Update)();
+    void (*QueueWorld)();
+    void (*DrawOver)(vyoGraphics& g);
+    bool (*OnMouse)(i32 iType, vyoPoint pt);
+    void (*OnActivate)(bool bActive);
+};
+
+namespace HouseSceneParts {
+const HouseScenePart* Rows();
+i32 Count();
+
+void UpdateAll();
+void QueueWorldAll();
+void DrawOverAll(vyoGraphics& g);
+bool MouseAll(i32 iType, vyoPoint pt);
+void ActivateAll(bool bActive);
+} // namespace HouseSceneParts
