@@ -97,6 +97,17 @@ public:
     // them, or has hot spot 0 when no piece carries it.
     static bool ReserveUseSlot(i32 iHotSpot, CVillager& villager, FurnitureSpot& spot, bool bNearest, i32 iRadius,
                                bool bFacing);
+    // Switches piece iSerial on or off: with its effect and sound, iLoops
+    // times for a looping sound, an auto-off timer after iAutoOffSeconds
+    // (-1: none), effect kind iEffectKind (-1: the piece's own) at
+    // (iOffsetX, iOffsetY) from the piece.
+    static void SetInUse(i32 iSerial, bool bOn, i32 iLoops, i32 iAutoOffSeconds, i32 iEffectKind, i32 iOffsetX,
+                         i32 iOffsetY);
+    // Unstamps every placed piece from the content map, last first, keeping
+    // the records / unstamps them all and stamps them again, first to last.
+    // A walk that finds no path looks again without furniture in between.
+    static void RemoveAllFromMap();
+    static void RestampAll();
     // Finds a placed piece carrying hot spot iHotSpot near ptNear without
     // reserving it; on failure only spot's hot spot is set, to 0.
     static bool FindHotSpot(i32 iHotSpot, vyoPoint ptNear, FurnitureSpot& spot, bool bNearest, i32 iRadius);

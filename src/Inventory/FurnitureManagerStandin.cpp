@@ -21,6 +21,9 @@ bool CFurnitureManager::IsPlaced(i32) { return false; }
 i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().iPlaced; }
 bool CFurnitureManager::IsPetLimitReached() { return false; }
 bool CFurnitureManager::IsInUse(i32) { return false; }
+void CFurnitureManager::SetInUse(i32, bool, i32, i32, i32, i32, i32) {}
+void CFurnitureManager::RemoveAllFromMap() {}
+void CFurnitureManager::RestampAll() {}
 
 bool CFurnitureManager::ReserveUseSlot(i32, CVillager&, FurnitureSpot& spot, bool, i32, bool)
 {

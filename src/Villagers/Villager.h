@@ -128,6 +128,12 @@ public:
     // still.
     void FaceMotion();
     void StopMotion();
+    // Finds a path from the feet to ptTarget into the path buffer: true when
+    // there is one. Otherwise ptBlocker receives where the way is blocked:
+    // the last point of the path that would exist without furniture, or
+    // (-1, -1) when there is none even then. The furniture is always stamped
+    // back.
+    bool FindPathOrBlocker(vyoPoint ptTarget, vyoPoint& ptBlocker);
     // An outfit of the store's three price tiers.
     static i32 RandomOutfitTier1();
     static i32 RandomOutfitTier2();

@@ -22,4 +22,8 @@ public:
     static void Reset(CVillagerPlans& plans, CVillager& v);
     static void Think(CVillagerPlans& plans, CVillager& v);
     static void TakePosition(CVillager& v);
+    // Points the villager's motion vector from its feet toward world point
+    // (x, y), scaled so that |dx| + |dy| is iSpeed (hundredths of a pixel
+    // per frame).
+    static void HeadToward(CVillager& v, i32 x, i32 y, i32 iSpeed);
 };
