@@ -3,9 +3,14 @@
 #include "House/HouseGameState.h"
 #include "core/vyoRecord.h"
 #include "core/vyoLog.h"
+#include "core/vyoPaths.h"
 #include <cstdlib>
 
 CWaypoints Waypoints;
+
+namespace {
+constexpr const char* c_szFile = "wpts.dat";
+}
 
 CWaypoints::CWaypoints()
 {
@@ -19,9 +24,14 @@ void CWaypoints::Set(i32 i, vyoPoint pt)
         m_aPoints[i] = pt;
 }
 
+// The bundle is the game's read-only data: the editor's saved table lives
+// in the documents folder and wins over the bundle's when it is there.
 bool CWaypoints::Load()
 {
-    return LoadFile(HouseGameState()->GetDataPath("wpts.dat"));
+    const char* szEdited = MakeUserPath(c_szFile, false);
+    if (szEdited[0] && LoadFile(szEdited))
+        return true;
+    return LoadFile(HouseGameState()->GetDataPath(c_szFile));
 }
 
 // Takes the table only from a file that holds all of it; a short file
@@ -46,7 +56,8 @@ bool CWaypoints::LoadFile(const char* szPath)
 
 bool CWaypoints::Save()
 {
-    return SaveFile(HouseGameState()->GetDataPath("wpts.dat"));
+    const char* szEdited = MakeUserPath(c_szFile, false);
+    return szEdited[0] && SaveFile(szEdited);
 }
 
 bool CWaypoints::SaveFile(const char* szPath)

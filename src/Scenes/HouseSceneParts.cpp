@@ -46,3 +46,11 @@ void HouseSceneParts::ActivateAll(bool bActive)
         if (p.OnActivate)
             p.OnActivate(bActive);
 }
+
+bool HouseSceneParts::DialogClosedAll(vyoDialog* pDialog, i32 iResult)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.OnDialogClosed && p.OnDialogClosed(pDialog, iResult))
+            return true;
+    return false;
+}

@@ -12,9 +12,12 @@
 //   OnMouse    - a touch, offered to the rows from the last to the first
 //                (what is drawn on top answers first); true consumes it.
 //   OnActivate - the scene became active (true) or inactive (false).
+//   OnDialogClosed - a dialog shown over the house closed with a result;
+//                true when it was the part's own (no other part is asked).
 // Any hook may be null.
 #include "core/vyoTypes.h"
 
+class vyoDialog;
 class vyoGraphics;
 
 struct HouseScenePart {
@@ -24,6 +27,7 @@ struct HouseScenePart {
     void (*DrawOver)(vyoGraphics& g);
     bool (*OnMouse)(i32 iType, vyoPoint pt);
     void (*OnActivate)(bool bActive);
+    bool (*OnDialogClosed)(vyoDialog* pDialog, i32 iResult);
 };
 
 namespace HouseSceneParts {
@@ -35,4 +39,5 @@ void QueueWorldAll();
 void DrawOverAll(vyoGraphics& g);
 bool MouseAll(i32 iType, vyoPoint pt);
 void ActivateAll(bool bActive);
+bool DialogClosedAll(vyoDialog* pDialog, i32 iResult);
 } // namespace HouseSceneParts

@@ -35,3 +35,5 @@ void theMainScene::OnActivate(bool bActive)
     vyoScene::OnActivate(bActive);
     HouseSceneParts::ActivateAll(bActive);
 }
+
+void theMainScene::OnDialogClosed(vyoDialog* pDialog, i32 iResult) { HouseSceneParts::DialogClosedAll(pDialog, iResult); }

@@ -10,6 +10,7 @@ public:
     void Draw() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;
     void OnActivate(bool bActive) override;
+    void OnDialogClosed(vyoDialog* pDialog, i32 iResult) override;
 
     // Turns the furniture edit mode on unless it is on (the store, after it
     // granted furniture).

@@ -14,6 +14,9 @@ public:
     // has come in.
     static void Update();
     static void Draw();
+    // Whether Draw shows the icon now: while available, on the odd blinks
+    // and for good after the sixth.
+    static bool IsIconShown();
     // A press on the icon while the offer is available; true when taken.
     static bool OnMouseDown(vyoPoint pt);
     // The release of a press that began on the icon: shows the video, or

@@ -1,6 +1,8 @@
 #include "House/Waypoints.h"
 #include "HouseTestState.h"
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -78,6 +80,42 @@ TEST(Waypoints, ShortOrMissingFilesKeepTheTable)
     state.WriteData("wpts.dat", longer);
     EXPECT_TRUE(table.Load());
     EXPECT_EQ(table.Get(4), vyoPoint(8, 9));
+}
+
+// The bundle is read-only data: the editor's table goes to the documents
+// folder, and a later load prefers it to the bundle's.
+TEST(Waypoints, SavedTablesGoToTheDocumentsFolderAndWinOnLoad)
+{
+    TempFolders bundle;
+    class BundleState : public HouseTestState {
+    public:
+        explicit BundleState(const std::string& folder) : m_folder(folder) {}
+        const char* GetDataPath(const char* szName) override
+        {
+            m_path = m_folder + "/" + szName;
+            return m_path.c_str();
+        }
+        std::string m_folder, m_path;
+    } state(bundle.Documents() + "/../bundle");
+    // The fixture's own documents folder (its TempFolders) is the user's.
+    std::string original;
+    for (i32 i = 0; i < 10; ++i)
+        original += Le32(7);
+    std::filesystem::create_directories(state.m_folder);
+    {
+        std::ofstream(state.m_folder + "/wpts.dat", std::ios::binary) << original;
+    }
+    CWaypoints table;
+    ASSERT_TRUE(table.Load());
+    EXPECT_EQ(table.Get(0), vyoPoint(7, 7));
+    table.Set(0, vyoPoint(11, 12));
+    ASSERT_TRUE(table.Save());
+    std::ifstream in(state.m_folder + "/wpts.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+    EXPECT_EQ(state.ReadData("wpts.dat").size(), 40u);
+    CWaypoints loaded;
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.Get(0), vyoPoint(11, 12));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ TEST(HouseSceneParts, EveryRowIsNamedOnceAndHasAHook)
         const HouseScenePart& p = HouseSceneParts::Rows()[i];
         ASSERT_NE(p.szName, nullptr);
         EXPECT_TRUE(names.insert(p.szName).second) << p.szName;
-        EXPECT_TRUE(p.Update || p.QueueWorld || p.DrawOver || p.OnMouse || p.OnActivate) << p.szName;
+        EXPECT_TRUE(p.Update || p.QueueWorld || p.DrawOver || p.OnMouse || p.OnActivate || p.OnDialogClosed) << p.szName;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "AnalyticsFixture.h"
 #include "support/OpenerRecorder.h"
+#include "Scenes/ScrollingStoreSceneStandin.h"
 #include "core/vyoLog.h"
 #include <chrono>
 #include <thread>
@@ -47,6 +48,33 @@ TEST_F(CampaignTest, AStoreTargetIsUsedOnceAndAnUnknownOneOpensNothing)
     EXPECT_FALSE(CAnalyticsManager::HandleStoreAction());
     EXPECT_STREQ(CAnalyticsManager::GetPendingStoreTarget(), "");
     EXPECT_FALSE(CAnalyticsManager::HandleStoreAction());
+}
+
+// Item names are the store's own, matched without regard to case; each
+// known item is granted once per text, unknown names grant nothing.
+TEST_F(CampaignTest, AGiftGrantsEachKnownItemOnce)
+{
+    ScrollingStoreSceneStandin::Reset();
+    CAnalyticsManager::HandleCampaignAction("gift_Ball,gift_ball,gift_RewardSpray,gift_NoSuchThing,gift_");
+    const ScrollingStoreSceneStandinRecord& r = ScrollingStoreSceneStandin::State();
+    ASSERT_EQ(r.iGranted, 2);
+    EXPECT_EQ(r.granted[0], 3);
+    EXPECT_EQ(r.granted[1], 1);
+    CAnalyticsManager::HandleCampaignAction("gift_Ball");
+    EXPECT_EQ(r.iGranted, 3);
+    ScrollingStoreSceneStandin::Reset();
+}
+
+TEST_F(CampaignTest, AStoreActionOpensTheCategoryOfAKnownItem)
+{
+    ScrollingStoreSceneStandin::Reset();
+    CAnalyticsManager::HandleCampaignAction("openstore_whoopassspray");
+    EXPECT_TRUE(CAnalyticsManager::HandleStoreAction());
+    EXPECT_EQ(ScrollingStoreSceneStandin::State().iLastCategoryItem, 2);
+    EXPECT_EQ(ScrollingStoreSceneStandin::State().iCategoryCalls, 1);
+    EXPECT_FALSE(CAnalyticsManager::HandleStoreAction());
+    EXPECT_EQ(ScrollingStoreSceneStandin::State().iCategoryCalls, 1);
+    ScrollingStoreSceneStandin::Reset();
 }
 
 TEST_F(CampaignTest, ProductNamesOfAnyLengthAreFoundAgain)
