@@ -1,11 +1,15 @@
 // Selection and touch: which villager a screen or world point lands on.
 #include "Game/theGameState.h"
+#include "NPC/Bird.h"
+#include "NPC/ButterflyFlock.h"
 #include "House/Camera.h"
 #include "Villagers/VillagerManagerState.h"
 
 namespace {
 
 constexpr i32 c_iTouchMargin = 10;
+// Birds notice a villager this near.
+constexpr i32 c_iBirdScareDistance = 150;
 // A touch above the head still counts: more above a child's smaller box.
 constexpr i32 c_iAdultHeadroom = 24;
 constexpr i32 c_iChildHeadroom = 28;
@@ -88,6 +92,17 @@ CVillager* CVillagerManager::FindPartnerAt(vyoPoint pt, const CVillager* pExclud
     return nullptr;
 }
 
-// The birds and butterflies take no notice of anyone until they can be
-// told where a villager stands.
-bool CVillagerManager::ScareBirds() { return false; }
+// The butterflies flee from every member's feet; the first member who
+// startles a bird ends the round.
+bool CVillagerManager::ScareBirds()
+{
+    for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i) {
+        CVillager& v = S().villagers[i];
+        if (!v.IsPresent())
+            continue;
+        CButterflyFlock::ScareNear(v.FeetPos());
+        if (CBird::ScareNear(vyoPoint(v.m_iX, v.m_iY), c_iBirdScareDistance) > 0)
+            return true;
+    }
+    return false;
+}

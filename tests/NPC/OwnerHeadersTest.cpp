@@ -1,8 +1,6 @@
-// The pets, birds and butterflies before they exist: any pet index reaches
+// The pets before they exist: any pet index reaches
 // a usable spare, and no pet is ever found or taken in.
 #include "NPC/PetManager.h"
-#include "NPC/Bird.h"
-#include "NPC/ButterflyFlock.h"
 #include "NPC/Pet.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +26,4 @@ TEST(NpcOwnerHeaders, NoPetIsFoundOrTakenIn)
     EXPECT_EQ(CPetManager::AddPet(CPetManager::c_iFirstKind, 0, 0), -1);
     EXPECT_EQ(CPetManager::HitTest(vyoPoint(50, 50)), -1);
     EXPECT_EQ(CPetManager::FindPetNear(vyoPoint(50, 50), -1), nullptr);
-    CBird::Spawn();
-    CBird::Update();
-    CButterflyFlock::Update();
 }
