@@ -14,7 +14,7 @@
 #include "House/Weather.h"
 #include "House/WorldMap.h"
 #include "NPC/Bird.h"
-#include "NPC/PetAnimPoints.h"
+#include "NPC/PetAnims.h"
 #include "Scenes/MenuButterflies.h"
 #include "Utils/ImageManager.h"
 #include "Utils/MusicPlayer.h"

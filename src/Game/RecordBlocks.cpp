@@ -9,6 +9,7 @@
 #include "House/Daylight.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/RoomUpgrades.h"
+#include "NPC/PetManager.h"
 #include <cstring>
 
 namespace {
@@ -69,7 +70,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
      CRoomUpgrades::Load, CRoomUpgrades::Save},
     KEPT("item bar", eBlock_ItemBar, eRecord_ItemBar, 64),
     KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
-    KEPT("pets", eBlock_Pets, eRecord_Pets, 720),
+    {"pets", eRecord_Pets, CPetManager::c_uBlockSize, CPetManager::Reset, CPetManager::Check, CPetManager::Load, CPetManager::Save},
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
      CVillagerManager::Load, CVillagerManager::Save},
     {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, AcceptNothingSaved, EndForcedDayOnLoad, SaveNothing},

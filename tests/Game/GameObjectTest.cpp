@@ -78,7 +78,7 @@ TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
         {20, {}},
         {30, {"load CBird", "load CCollectableItem", "load CContentMap", "load CHouseOverlay", "load CEnvironment",
               "load CFloatingAnim", "load CWeather", "load CDaylight", "load CVillagerManager", "load CWaypoints",
-              "load CFallingLeaves", "load CWorldMap", "load CVillagerAnims", "load CPetAnimPoints",
+              "load CFallingLeaves", "load CWorldMap", "load CVillagerAnims", "load CPetAnims",
               "create theMainScene"}},
         {40, {"load theGameState", "load CMusicPlayer", "load CSoundBank", "create theMenuScene"}},
         {50, {"create theVillagerScene", "create CAdoptionScene", "create CDatingScene", "create CFamilyTreeScene"}},

@@ -12,6 +12,7 @@
 #include "support/ScriptedRandom.h"
 #include "vyoFrameWork/graphics/ImageTestSupport.h"
 #include <gtest/gtest.h>
+#include <string>
 
 class CreatureTest : public ::testing::Test {
 protected:
@@ -22,6 +23,9 @@ protected:
         m_atlas.Add("bird.png", 12 * 46, 40);
         m_atlas.Add("bird_shadow.png", 12 * 46, 40);
         m_atlas.Add("butterflygreen.png", 4 * 20, 5 * 16);
+        m_atlas.Add("peep_shadow1.png", 56, 24);
+        for (int y = 0; y < 14; ++y)
+            m_atlas.Add(("pet_gridx0y" + std::to_string(y) + ".png").c_str(), 76 * 64, 64);
         FillCells(0, 0, ContentMap_c_iSize - 1, ContentMap_c_iSize - 1,
                   MakeCell(false, ContentMap_c_iTerrainOpenGround));
         m_origin = Camera.GetOrigin();

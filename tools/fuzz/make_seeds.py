@@ -65,6 +65,15 @@ def main():
             with open(path, "rb") as f, open(os.path.join(folder, name), "wb") as out:
                 out.write(bytes([selector]) + f.read())
             counts["AnimFiles"] += 1
+    # The pets' target: 0 and "petanimpts.dat"; 1 and a block of two pets.
+    folder = os.path.join(seeds, "PetFiles")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(bundle, "petanimpts.dat"), "rb") as f, open(os.path.join(folder, "petanimpts.dat"), "wb") as out:
+        out.write(bytes([0]) + f.read())
+    two_pets = struct.pack("<BBHHHfiIi", 1, 0, 0, 572, 0, 1.0, 0, 7, 0) + struct.pack("<BBHHHfiIi", 1, 0, 2, 582, 0, 0.12, 0, 9, 0)
+    with open(os.path.join(folder, "pets.bin"), "wb") as out:
+        out.write(bytes([1]) + two_pets + bytes(720 - len(two_pets)))
+    counts["PetFiles"] = 2
     folder = os.path.join(seeds, "Pvrtc")
     os.makedirs(folder, exist_ok=True)
     counts["Pvrtc"] = 0

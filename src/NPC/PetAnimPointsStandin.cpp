@@ -1,4 +1,0 @@
-// No pets yet: nothing is read.
-#include "NPC/PetAnimPoints.h"
-
-bool CPetAnimPoints::Load() { return false; }

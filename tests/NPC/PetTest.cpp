@@ -1,0 +1,263 @@
+#include "CreatureFixture.h"
+#include "House/Daylight.h"
+#include "NPC/Pet.h"
+#include "NPC/PetAnims.h"
+#include "NPC/PetBehaviors.h"
+#include "NPC/PetManager.h"
+#include "core/vyoGameState.h"
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class PetTest : public CreatureTest {
+protected:
+    void SetUp() override
+    {
+        CreatureTest::SetUp();
+        m_random.SetFallback(0);
+        CPetManager::Reset();
+        CPetAnims::ResetToBuiltins();
+    }
+    void TearDown() override
+    {
+        CPetManager::Reset();
+        CDaylight::SetHourOffset(0.0f);
+        CreatureTest::TearDown();
+    }
+    // The run has lasted iSeconds.
+    void SetElapsed(i64 iSeconds)
+    {
+        vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - iSeconds - vyoGameState::GetTimeOrigin()));
+    }
+
+    ScriptedRandom m_random;
+};
+
+TEST_F(PetTest, EveryBadIndexReachesTheSpare)
+{
+    CPet& spare = CPetManager::GetPet(-1);
+    for (i32 iIndex : {CPetManager::c_iMaxPets, 1000, -7}) {
+        EXPECT_EQ(&CPetManager::GetPet(iIndex), &spare) << iIndex;
+        EXPECT_FALSE(CPetManager::IsValidPet(iIndex)) << iIndex;
+    }
+    EXPECT_NE(&CPetManager::GetPet(0), &spare);
+}
+
+TEST_F(PetTest, OnlyPetKindsAreTakenInAndThirtyAtMost)
+{
+    EXPECT_EQ(CPetManager::AddPet(571, 0, 0), -1);
+    EXPECT_EQ(CPetManager::AddPet(586, 0, 0), -1);
+    EXPECT_EQ(CPetManager::CountPets(), 0);
+    for (i32 i = 0; i < CPetManager::c_iMaxPets; ++i)
+        ASSERT_EQ(CPetManager::AddPet(572 + i % 14, 0, 0), i);
+    EXPECT_EQ(CPetManager::AddPet(572, 0, 0), -1);
+    EXPECT_EQ(CPetManager::CountPets(), 30);
+    // Each has its kind's type; the turtle is slow.
+    EXPECT_EQ(CPetManager::GetPet(10).m_iType, ePetType_Turtle);
+    EXPECT_FLOAT_EQ(CPetManager::GetPet(10).m_fSpeedScale, 0.12f);
+    EXPECT_EQ(CPetManager::GetPet(13).m_iType, ePetType_Tarantula);
+    EXPECT_EQ(CPetManager::GetPet(12).m_iType, ePetType_Hamster);
+}
+
+TEST_F(PetTest, ASaveKeepsKindTypeAndSpeedAndPutsThePetsBackInTheGarden)
+{
+    ASSERT_EQ(CPetManager::AddPet(582, 900, 900), 0); // a turtle
+    ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 1); // a beagle
+    std::vector<u8> block(CPetManager::c_uBlockSize, 0xAA);
+    ASSERT_TRUE(CPetManager::Save(block.data()));
+    EXPECT_EQ(block[0], 1);
+    EXPECT_EQ(block[1], 0) << "the bytes no field fills are written as 0";
+    EXPECT_EQ(block[6], 0);
+    EXPECT_EQ(block[7], 0);
+    EXPECT_EQ(block[4] | (block[5] << 8), 582);
+    EXPECT_EQ(block[24 * 2], 0) << "an empty slot";
+    CPetManager::Reset();
+    ASSERT_TRUE(CPetManager::Check(block.data()));
+    m_random.SetFallback(99);
+    ASSERT_TRUE(CPetManager::Load(block.data()));
+    EXPECT_EQ(CPetManager::CountPets(), 2);
+    for (i32 i = 0; i < 2; ++i) {
+        const CPet& pet = CPetManager::GetPet(i);
+        EXPECT_GE(pet.m_iX, 234);
+        EXPECT_LE(pet.m_iX, 333);
+        EXPECT_GE(pet.m_iY, 1700);
+        EXPECT_LE(pet.m_iY, 1849);
+    }
+    EXPECT_EQ(CPetManager::GetPet(0).m_iKind, 582);
+    EXPECT_EQ(CPetManager::GetPet(0).m_iType, ePetType_Turtle);
+    EXPECT_FLOAT_EQ(CPetManager::GetPet(0).m_fSpeedScale, 0.12f);
+    EXPECT_FLOAT_EQ(CPetManager::GetPet(0).m_clock.minSpeed, 0.12f);
+    EXPECT_EQ(CPetManager::GetPet(1).m_iType, ePetType_Dog);
+}
+
+TEST_F(PetTest, ASavedRecordThatNamesNoPetIsDroppedAndAWrongTypeRepaired)
+{
+    const struct {
+        u8 uActive;
+        u16 uType, uKind;
+        f32 fSpeed;
+        bool bChecks, bActive;
+        i32 iType;
+    } cases[] = {
+        {1, 0, 572, 1.0f, true, true, ePetType_Cat},
+        {1, 0, 578, 1.0f, true, true, ePetType_Dog}, // a beagle saved as a cat
+        {1, 0, 571, 1.0f, true, false, 0},
+        {1, 4, 586, 1.0f, true, false, 0},
+        {0, 77, 9999, 1.0f, true, false, 0}, // an empty slot is not read
+        {3, 0, 572, 1.0f, false, false, 0},  // no game writes this flag
+        {1, 2, 582, NAN, true, true, ePetType_Turtle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uKind << " of type " << c.uType);
+        std::vector<u8> block(CPetManager::c_uBlockSize, 0);
+        u8* p = &block[24 * 17];
+        p[0] = c.uActive;
+        p[2] = (u8)c.uType;
+        p[3] = (u8)(c.uType >> 8);
+        p[4] = (u8)c.uKind;
+        p[5] = (u8)(c.uKind >> 8);
+        std::memcpy(p + 8, &c.fSpeed, 4);
+        EXPECT_EQ(CPetManager::Check(block.data()), c.bChecks);
+        if (!c.bChecks)
+            continue;
+        ASSERT_TRUE(CPetManager::Load(block.data()));
+        EXPECT_EQ(CPetManager::IsValidPet(17), c.bActive);
+        if (c.bActive) {
+            EXPECT_EQ(CPetManager::GetPet(17).m_iType, c.iType);
+            EXPECT_TRUE(std::isfinite(CPetManager::GetPet(17).m_fSpeedScale));
+        }
+    }
+}
+
+TEST_F(PetTest, TapsInQuickSuccessionSendThePetToHide)
+{
+    ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+    CPet& dog = CPetManager::GetPet(0);
+    // A tap: it holds a pose for two seconds; it sat, so it lies down.
+    dog.OnTapped();
+    EXPECT_EQ(dog.GetActions().Head().iKind, ePetStep_Pose);
+    EXPECT_EQ(dog.GetActions().Head().iDuration, 2);
+    EXPECT_EQ(dog.m_iPose, 9);
+    // Lying, the second tap sits it up again.
+    dog.OnTapped();
+    EXPECT_EQ(dog.m_iTapHeat, 60);
+    EXPECT_EQ(dog.GetActions().Head().iKind, ePetStep_Pose);
+    EXPECT_EQ(dog.m_iPose, 2);
+    dog.OnTapped();
+    EXPECT_EQ(dog.m_iBehavior, 3);
+    EXPECT_EQ(dog.GetActions().Head().iKind, ePetStep_GoTo);
+    EXPECT_EQ(dog.GetActions().Head().iP1, 350);
+    EXPECT_EQ(dog.GetActions().Step(1).iP1, Pet_c_iPoseHidden);
+}
+
+TEST_F(PetTest, AHiddenPetIsNotDrawnAndACarriedOneHangsOverItsShadow)
+{
+    ASSERT_EQ(CPetManager::AddPet(572, 900, 900), 0);
+    CPet& cat = CPetManager::GetPet(0);
+    Camera.SetOrigin(vyoPoint(cat.m_iX - 300, cat.m_iY - 200));
+    CSceneManager::Begin(vyoPoint(0, 0), 1.0f);
+    CPetManager::QueueDrawElements();
+    EXPECT_EQ(CSceneManager::GetElementCount(), 1);
+    cat.m_iPose = Pet_c_iPoseHidden;
+    CSceneManager::Begin(vyoPoint(0, 0), 1.0f);
+    CPetManager::QueueDrawElements();
+    EXPECT_EQ(CSceneManager::GetElementCount(), 0);
+
+    cat.m_iPose = 2;
+    cat.OnPickedUp();
+    cat.SetFeetPosition(vyoPoint(700, 500));
+    m_sink.Clear();
+    CPetManager::DrawElement(0);
+    ASSERT_EQ(m_sink.quads.size(), 2u);
+    EXPECT_EQ(m_sink.quads[0].dest.x1, 700 - 27);
+    EXPECT_EQ(m_sink.quads[0].dest.y1, 500 - 1);
+}
+
+// A step that starts again ends its own duration after the new start: a pet
+// that follows a villager lets go about a second after its last path.
+TEST_F(PetTest, ARestartedStepGetsItsDurationFromTheNewStart)
+{
+    ASSERT_EQ(CPetManager::AddPet(572, 900, 900), 0);
+    CPet& cat = CPetManager::GetPet(0);
+    CPetActionQueue& q = cat.GetActions();
+    q.Clear(cat);
+    q.PushWander(10, 200);
+    SetElapsed(100);
+    q.StartStep(cat);
+    EXPECT_EQ(q.Head().uDeadline, 110u);
+    SetElapsed(120);
+    q.StartStep(cat);
+    EXPECT_EQ(q.Head().uDeadline, 130u);
+    EXPECT_FALSE(q.IsStepExpired(130));
+    EXPECT_TRUE(q.IsStepExpired(131));
+
+    // A step started at second 0 has a deadline too.
+    q.Clear(cat);
+    q.PushAnim(0, 2);
+    SetElapsed(0);
+    q.StartStep(cat);
+    EXPECT_TRUE(q.IsStepExpired(1));
+}
+
+TEST_F(PetTest, AClearOnABlockedCellWithNowhereToGoKeepsThePlace)
+{
+    ASSERT_EQ(CPetManager::AddPet(572, 900, 900), 0);
+    CPet& cat = CPetManager::GetPet(0);
+    FillCells(0, 0, ContentMap_c_iSize - 1, ContentMap_c_iSize - 1, MakeCell(true, 0));
+    cat.SetFeetPosition(vyoPoint(640, 480));
+    cat.GetActions().Clear(cat);
+    EXPECT_EQ(cat.GetFeetPosition(), vyoPoint(640, 480));
+}
+
+TEST_F(PetTest, ACatAtNightInTheRainRestsNearby)
+{
+    const struct {
+        i32 iType;
+        bool bDay, bWet;
+        i32 iChance, iEntry;
+        i32 iExpected;
+    } cases[] = {
+        {ePetType_Cat, true, false, 90, 2, 8},   // a list draw by day
+        {ePetType_Cat, false, true, 90, 2, 2},   // 8 turns to 2 in the rain
+        {ePetType_Cat, false, true, 10, -1, 2},  // 1 turns to 2 in the rain
+        {ePetType_Cat, false, false, 10, -1, 1}, // below the threshold: rest
+        {ePetType_Dog, false, true, 90, 2, 8},   // dogs do not mind the rain
+        {ePetType_Hamster, true, true, 90, 2, 2},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom random;
+        random.Push(c.iChance, 100);
+        if (c.iEntry >= 0)
+            random.Push(c.iEntry, c.bDay ? -1 : 3);
+        EXPECT_EQ(CPetBehaviors::ChooseFor(c.iType, 0, c.bDay, c.bWet), c.iExpected)
+            << c.iType << " day " << c.bDay << " wet " << c.bWet;
+    }
+}
+
+TEST_F(PetTest, WithoutTheExpansionsTheTarantulaRestsAtTheSubstitutes)
+{
+    vyoPoint spots[8];
+    ASSERT_EQ(CPetBehaviors::TarantulaSpots(false, spots, 8), 4);
+    const vyoPoint expected[] = {{1260, 842}, {1260, 842}, {829, 1054}, {247, 964}};
+    for (i32 i = 0; i < 4; ++i)
+        EXPECT_EQ(spots[i], expected[i]);
+}
+
+TEST_F(PetTest, PingPongRunsBackAndHoldsEachEnd)
+{
+    PetAnimation anim{};
+    anim.frameCount = 4;
+    anim.mode = ePetAnim_PingPong;
+    const i32 expected[] = {0, 1, 2, 3, 3, 2, 1, 0, 0, 1};
+    for (i32 n = 0; n < 10; ++n)
+        EXPECT_EQ(CPetAnims::EntryIndex(anim, n, false), expected[n]) << n;
+    anim.mode = ePetAnim_Once;
+    EXPECT_EQ(CPetAnims::EntryIndex(anim, 9, false), 3);
+    EXPECT_EQ(CPetAnims::EntryIndex(anim, 9, true), 0);
+    anim.mode = ePetAnim_Loop;
+    EXPECT_EQ(CPetAnims::EntryIndex(anim, 9, false), 1);
+}
+
+} // namespace
