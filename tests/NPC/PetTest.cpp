@@ -193,6 +193,18 @@ TEST_F(PetTest, ARestartedStepGetsItsDurationFromTheNewStart)
     EXPECT_FALSE(q.IsStepExpired(130));
     EXPECT_TRUE(q.IsStepExpired(131));
 
+    // Following a villager: each start gives it about a second, however
+    // often a path step in front of it has ended.
+    q.Clear(cat);
+    q.PushGoToVillager(3, 200, false);
+    SetElapsed(100);
+    q.StartStep(cat);
+    EXPECT_EQ(q.Head().uDeadline, 100u);
+    SetElapsed(105);
+    q.StartStep(cat);
+    EXPECT_EQ(q.Head().uDeadline, 105u);
+    EXPECT_TRUE(q.IsStepExpired(106));
+
     // A step started at second 0 has a deadline too.
     q.Clear(cat);
     q.PushAnim(0, 2);
