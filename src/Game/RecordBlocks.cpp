@@ -7,6 +7,7 @@
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
 #include "House/Daylight.h"
+#include "House/Environment.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/RoomUpgrades.h"
 #include "NPC/PetManager.h"
@@ -51,6 +52,12 @@ bool EndForcedDayOnLoad(const u8*)
     return true;
 }
 bool SaveNothing(u8*) { return true; }
+// The house states are not saved: a loaded game starts with all of them off.
+bool ResetHouseStatesOnLoad(const u8*)
+{
+    CEnvironment::Reset();
+    return true;
+}
 // The daylight keeps no bytes, so it has nothing to refuse.
 bool AcceptNothingSaved(const u8*) { return true; }
 
@@ -74,6 +81,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
      CVillagerManager::Load, CVillagerManager::Save},
     {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, AcceptNothingSaved, EndForcedDayOnLoad, SaveNothing},
+    {"house states", eRecord_GameWide, 0, CEnvironment::Reset, AcceptNothingSaved, ResetHouseStatesOnLoad, SaveNothing},
 };
 
 } // namespace
@@ -84,10 +92,11 @@ const eRecordBlock RecordBlocks_c_saveOrder[eBlock_NumberOf] = {
     eBlock_Achievements, eBlock_Collectables, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Furniture, eBlock_Statistics, eBlock_Clock, eBlock_Inventory, eBlock_Bank,
     eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
+    eBlock_HouseStates,
 };
 
 const eRecordBlock RecordBlocks_c_loadOrder[eBlock_NumberOf - 1] = {
     eBlock_Clock, eBlock_Achievements, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Statistics, eBlock_Inventory, eBlock_Collectables, eBlock_Bank, eBlock_RoomUpgrades,
-    eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
+    eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight, eBlock_HouseStates,
 };

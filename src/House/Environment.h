@@ -9,10 +9,19 @@ public:
     // States 0-88.
     static constexpr i32 c_iNumStates = 89;
 
+    static constexpr i32 c_iNumGrocerySlots = 4;
+    // The groceries' state.
+    static constexpr i32 c_iGroceries = 4;
+
     // Sets the states up (the first loading step); Free releases them at
     // shutdown.
     static void Init();
     static void Free();
+    // Every state off with no value, and the grocery slots empty (a new
+    // game and a load: the states are not saved).
+    static void Reset();
+    // Whether iState names a state; the operations take nothing else.
+    static bool IsValidState(i32 iState) { return iState >= 0 && iState < c_iNumStates; }
 
     // Switches state iState on for its own duration and starts its sound or
     // effect.
@@ -26,6 +35,15 @@ public:
     // Whether state iState is on; the two names mean the same.
     static bool IsStateOn(i32 iState);
     static bool IsStateActive(i32 iState);
+    // The game second state iState ends at by itself, 0 for never.
+    static u32 GetExpiry(i32 iState);
+    // A value kept with the state (state 13: a world point, x in the low
+    // and y in the high 32 bits); -1 after a reset.
+    static void SetStateValue(i32 iState, i64 iValue);
+    static i64 GetStateValue(i32 iState);
+    // The counter picture in grocery slot iSlot (a frame of the item grid),
+    // -1 when the slot is empty.
+    static i32 GetGrocerySlot(i32 iSlot);
     // Ends the states whose time has come (the house scene's timed block).
     static void ExpireStates();
     // Every house-scene tick: the effects of the active states and the

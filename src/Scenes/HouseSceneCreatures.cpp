@@ -2,28 +2,11 @@
 #include "Game/GameClock.h"
 #include "NPC/Bird.h"
 #include "NPC/ButterflyFlock.h"
-#include "Utils/SoundBank.h"
-#include "Utils/SoundIds.h"
-#include "Villagers/VillagerManager.h"
-#include "core/vyoGameState.h"
-
-namespace {
-constexpr u32 c_uScareEverySeconds = 3;
-constexpr f32 c_fParrotsVolume = 0.3f;
-u32 s_uLastScareRound = ~0u;
-} // namespace
 
 void HouseSceneCreatures::UpdateBirds()
 {
-    if (CGameClock::IsFrozen())
-        return;
-    CBird::Update();
-    const u32 uRound = vyoGameState::GetElapsedSeconds() / c_uScareEverySeconds;
-    if (uRound == s_uLastScareRound)
-        return;
-    s_uLastScareRound = uRound;
-    if (CVillagerManager::ScareBirds())
-        CSoundBank::PlayAtVolume(eSound_Parrots, c_fParrotsVolume);
+    if (!CGameClock::IsFrozen())
+        CBird::Update();
 }
 
 void HouseSceneCreatures::QueueBirds() { CBird::QueueDrawElements(); }

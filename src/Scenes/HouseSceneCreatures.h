@@ -5,8 +5,7 @@
 class vyoGraphics;
 
 namespace HouseSceneCreatures {
-// Unless the game is frozen; every third whole second the household
-// startles what is near it, and a startled bird makes the parrots call.
+// Unless the game is frozen.
 void UpdateBirds();
 void QueueBirds();
 // A new flock may come down whenever the house comes into view.

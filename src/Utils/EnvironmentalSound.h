@@ -13,6 +13,9 @@ public:
     // house): mode 0 always, 1 at random with chance fChance, 2 once; its
     // index, or -1 when none is free or the mode is unknown.
     static i32 AddEmitter(i32 iSound, i32 iOwner, i32 iMode, vyoPoint pt, f32 fChance, f32 fVolume);
+    // Once per house-scene tick: the emitters' loudness by their distance
+    // from the view's centre, and the random and one-shot starts.
+    static void Update();
     // Stops every playing emitter of owner iOwner (a villager or pet id, or
     // c_iAllOwners); the emitters stay and may start again.
     static void StopOwner(i32 iOwner);

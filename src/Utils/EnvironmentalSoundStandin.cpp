@@ -4,3 +4,4 @@
 
 void CEnvironmentalSound::StopOwner(i32) {}
 i32 CEnvironmentalSound::AddEmitter(i32, i32, i32, vyoPoint, f32, f32) { return -1; }
+void CEnvironmentalSound::Update() {}

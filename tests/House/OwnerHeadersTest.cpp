@@ -8,17 +8,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(HouseOwnerHeaders, WeatherStaysClearAndNoStateIsOn)
+TEST(HouseOwnerHeaders, WeatherStaysClear)
 {
     CWeather::SetKind(eWeather_Storm);
     CWeather::SetNextKind(eWeather_Snow);
     CWeather::Update();
     EXPECT_EQ(CWeather::GetKind(), eWeather_Clear);
-    for (i32 iState : {0, 41, CEnvironment::c_iNumStates - 1}) {
-        CEnvironment::StartState(iState);
-        EXPECT_FALSE(CEnvironment::IsStateOn(iState)) << iState;
-        EXPECT_FALSE(CEnvironment::IsStateActive(iState)) << iState;
-    }
     CHouseOverlay::SetTipImage(nullptr, 10, 20);
     CHouseOverlay::DrawTipImage();
     CSnow::QueueSettledFlakes();

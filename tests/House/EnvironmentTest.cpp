@@ -1,0 +1,162 @@
+#include "Game/GameClock.h"
+#include "Game/theGameState.h"
+#include "House/Environment.h"
+#include "Utils/SoundFolder.h"
+#include "Utils/SoundIds.h"
+#include "support/FakeTime.h"
+#include "support/ScriptedRandom.h"
+#include "core/vyoGameState.h"
+
+namespace {
+
+// The house states on the game clock, with the generated bundle's sounds
+// mixed by hand.
+class EnvironmentTest : public SoundFolderTest {
+protected:
+    EnvironmentTest() : m_realBundle(KH_BUNDLE_DIR) {}
+    void SetUp() override
+    {
+        SoundFolderTest::SetUp();
+        theGameState::Destroy();
+        theGameState::Instance();
+        CSoundBank::LoadAll();
+        SetGameSeconds(0);
+        CEnvironment::Reset();
+    }
+    void TearDown() override
+    {
+        CEnvironment::Reset();
+        theGameState::Destroy();
+        SoundFolderTest::TearDown();
+    }
+    void SetGameSeconds(i64 iSeconds)
+    {
+        vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - vyoGameState::GetTimeOrigin()));
+        CGameClock::Init(CGameClock::c_iNormalSpeed);
+        vyoGameState::ShiftStartTime((i32)(m_time.UnixTime() - iSeconds - vyoGameState::GetTimeOrigin()));
+    }
+    static i32 LifeEvents()
+    {
+        i32 n = 0;
+        for (i32 i = 0; i < GameState_c_iMaxLifeEvents; ++i)
+            n += theGameState::Instance()->GetLifeEvent(i).type == 6;
+        return n;
+    }
+
+    ScopedBundle m_realBundle;
+    FakeTime m_time;
+};
+
+TEST_F(EnvironmentTest, TheLaundryEndsByItsTimeWithoutASound)
+{
+    SetGameSeconds(1000);
+    CEnvironment::StartState(22);
+    EXPECT_TRUE(CEnvironment::IsStateOn(22));
+    EXPECT_EQ(CEnvironment::GetExpiry(22), 4600u);
+    CSoundBank::ClearPlayRecord();
+    SetGameSeconds(4599);
+    CEnvironment::ExpireStates();
+    EXPECT_TRUE(CEnvironment::IsStateActive(22));
+    SetGameSeconds(4600);
+    CEnvironment::ExpireStates();
+    EXPECT_FALSE(CEnvironment::IsStateOn(22));
+    EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
+}
+
+TEST_F(EnvironmentTest, TheShowerStartsOnceStopsWithItsStateAndWhenItRunsOut)
+{
+    for (i32 iState : {41, 71}) {
+        SCOPED_TRACE(iState);
+        CSoundBank::ClearPlayRecord();
+        CEnvironment::StartState(iState);
+        EXPECT_TRUE(CSoundBank::IsPlaying(eSound_Shower));
+        CEnvironment::StartState(iState);
+        EXPECT_EQ(CSoundBank::GetPlayCount(), 1) << "a running shower is not started again";
+        CEnvironment::StopState(iState);
+        EXPECT_FALSE(CSoundBank::IsPlaying(eSound_Shower));
+        // Run out: a looped sound left playing would never end.
+        CEnvironment::StartState(iState);
+        SetGameSeconds(CEnvironment::GetExpiry(iState));
+        CEnvironment::ExpireStates();
+        EXPECT_FALSE(CEnvironment::IsStateOn(iState));
+        EXPECT_FALSE(CSoundBank::IsPlaying(eSound_Shower));
+        SetGameSeconds(0);
+    }
+}
+
+TEST_F(EnvironmentTest, FinishedBuildingIsToldForTheExpansionsThatSayIt)
+{
+    const struct {
+        i32 iState;
+        bool bStartFirst;
+        i32 iMessages;
+    } cases[] = {{64, false, 1}, {61, true, 1}, {61, false, 0}, {67, true, 0}, {70, true, 1}};
+    for (const auto& c : cases) {
+        theGameState::Destroy();
+        theGameState::Instance();
+        if (c.bStartFirst)
+            CEnvironment::StartState(c.iState);
+        CEnvironment::StopState(c.iState);
+        EXPECT_EQ(LifeEvents(), c.iMessages) << c.iState << (c.bStartFirst ? " on" : " off");
+    }
+}
+
+TEST_F(EnvironmentTest, TheFridgeClosesWhenItsTimeIsUpAndAStoppedStateNeverEndsAgain)
+{
+    CEnvironment::StartState(3);
+    CSoundBank::ClearPlayRecord();
+    SetGameSeconds(5);
+    CEnvironment::ExpireStates();
+    EXPECT_FALSE(CEnvironment::IsStateOn(3));
+    EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_FridgeClose);
+
+    // Closed by hand, the fridge must not close a second time later.
+    SetGameSeconds(100);
+    CEnvironment::StartState(3);
+    CEnvironment::StopState(3);
+    CSoundBank::ClearPlayRecord();
+    SetGameSeconds(200);
+    CEnvironment::ExpireStates();
+    EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
+    EXPECT_EQ(CEnvironment::GetExpiry(3), 0u);
+}
+
+TEST_F(EnvironmentTest, GroceriesFillTheFourSlotsAndLeaveTheLastFirst)
+{
+    for (i32 v : {11, 13, 15, 17, 19})
+        CEnvironment::StartGroceryState(CEnvironment::c_iGroceries, v);
+    const i32 full[] = {11, 13, 15, 17};
+    for (i32 i = 0; i < 4; ++i)
+        EXPECT_EQ(CEnvironment::GetGrocerySlot(i), full[i]);
+    for (i32 iLeft = 3; iLeft >= 0; --iLeft) {
+        CEnvironment::StopState(CEnvironment::c_iGroceries);
+        EXPECT_EQ(CEnvironment::GetGrocerySlot(iLeft), -1) << iLeft;
+        if (iLeft > 0) {
+            EXPECT_EQ(CEnvironment::GetGrocerySlot(iLeft - 1), full[iLeft - 1]);
+        }
+    }
+    CEnvironment::StopState(CEnvironment::c_iGroceries); // nothing left: nothing happens
+}
+
+TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnored)
+{
+    CEnvironment::StartState(41);
+    CGameClock::SetSpeed(CGameClock::c_iFreezeRequest);
+    {
+        ScriptedRandom none; // any draw fails the test
+        for (i32 i = 0; i < 100; ++i)
+            CEnvironment::Update();
+    }
+    CGameClock::SetSpeed(CGameClock::c_iNormalSpeed);
+    for (i32 iState : {-1, CEnvironment::c_iNumStates, 1000}) {
+        CEnvironment::StartState(iState);
+        CEnvironment::StopState(iState);
+        CEnvironment::SetStateValue(iState, 5);
+        EXPECT_FALSE(CEnvironment::IsStateOn(iState));
+        EXPECT_EQ(CEnvironment::GetStateValue(iState), -1);
+    }
+    CEnvironment::SetStateValue(13, (i64)700 | ((i64)900 << 32));
+    EXPECT_EQ(CEnvironment::GetStateValue(13) >> 32, 900);
+}
+
+} // namespace
