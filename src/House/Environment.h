@@ -23,6 +23,9 @@ public:
     static void StartGroceryState(i32 iState, i32 iValue);
     // Runs the end action of state iState and switches it off.
     static void StopState(i32 iState);
+    // The value state iState carries (set by events and plan steps, read
+    // by the behaviours that react to the state).
+    static void SetStateValue(i32 iState, u64 uValue);
     // Whether state iState is on; the two names mean the same.
     static bool IsStateOn(i32 iState);
     static bool IsStateActive(i32 iState);
