@@ -5,6 +5,7 @@
 #include "Achievements/Achievement.h"
 #include "Collectables/CollectableItem.h"
 #include "Game/theGameState.h"
+#include "Villagers/Behaviors.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -41,6 +42,14 @@ void EndNextFrame(CVillagerPlans& plans)
 }
 
 GameFlag& SockCount() { return theGameState::Instance()->Flag(eGameFlag_StepCounter); }
+
+// Whoever leaves gives its spots back: nobody else could take them while
+// a villager who is gone held them.
+void GiveUpSlot(CVillager& v)
+{
+    CBehaviors::ReleaseReservations(v.m_iId);
+    v.m_bInUse = false;
+}
 
 } // namespace
 
@@ -103,9 +112,9 @@ void RemoveSelfStart(CVillagerPlans&, CVillager& v)
         if (copy.m_bIsCopy)
             copy.m_bInUse = false;
     }
-    v.m_bInUse = false;
+    GiveUpSlot(v);
 }
 
-void LeaveUpdate(CVillagerPlans&, CVillager& v) { v.m_bInUse = false; }
+void LeaveUpdate(CVillagerPlans&, CVillager& v) { GiveUpSlot(v); }
 
 } // namespace PlanStepsAct

@@ -433,6 +433,71 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
     }
 }
 
+// The pose's own head pose unless the step names one (-2: drawn); a head
+// frame the step names only when it fits that pose, -1 or -2 one drawn.
+TEST_F(PlanStepsActTest, APoseTakesItsHeadPoseAndFrameFromTheStepOrTheTable)
+{
+    struct Case {
+        const char* szName;
+        i32 iPose, iHeadPose, iHeadFrame;
+        std::initializer_list<std::pair<int, int>> draws;
+        i32 iCel, iHeadPoseAfter, iHeadFrameAfter;
+    };
+    const Case cases[] = {
+        {"the table's head pose, a frame drawn", 3, -1, -1, {{1, 2}}, 36, 4, 3},
+        {"the step's head pose and frame", 3, 2, 5, {}, 36, 2, 5},
+        {"a frame that does not fit stays", 3, 2, 0, {}, 36, 2, 1},
+        {"a drawn head pose from the table", 0, -1, 6, {{3, 4}}, 2, 3, 1},
+        {"a drawn head pose from the step", 3, -2, -2, {{0, 4}, {2, 4}}, 36, 0, 4},
+        {"a head pose out of range", 3, 9, -1, {{0, 4}}, 36, 2, 3},
+        {"an unknown pose stands as pose 0", 99, 1, 2, {{0, 4}}, 2, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        CVillager& v = Adult(2, 1);
+        v.m_iHeadFrame = 1;
+        v.m_eAnimFrame = 7;
+        CVillagerPlans::PlanToPoseWithHead(v, 5, c.iPose, c.iHeadPose, c.iHeadFrame);
+        ScriptedRandom random;
+        for (auto [iValue, n] : c.draws)
+            random.Push(iValue, n);
+        CVillagerPlans::StartStep(v, v);
+        EXPECT_EQ(random.Remaining(), 0u);
+        EXPECT_EQ(v.m_iPose, c.iPose);
+        EXPECT_EQ(v.m_eAnimFrame, c.iCel);
+        EXPECT_EQ(v.m_iHeadPose, c.iHeadPoseAfter);
+        EXPECT_EQ(v.m_iHeadFrame, c.iHeadFrameAfter);
+    }
+}
+
+// One chance in twenty a frame of a new face, except in the poses that
+// stare (1, 5 and 9), which draw nothing.
+TEST_F(PlanStepsActTest, APosingVillagerBlinksNowAndThen)
+{
+    struct Case {
+        i32 iPose;
+        std::initializer_list<std::pair<int, int>> draws;
+        i32 iHeadFrameAfter;
+    };
+    const Case cases[] = {
+        {3, {{4, 100}, {0, 2}}, 0}, {3, {{5, 100}}, 3}, {1, {}, 3}, {5, {}, 3}, {9, {}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iPose);
+        CVillager& v = Adult(2, 1);
+        CVillagerPlans::PlanToPoseWithHead(v, 5, c.iPose, 4, 3);
+        CVillagerPlans::StartStep(v, v);
+        v.m_iHeadPose = 4;
+        v.m_iHeadFrame = 3;
+        ScriptedRandom random;
+        for (auto [iValue, n] : c.draws)
+            random.Push(iValue, n);
+        CVillagerPlans::UpdateStep(v, v);
+        EXPECT_EQ(random.Remaining(), 0u);
+        EXPECT_EQ(v.m_iHeadFrame, c.iHeadFrameAfter);
+    }
+}
+
 // Each adder once with an amount and once with 0, which for energy, hunger
 // and health means a tenth of the room left or of the value.
 TEST_F(PlanStepsActTest, TheAddersChangeTheirNeedOnceByTheAmountOrItsTenth)
@@ -772,8 +837,8 @@ TEST_F(PlanStepsActTest, APickUpWalksToEachMessInTurnAndEndsWhenNoneIsLeft)
     }
 }
 
-// A villager leaving for good: the family hears of it, the selection and
-// the farewell copy go with it, and its slot is freed. A copy slot that has
+// A villager leaving for good: the family hears of it, the selection, its
+// spots and the farewell copy go with it, and its slot is freed. A copy slot that has
 // since been taken by somebody else stays.
 TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
 {
@@ -785,6 +850,8 @@ TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
         CVillager& v = Adult(3, 1);
         std::strcpy(v.m_sIdentity.m_szName, "Ada");
         CVillagerManager::Select(3);
+        theGameState::Instance()->SetReservation(9, 3);
+        theGameState::Instance()->SetReservation(10, 4);
         CVillagerPlans::PlanToSayFarewell(v, 0, "Cheer", false, 0.0f);
         CVillagerPlans::PlanToRemoveSelf(v);
         CVillagerPlans::StartStep(v, v);
@@ -800,11 +867,15 @@ TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
         EXPECT_EQ(theGameState::Instance()->GetSelectedVillager(), -1);
         EXPECT_EQ(theGameState::Instance()->GetLifeEvent(0).type, 4);
         EXPECT_STREQ(theGameState::Instance()->GetLifeEvent(0).firstName, "Ada");
+        // Its spots are free for the others; theirs stay.
+        EXPECT_EQ(theGameState::Instance()->GetReservation(9), -1);
+        EXPECT_EQ(theGameState::Instance()->GetReservation(10), 4);
         Household::Clear();
         SetNow(c_uNow);
     }
 }
 
+// A worker whose job is done frees its slot and its spots.
 TEST_F(PlanStepsActTest, AWorkerWhoseJobIsDoneFreesItsSlot)
 {
     CVillager& worker = CVillagerManager::GetVillager(VillagerManager_c_iGardener);
@@ -813,9 +884,12 @@ TEST_F(PlanStepsActTest, AWorkerWhoseJobIsDoneFreesItsSlot)
     CVillagerPlans::Clear(worker, worker, true);
     CVillagerPlans::PlanToLeave(worker);
     CVillagerPlans::StartStep(worker, worker);
+    theGameState::Instance()->SetReservation(20, VillagerManager_c_iGardener);
     EXPECT_TRUE(worker.m_bInUse);
     CVillagerPlans::UpdateStep(worker, worker);
     EXPECT_FALSE(worker.m_bInUse);
+    // The next gardener in this slot does not find them taken.
+    EXPECT_EQ(theGameState::Instance()->GetReservation(20), -1);
 }
 
 // A household running plans of these kinds for a game minute allocates
