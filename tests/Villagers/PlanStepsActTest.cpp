@@ -66,6 +66,7 @@ protected:
         v.m_iId = iSlot;
         v.m_sJob.m_iProfession = 3;
         v.m_sJob.m_iLevel = 0;
+        v.m_sJob.m_iProgress = 0;
         v.m_sStats.m_iHunger = 30;
         v.m_sStats.m_iMood = 0;
         v.m_sStats.m_iHappiness = 50;
@@ -307,6 +308,13 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
              EXPECT_TRUE(CVillagerManager::GetVillager(v.m_iCopyId).m_bIsCopy);
              EXPECT_TRUE(CVillagerManager::GetVillager(v.m_iCopyId).m_bInUse);
              EXPECT_EQ(v.m_sAnim.m_iAnim, 5);
+         },
+         Nothing, End_Deadline},
+        {"SayFarewell with an unknown animation", eAction_SayFarewell,
+         [](CVillager& v) { CVillagerPlans::PlanToSayFarewell(v, 0, "No Such", false, 0.0f); },
+         [](CVillager& v) {
+             EXPECT_NE(v.m_iCopyId, -1);
+             EXPECT_EQ(v.m_sAnim.m_iAnim, -1);
          },
          Nothing, End_Deadline},
         {"CountSock", eAction_CountSock,
