@@ -21,9 +21,18 @@ struct BuiltinAnimationRow {
 };
 // The animation-table index each of these kinds plays.
 constexpr BuiltinAnimationRow c_aBuiltinAnimations[] = {
-    {eAction_Work, 22},    {eAction_Bend, 4},    {eAction_Cheer, 5},       {eAction_TwirlCW, 14},
-    {eAction_TwirlCCW, 13}, {eAction_Disco, 15},  {eAction_DoTheMonkey, 16}, {eAction_Revel, 17},
-    {eAction_LieDown, 18}, {eAction_Scrub, 19},  {eAction_Exorcist, 10},   {eAction_JoyTwirl, 11},
+    {eAction_Work, 22},
+    {eAction_Bend, 4},
+    {eAction_Cheer, 5},
+    {eAction_TwirlCW, 14},
+    {eAction_TwirlCCW, 13},
+    {eAction_Disco, 15},
+    {eAction_DoTheMonkey, 16},
+    {eAction_Revel, 17},
+    {eAction_LieDown, 18},
+    {eAction_Scrub, 19},
+    {eAction_Exorcist, 10},
+    {eAction_JoyTwirl, 11},
     {eAction_Pushups, 23},
 };
 

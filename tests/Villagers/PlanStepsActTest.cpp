@@ -226,6 +226,13 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
         {"Exorcist", eAction_Exorcist, [](CVillager& v) { AddRaw(v, eAction_Exorcist, 0); }, Plays(10), Nothing,
          End_Deadline},
         {"JoyTwirl", eAction_JoyTwirl, Timed(CVillagerPlans::PlanToJoyTwirl), Plays(11), Nothing, End_Deadline},
+        {"Animate", eAction_Animate, [](CVillager& v) { CVillagerPlans::PlanToAnimate(v, 0, 12, true, 0.5f); },
+         [](CVillager& v) {
+             EXPECT_EQ(v.m_sAnim.m_iAnim, 12);
+             EXPECT_TRUE(v.m_sAnim.m_bReverse);
+             EXPECT_EQ(v.m_sAnim.m_fSpeed, 0.5f);
+         },
+         Nothing, End_Deadline},
         {"StartHouseState", eAction_StartHouseState, [](CVillager& v) { CVillagerPlans::PlanToStartHouseState(v, 12); },
          [](CVillager&) { EXPECT_EQ(EnvironmentStandin::State().iLastStarted, 12); },
          [](CVillager&) { EXPECT_EQ(EnvironmentStandin::State().iStarts, 2); }, End_NextFrame},
