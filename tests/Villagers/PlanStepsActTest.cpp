@@ -930,9 +930,14 @@ TEST_F(PlanStepsActTest, TheStepsRunWithoutAllocating)
         CVillagerPlans::PlanToCountSock(v);
         CVillagerPlans::PlanToReportSocks(v);
         CVillagerPlans::PlanToMakeBaby(v);
+        CVillagerPlans::PlanToEmbrace(v);
         CVillagerPlans::PlanToStartFamilyBehavior(v, 88);
         CVillagerPlans::StartStep(v, v);
     };
+    CVillager& maid = CVillagerManager::GetVillager(VillagerManager_c_iMaid);
+    maid.m_iId = VillagerManager_c_iMaid;
+    maid.m_bInUse = true;
+    CVillagerPlans::Clear(maid, maid, true);
     AllocationCounter counter;
     for (i32 iFrame = 0; iFrame < 30 * 60; ++iFrame) {
         if (iFrame % 30 == 0)
@@ -943,6 +948,13 @@ TEST_F(PlanStepsActTest, TheStepsRunWithoutAllocating)
                 fill(v);
             else
                 Frame(v);
+        }
+        if (maid.m_aActions[0].kind == eAction_None) {
+            CollectableItemStandin::State().messes[0] = {121, vyoPoint(600, 600), -1};
+            CVillagerPlans::PlanToMaidPickUp(maid);
+            CVillagerPlans::StartStep(maid, maid);
+        } else {
+            Frame(maid);
         }
         CFloatingAnim::Update();
     }
