@@ -86,6 +86,12 @@ public:
     // Puts iKind (eCarrying) into the hands, or with -1 puts the held object
     // down; false, changing nothing, when the collectables refuse the kind.
     bool HoldItem(i32 iKind);
+    // Called on the mother after a successful conception roll: starts her
+    // pregnancy with the partner's flag, name and looks and creates the
+    // babies (one, twins or triplets) hidden in free member slots until
+    // their birth. False, changing nothing, when the family tree has no
+    // room for a child.
+    bool GiveBirth(i32 iPartnerFlag, const char* szName, i32 iPartnerFace, i32 iPartnerBody);
     // Leaves home for good, keeping the slot and the record.
     void MoveOut();
     // The number of 12000-second game-time periods (at least 1) since the

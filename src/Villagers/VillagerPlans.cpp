@@ -11,6 +11,7 @@
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
+#include "Villagers/PlanStepsAct.h"
 #include "Villagers/Villager.h"
 #include "core/vyoAssert.h"
 #include "core/vyoGameState.h"
@@ -206,8 +207,11 @@ void CVillagerPlans::StartStep(CVillagerPlans& plans, CVillager& v)
 void CVillagerPlans::UpdateStep(CVillagerPlans& plans, CVillager& v)
 {
     const StepKindRow& row = KindRow(Head(plans).kind);
+    // A step that started a behaviour in this very villager has been
+    // replaced by that behaviour's plan, whose head must not be ended.
+    const i32 iBehaviors = v.m_iBehaviorCount;
     row.pUpdate(plans, v);
-    if (row.eEnding == OneShot) {
+    if (row.eEnding == OneShot && v.m_iBehaviorCount == iBehaviors) {
         Head(plans).time = 1;
         Head(plans).bAbsolute = false;
     }

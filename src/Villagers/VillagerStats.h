@@ -58,6 +58,10 @@ public:
     // The wish for children, 1..99.
     void SetWantsKids(i32 iValue);
 
+    // The conception roll of a couple: the mother's fertility and age and
+    // the father's age and fertility set the chance (a mother from age 1020
+    // never conceives).
+    static bool TryConceive(const CVillagerStats& mother, i32 iMotherAge, i32 iFatherAge, i32 iFatherFertility);
     // Whether any of the seven sicknesses is on.
     bool IsSick() const;
     // The sickness this villager spreads in the family: the first of
