@@ -7,6 +7,7 @@
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
 #include "House/Daylight.h"
+#include "House/Weather.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/RoomUpgrades.h"
 #include <cstring>
@@ -49,8 +50,15 @@ bool EndForcedDayOnLoad(const u8*)
     CDaylight::EndForcedDay();
     return true;
 }
+// The weather of one game is not carried into another: a loaded game starts
+// under a clear sky, as a new one does.
+bool ResetWeatherOnLoad(const u8*)
+{
+    CWeather::Reset();
+    return true;
+}
 bool SaveNothing(u8*) { return true; }
-// The daylight keeps no bytes, so it has nothing to refuse.
+// The daylight and the weather keep no bytes, so they have nothing to refuse.
 bool AcceptNothingSaved(const u8*) { return true; }
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
@@ -73,6 +81,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
      CVillagerManager::Load, CVillagerManager::Save},
     {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, AcceptNothingSaved, EndForcedDayOnLoad, SaveNothing},
+    {"weather", eRecord_GameWide, 0, CWeather::Reset, AcceptNothingSaved, ResetWeatherOnLoad, SaveNothing},
 };
 
 } // namespace
@@ -83,10 +92,12 @@ const eRecordBlock RecordBlocks_c_saveOrder[eBlock_NumberOf] = {
     eBlock_Achievements, eBlock_Collectables, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Furniture, eBlock_Statistics, eBlock_Clock, eBlock_Inventory, eBlock_Bank,
     eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
+    eBlock_Weather,
 };
 
 const eRecordBlock RecordBlocks_c_loadOrder[eBlock_NumberOf - 1] = {
     eBlock_Clock, eBlock_Achievements, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Statistics, eBlock_Inventory, eBlock_Collectables, eBlock_Bank, eBlock_RoomUpgrades,
     eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
+    eBlock_Weather,
 };

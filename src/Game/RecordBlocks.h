@@ -24,6 +24,7 @@ enum eRecordBlock {
     eBlock_Pets,
     eBlock_Villagers,
     eBlock_Daylight,
+    eBlock_Weather,
     eBlock_NumberOf,
 };
 

@@ -41,4 +41,6 @@ public:
     static void QueueDrawElements();
     // A villager sat down to eat: every pet comes begging at the table.
     static void OnFamilyMeal();
+    // Rain began: pets outdoors break off what they do.
+    static void InterruptForRain();
 };

@@ -22,3 +22,4 @@ CPet* CPetManager::FindPetNear(vyoPoint, i32) { return nullptr; }
 void CPetManager::Update() {}
 void CPetManager::QueueDrawElements() {}
 void CPetManager::OnFamilyMeal() {}
+void CPetManager::InterruptForRain() {}

@@ -1,6 +1,5 @@
-// The house's parts that are not built yet: clear weather, no house state
-// on, and the draw hooks callable in any order.
-#include "House/Weather.h"
+// The house's parts that are not built yet: no house state on, and the draw
+// hooks callable in any order.
 #include "House/Environment.h"
 #include "House/Hailstones.h"
 #include "House/HouseOverlay.h"
@@ -8,12 +7,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(HouseOwnerHeaders, WeatherStaysClearAndNoStateIsOn)
+TEST(HouseOwnerHeaders, NoStateIsOn)
 {
-    CWeather::SetKind(eWeather_Storm);
-    CWeather::SetNextKind(eWeather_Snow);
-    CWeather::Update();
-    EXPECT_EQ(CWeather::GetKind(), eWeather_Clear);
     for (i32 iState : {0, 41, CEnvironment::c_iNumStates - 1}) {
         CEnvironment::StartState(iState);
         EXPECT_FALSE(CEnvironment::IsStateOn(iState)) << iState;

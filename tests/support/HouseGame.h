@@ -40,6 +40,8 @@ public:
     bool EnterHouse();
 
     theGame* Game() { return m_pGame; }
+    // The clock the game runs on; it moves only when a test moves it.
+    FakeTime& Time() { return m_time; }
 
 private:
     TempFolders m_folders;
