@@ -1,6 +1,8 @@
 // The weather's timers and kinds on an injected clock with scripted draws.
 #include "WeatherFixture.h"
+#include "House/Snow.h"
 #include "Scenes/HouseSceneWeather.h"
+#include "Utils/SceneManager.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
 #include "core/vyoTime.h"
@@ -305,5 +307,38 @@ TEST_F(WeatherTest, RainDropsComeBackAcrossTheWholeScreenWidth)
             EXPECT_EQ(asked[i], iWidth) << "x of drop " << i / 2;
             EXPECT_EQ(asked[i + 1], 562) << "y of drop " << i / 2;
         }
+    }
+}
+
+// Flakes that reach open ground settle there in the world draw list, beneath
+// everything that stands in the house, and fade out as they are drawn;
+// elsewhere they fall on.
+TEST_F(WeatherTest, SnowSettlesOnOpenGroundAndFades)
+{
+    for (bool bOpen : {false, true}) {
+        SCOPED_TRACE(bOpen ? "open ground" : "indoors");
+        ContentMap.Clear();
+        FillCells(0, 0, 2047, 2047, MakeCell(false, bOpen ? 2 : 7));
+        CSnow::Start();
+        Script({}).SetFallback(1);
+        for (i32 i = 0; i < 400; ++i)
+            CSnow::Update(1.0f);
+        if (!bOpen) {
+            EXPECT_EQ(CSnow::GetSettledCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(CSnow::GetSettledCount(), Snow_c_iNumSettled);
+        CSceneManager::Begin(vyoPoint(), 1.0f);
+        CSnow::QueueSettledFlakes();
+        ASSERT_EQ(CSceneManager::GetElementCount(), Snow_c_iNumSettled);
+        EXPECT_EQ(CSceneManager::GetElement(0).ownerType, eSceneElement_Weather);
+        EXPECT_EQ(CSceneManager::GetElement(0).key, 3 << 16);
+        // Each draw takes (10 + 1) / 1600 of its alpha: 146 draws to go.
+        for (i32 k = 0; k < 145; ++k)
+            CSnow::DrawSettledFlake(0);
+        EXPECT_FALSE(CSnow::GetSettled(0).free);
+        CSnow::DrawSettledFlake(0);
+        EXPECT_TRUE(CSnow::GetSettled(0).free);
+        EXPECT_EQ(CSnow::GetSettledCount(), Snow_c_iNumSettled - 1);
     }
 }
