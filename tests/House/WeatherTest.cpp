@@ -3,6 +3,8 @@
 #include "House/Snow.h"
 #include "Scenes/HouseSceneWeather.h"
 #include "Utils/SceneManager.h"
+#include "Villagers/Behaviours/Standin.h"
+#include "support/Household.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
 #include "core/vyoTime.h"
@@ -341,4 +343,28 @@ TEST_F(WeatherTest, SnowSettlesOnOpenGroundAndFades)
         EXPECT_TRUE(CSnow::GetSettled(0).free);
         EXPECT_EQ(CSnow::GetSettledCount(), Snow_c_iNumSettled - 1);
     }
+}
+
+// Once the rain has wet the ground past 30, the bored, the unwell and the
+// idle go in out of the rain; others carry on.
+TEST_F(WeatherTest, WetnessAboveThirtySendsVillagersInOutOfTheRain)
+{
+    Household::Clear();
+    struct Member {
+        i32 iBehavior, iAfter;
+    } members[] = {{390, 391}, {43, 391}, {0, 391}, {100, 100}};
+    for (i32 i = 0; i < 4; ++i)
+        Household::Put(i, 400, i % 2).m_eBehavior = (eBehavior)members[i].iBehavior;
+    BehaviorStandin::Reset();
+    At(0);
+    CWeather::SetKind(eWeather_Rain);
+    UpdateSeconds(1, 37);
+    EXPECT_EQ(W().wetness, 30);
+    EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+    UpdateSeconds(38, 38);
+    for (i32 i = 0; i < 4; ++i)
+        EXPECT_EQ((i32)CVillagerManager::GetVillager(i).m_eBehavior, members[i].iAfter) << "member " << i;
+    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
+    EXPECT_EQ(BehaviorStandin::LatestStart().iBehavior, 391);
+    Household::Clear();
 }

@@ -9,11 +9,29 @@
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
 #include "support/PngFile.h"
-#include "support/ScriptedRandom.h"
+#include "core/vyoRandom.h"
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 namespace {
+
+// Draws from a fixed sequence, so that every run paints the same pictures;
+// a constant answer would stack every rain drop on one spot.
+class SequenceDraws : public IRandomSource {
+public:
+    SequenceDraws() { SetRandomSource(this); }
+    ~SequenceDraws() override { SetRandomSource(nullptr); }
+    int Next(int n) override
+    {
+        m_u = m_u * 1664525u + 1013904223u;
+        return n > 0 ? (int)((m_u >> 8) % (u32)n) : 0;
+    }
+    void Seed(u32) override {}
+
+private:
+    u32 m_u = 12345;
+};
 
 std::string PictureFolder()
 {
@@ -79,8 +97,7 @@ TEST_F(HousePicturesTest, PngFilesReadBackAsWritten)
 TEST_F(HousePicturesTest, TheHouseAtNightAndInTheRain)
 {
     HouseGame game; // midnight on a device on UTC, a clock that stands still
-    ScriptedRandom draws;
-    draws.SetFallback(7);
+    SequenceDraws draws;
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
     ASSERT_TRUE(game.EnterHouse());
@@ -102,10 +119,11 @@ TEST_F(HousePicturesTest, TheHouseAtNightAndInTheRain)
     ASSERT_EQ(CWeather::GetState().amount, 1.0f);
     const std::vector<u8> rain = Picture("house_rain.png");
     EXPECT_LT(Brightness(rain, m_iWidth), Brightness(day, m_iWidth)) << "the rain's grey veil";
-    // The drops are grey streaks: pixels that the veil alone does not explain.
-    size_t uDiffer = 0;
-    for (size_t i = 0; i < rain.size(); i += 4)
-        if (rain[i] != day[i])
-            ++uDiffer;
-    EXPECT_GT(uDiffer, rain.size() / 8);
+    // The veil shifts every pixel alike; the drops are grey streaks that
+    // stand out from the ground around them.
+    size_t uStreaks = 0;
+    for (size_t i = 4; i < rain.size(); i += 4)
+        if (std::abs((int)rain[i] - (int)rain[i - 4]) > 6 && day[i] == day[i - 4])
+            ++uStreaks;
+    EXPECT_GT(uStreaks, 1000u);
 }
