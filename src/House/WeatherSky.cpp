@@ -8,6 +8,7 @@
 #include "Utils/ImageManager.h"
 #include "core/vyoRandom.h"
 #include "graphics/vyoGraphics.h"
+#include "graphics/vyoImageGrid.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr f32 c_fFadeStep = 0.005f;
 // Beams and patches hang from a point above the one drawn.
 constexpr i32 c_iRaise = 300;
 constexpr f32 c_fBeamFadeHeight = 120.0f;
+
+// Room around a frame for the atlas entry's own offsets.
+constexpr i32 c_iCullMargin = 64;
 
 FadingPatch s_beams[Weather_c_iNumBeams];
 FadingPatch s_fog[Weather_c_iNumFogLayers][Weather_c_iFogPerLayer];
@@ -70,6 +74,18 @@ void FadeStep(FadingPatch& p, u32 uNow)
     }
 }
 
+// Whether frame 0 of pStrip drawn at screen point (x, y) at fAlpha can be
+// seen. Beams and patches lie anywhere in the world, most of them far from
+// the view, and many are dark: those cost the batcher nothing.
+bool CanShow(const vyoImageGrid* pStrip, i32 x, i32 y, f32 fAlpha, i32 iScreenWidth)
+{
+    if (!pStrip || fAlpha <= 0.0f)
+        return false;
+    const i32 w = pStrip->GetCellDrawnWidth() + c_iCullMargin;
+    const i32 h = pStrip->GetCellDrawnHeight() + c_iCullMargin;
+    return x + w > 0 && x - c_iCullMargin < iScreenWidth && y + h > 0 && y - c_iCullMargin < Weather_c_iScreenHeight;
+}
+
 void LoadStrip(vyoImageGrid*& rpStrip, i32 iImage)
 {
     if (!rpStrip)
@@ -106,14 +122,17 @@ void CSunbeams::Draw(f32 fAmount)
     vyoGraphics* g = Graphics();
     if (!g || !CDaylight::IsDay())
         return;
-    const vyoPoint cam = GetWeatherView().camera;
+    const WeatherView v = GetWeatherView();
     for (const FadingPatch& b : s_beams) {
-        const i32 sy = (i32)b.y - cam.y;
+        const i32 sy = (i32)b.y - v.camera.y;
         if (sy > 0)
             continue;
         // A beam fades out as its top comes down to the screen's edge.
         const f32 fFade = (f32)sy < -c_fBeamFadeHeight ? 1.0f : (f32)sy / -c_fBeamFadeHeight;
-        g->DrawFrameAlpha(s_pBeamStrip, (i32)b.x - cam.x, sy, 0, fFade * b.alpha * fAmount);
+        const i32 sx = (i32)b.x - v.camera.x;
+        const f32 fAlpha = fFade * b.alpha * fAmount;
+        if (CanShow(s_pBeamStrip, sx, sy, fAlpha, v.screenWidth))
+            g->DrawFrameAlpha(s_pBeamStrip, sx, sy, 0, fAlpha);
     }
 }
 
@@ -147,15 +166,18 @@ void CFog::Update(u32 uNow)
 void CFog::Draw(f32 fAmount)
 {
     vyoGraphics* g = Graphics();
-    const vyoPoint cam = GetWeatherView().camera;
+    const WeatherView v = GetWeatherView();
+    const vyoPoint cam = v.camera;
     const i32 iMoveX = cam.x - s_fogCamera.x;
     const i32 iMoveY = cam.y - s_fogCamera.y;
     for (i32 i = 0; i < Weather_c_iNumFogLayers; ++i) {
         // Nearer layers are denser and move more with the view.
         const f32 fDepth = (f32)(i + 1) * 0.25f;
         for (FadingPatch& p : s_fog[i]) {
-            if (g)
-                g->DrawFrameAlpha(s_pFogStrip, (i32)p.x - cam.x, (i32)p.y - cam.y, 0, fDepth * p.alpha * fAmount);
+            const i32 sx = (i32)p.x - cam.x, sy = (i32)p.y - cam.y;
+            const f32 fAlpha = fDepth * p.alpha * fAmount;
+            if (g && CanShow(s_pFogStrip, sx, sy, fAlpha, v.screenWidth))
+                g->DrawFrameAlpha(s_pFogStrip, sx, sy, 0, fAlpha);
             p.x -= (f32)((i + 1) * iMoveX) * 0.075f;
             p.y -= (f32)((i + 1) * iMoveY) * 0.075f;
         }

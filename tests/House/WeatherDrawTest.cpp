@@ -154,7 +154,8 @@ TEST_F(WeatherDrawTest, NoSunbeamsAreDrawnAtNight)
         SCOPED_TRACE(bDay ? "day" : "night");
         if (bDay)
             ByDay();
-        CSunbeams::Start(); // every beam 300 px above the world's corner
+        Script({}).SetFallback(1300);
+        CSunbeams::Start(); // every beam at (1300, 1000), the view's top left at (1200, 1200)
         for (i32 i = 0; i < 50; ++i)
             CSunbeams::Update(0);
         OrderSink sink;
