@@ -2,7 +2,10 @@
 // sink that records the order of the draws: the grey veil by day, then the
 // effect, then the night when it is not day.
 #include "WeatherFixture.h"
+#include "House/Snow.h"
 #include "Scenes/HouseSceneWeather.h"
+#include "Utils/SceneManager.h"
+#include "support/AllocationCounter.h"
 #include "Utils/ImageManager.h"
 #include "graphics/vyoDrawSink.h"
 #include "graphics/vyoGraphics.h"
@@ -176,4 +179,40 @@ TEST_F(WeatherDrawTest, AFrozenGameIsStillDrawn)
     HouseSceneWeather::Draw(*g);
     EXPECT_EQ(sink.Count('l'), (size_t)Weather_c_iNumDrops);
     CGameClock::SetSpeed(CGameClock::c_iNormalSpeed);
+}
+
+// The weather runs on fixed arrays: a minute of every kind, updated and
+// drawn into the renderer with the settled snow in the world draw list,
+// allocates nothing once the renderer has drawn each kind of shape and page
+// once (the first round warms them up; the second is counted).
+TEST_F(WeatherDrawTest, RunningAndDrawingAllocateNothing)
+{
+    ByDay();
+    m_random.reset();
+    FixedRandom draws;
+    for (bool bCounted : {false, true})
+        for (i32 iKind = eWeather_Clear; iKind <= eWeather_Snow; ++iKind) {
+            SCOPED_TRACE(iKind);
+            At(0);
+            CGameClock::Init(CGameClock::c_iNormalSpeed);
+            CWeather::SetKind(iKind);
+            std::optional<AllocationCounter> counter;
+            if (bCounted)
+                counter.emplace();
+            for (i32 iFrame = 0; iFrame < 60 * 30; ++iFrame) {
+                At((u32)iFrame / 30);
+                m_time.AdvanceTick(33);
+                CWeather::Update();
+                vyoRenderer::BeginFrame(0, 800, 600);
+                CSceneManager::Begin(vyoPoint(-1200, -1200), 1.0f);
+                CSnow::QueueSettledFlakes();
+                CSceneManager::DrawAll();
+                CWeather::Draw();
+                vyoRenderer::EndFrame();
+            }
+            if (counter) {
+                EXPECT_EQ(counter->Count(), 0);
+            }
+            EXPECT_EQ(CWeather::GetKind(), iKind) << "one spell throughout";
+        }
 }
