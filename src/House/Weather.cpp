@@ -1,6 +1,8 @@
 #include "House/Weather.h"
 #include "Game/GameClock.h"
+#include "House/Camera.h"
 #include "House/Daylight.h"
+#include "House/HouseGameState.h"
 #include "House/Snow.h"
 #include "House/WeatherEffects.h"
 #include "NPC/PetManager.h"
@@ -202,6 +204,16 @@ void EndSpell(u32 uNow)
 }
 
 } // namespace
+
+WeatherView GetWeatherView()
+{
+    WeatherView v;
+    v.rect = vyoRect{ViewOffset.x, ViewOffset.y, ViewSize.x, ViewSize.y};
+    v.height = ViewSize.y - ViewOffset.y;
+    v.screenWidth = HouseGameState()->GetScreenWidth();
+    v.camera = Camera.GetOrigin();
+    return v;
+}
 
 void CWeather::LoadImages()
 {

@@ -1,7 +1,6 @@
 // The rain over the screen and the storm's lightning.
 #include "House/Camera.h"
 #include "House/ContentMap.h"
-#include "House/HouseGameState.h"
 #include "House/WeatherEffects.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
@@ -58,16 +57,6 @@ i32 TicksFrom(u32 uFrom, u32 uTo) { return (i32)(uTo - uFrom); }
 u32 QuietDelay() { return 15000 + (u32)RandomInt(25000); }
 
 } // namespace
-
-WeatherView GetWeatherView()
-{
-    WeatherView v;
-    v.rect = vyoRect{ViewOffset.x, ViewOffset.y, ViewSize.x, ViewSize.y};
-    v.height = ViewSize.y - ViewOffset.y;
-    v.screenWidth = HouseGameState()->GetScreenWidth();
-    v.camera = Camera.GetOrigin();
-    return v;
-}
 
 void CRain::Start(bool bSound)
 {

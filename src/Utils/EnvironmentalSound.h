@@ -60,6 +60,7 @@ public:
     static IVillagerAttachment& Attachment();
     // Emitter i as it stands; a free spare for an index out of range.
     static const SoundEmitter& GetEmitter(i32 i);
-    // Every emitter free and silent, nothing held (program start, tests).
+    // Every emitter free and silent and nothing held, as at program start
+    // (tests).
     static void Clear();
 };
