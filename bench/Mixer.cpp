@@ -1,10 +1,15 @@
-// Mixing one second of audio with 16 voices sounding.
+// Mixing one second of audio with 16 voices sounding; and one second of the
+// house's sound: the same mixing with 20 audible positional emitters
+// followed for the 30 updates of that second.
+#include "House/Camera.h"
+#include "Utils/EnvironmentalSound.h"
+#include "Utils/SoundIds.h"
 #include "sound/vyoMixer.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
 
-static void BM_MixOneSecond16Voices(benchmark::State& state)
+static void MixOneSecond(benchmark::State& state, bool bEmitters)
 {
     const int kVoices = 16;
     std::vector<i16> sound(22050 * 2);
@@ -25,16 +30,29 @@ static void BM_MixOneSecond16Voices(benchmark::State& state)
         v.bPlaying.store(true);
         pMixer->Attach(&v);
     }
+    CEnvironmentalSound::Clear();
+    const vyoPoint centre = Camera.GetViewCenter();
+    for (i32 i = 0; bEmitters && i < 20; ++i)
+        CEnvironmentalSound::AddEmitter(eSound_Creek + i % 4, -1, i % 2 ? eEmitter_Loop : eEmitter_Random,
+                                        vyoPoint(centre.x + 20 * i, centre.y - 10 * i), 0.0f, 1.0f);
     std::vector<i16> out(Mixer_c_iRate * 2);
     for (auto _ : state) {
+        for (i32 i = 0; bEmitters && i < 30; ++i)
+            CEnvironmentalSound::Update();
         pMixer->Mix(out.data(), Mixer_c_iRate);
         benchmark::DoNotOptimize(out.data());
     }
+    CEnvironmentalSound::StopOwner(CEnvironmentalSound::c_iAllOwners);
+    CEnvironmentalSound::Clear();
     state.SetItemsProcessed(state.iterations() * Mixer_c_iRate);
     for (vyoMixVoice& v : voices)
         pMixer->Detach(&v);
     vyoMixer::Destroy();
 }
+static void BM_MixOneSecond16Voices(benchmark::State& state) { MixOneSecond(state, false); }
 BENCHMARK(BM_MixOneSecond16Voices)->Unit(benchmark::kMicrosecond);
+
+static void BM_HouseSoundOneSecond16Voices20Emitters(benchmark::State& state) { MixOneSecond(state, true); }
+BENCHMARK(BM_HouseSoundOneSecond16Voices20Emitters)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "Villagers/VillagerManager.h"
 #include "House/Daylight.h"
 #include "House/Environment.h"
+#include "House/Weather.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/RoomUpgrades.h"
 #include "NPC/PetManager.h"
@@ -51,6 +52,13 @@ bool EndForcedDayOnLoad(const u8*)
     CDaylight::EndForcedDay();
     return true;
 }
+// The weather of one game is not carried into another: a loaded game starts
+// under a clear sky, as a new one does.
+bool ResetWeatherOnLoad(const u8*)
+{
+    CWeather::Reset();
+    return true;
+}
 bool SaveNothing(u8*) { return true; }
 // The house states are not saved: a loaded game starts with all of them off.
 bool ResetHouseStatesOnLoad(const u8*)
@@ -58,7 +66,8 @@ bool ResetHouseStatesOnLoad(const u8*)
     CEnvironment::Reset();
     return true;
 }
-// The daylight keeps no bytes, so it has nothing to refuse.
+// The daylight, the weather and the house states keep no bytes, so they
+// have nothing to refuse.
 bool AcceptNothingSaved(const u8*) { return true; }
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
@@ -82,6 +91,7 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
      CVillagerManager::Load, CVillagerManager::Save},
     {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, AcceptNothingSaved, EndForcedDayOnLoad, SaveNothing},
     {"house states", eRecord_GameWide, 0, CEnvironment::Reset, AcceptNothingSaved, ResetHouseStatesOnLoad, SaveNothing},
+    {"weather", eRecord_GameWide, 0, CWeather::Reset, AcceptNothingSaved, ResetWeatherOnLoad, SaveNothing},
 };
 
 } // namespace
@@ -93,10 +103,12 @@ const eRecordBlock RecordBlocks_c_saveOrder[eBlock_NumberOf] = {
     eBlock_Furniture, eBlock_Statistics, eBlock_Clock, eBlock_Inventory, eBlock_Bank,
     eBlock_RoomUpgrades, eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight,
     eBlock_HouseStates,
+    eBlock_Weather,
 };
 
 const eRecordBlock RecordBlocks_c_loadOrder[eBlock_NumberOf - 1] = {
     eBlock_Clock, eBlock_Achievements, eBlock_FamilyNews, eBlock_FamilyTree, eBlock_Food,
     eBlock_Statistics, eBlock_Inventory, eBlock_Collectables, eBlock_Bank, eBlock_RoomUpgrades,
     eBlock_ItemBar, eBlock_TutorialTips, eBlock_Pets, eBlock_Villagers, eBlock_Daylight, eBlock_HouseStates,
+    eBlock_Weather,
 };

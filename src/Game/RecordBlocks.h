@@ -25,6 +25,7 @@ enum eRecordBlock {
     eBlock_Villagers,
     eBlock_Daylight,
     eBlock_HouseStates,
+    eBlock_Weather,
     eBlock_NumberOf,
 };
 

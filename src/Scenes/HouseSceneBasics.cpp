@@ -1,6 +1,5 @@
 #include "Scenes/HouseSceneBasics.h"
 #include "Game/HouseLink.h"
-#include "House/Daylight.h"
 #include "Utils/MusicPlayer.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/Bubbles.h"
@@ -66,13 +65,6 @@ void HouseSceneBasics::DrawEffects(vyoGraphics&)
 
 // Keeps the songs coming; while one plays this changes nothing.
 void HouseSceneBasics::UpdateMusic() { CMusicPlayer::Update(false); }
-
-// The weather's draw will own this; the night falls over the house now.
-void HouseSceneBasics::DrawNight(vyoGraphics&)
-{
-    if (!CDaylight::IsDay())
-        CDaylight::DrawNightMask();
-}
 
 void HouseSceneBasics::UpdateStatusLine() { CStatusLine::Update(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The house scene's first parts: the camera the player drags, the
-// household, the effects and bubbles over it, the songs, the night and the
-// status line.
+// household, the effects and bubbles over it, the songs and the status
+// line.
 #include "core/vyoTypes.h"
 
 class vyoGraphics;
@@ -20,7 +20,6 @@ void QueueEffects();
 void DrawEffects(vyoGraphics& g);
 
 void UpdateMusic();
-void DrawNight(vyoGraphics& g);
 
 void UpdateStatusLine();
 void DrawStatusLine(vyoGraphics& g);

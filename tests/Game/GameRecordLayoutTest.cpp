@@ -24,7 +24,7 @@ TEST(GameRecordLayout, BlocksTileTheRecordAtTheirOffsets)
         {eBlock_Statistics, 91072, 52}, {eBlock_Clock, 91124, 20}, {eBlock_Inventory, 91144, 1192},
         {eBlock_Bank, 92336, 12}, {eBlock_RoomUpgrades, 92348, 12}, {eBlock_ItemBar, 92360, 64},
         {eBlock_TutorialTips, 92424, 1732}, {eBlock_Pets, 94156, 720}, {eBlock_Villagers, 94876, 59400},
-        {eBlock_Daylight, 154276, 0},
+        {eBlock_Daylight, 154276, 0}, {eBlock_Weather, 154276, 0},
     };
     u32 uNext = GameRecord_c_iNumFlags * 16;
     for (const Block& b : expected) {
