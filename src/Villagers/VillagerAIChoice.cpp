@@ -1,0 +1,262 @@
+// The behaviour choice of an idle villager: which behaviours its conditions
+// allow, how much each weighs now, and the weighted draw. Every profile is
+// looked at on every choice, so the questions asked of the rest of the game
+// are asked only when a profile needs them, and at most once per choice.
+#include "Game/theGameState.h"
+#include "House/ContentMap.h"
+#include "House/Daylight.h"
+#include "House/Environment.h"
+#include "House/Weather.h"
+#include "Inventory/Inventory.h"
+#include "Utils/StringIds.h"
+#include "Utils/TextManager.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/Villager.h"
+#include "Villagers/VillagerAI.h"
+#include "Villagers/VillagerManager.h"
+#include "core/vyoGameState.h"
+#include "core/vyoRandom.h"
+#include "core/vyoString.h"
+#include <algorithm>
+
+namespace {
+
+constexpr i32 c_iEmailBehavior = 91;
+constexpr i32 c_iEmailAge = 360;
+// RandomInt(100) up to this: 15 chances in 100.
+constexpr i32 c_iEmailChance = 14;
+constexpr i32 c_iLateNightHour = 22;
+// The object whose free cells keep employed villagers from some behaviours.
+constexpr i32 c_iWorkersObject = 18;
+constexpr i32 c_aWorkBehaviors[] = {44, 71, 75};
+constexpr i32 c_iPressingFactor = 3;
+constexpr i32 c_iDislikedDivisor = 4;
+
+// What the free cells of the content map carry, swept once and kept until
+// the map changes: a sweep of the whole map costs far more than a choice
+// may, and furniture moves seldom.
+class CFreeObjects {
+public:
+    bool Contains(i32 iObject)
+    {
+        if (iObject < 0 || iObject >= 256)
+            return false;
+        if (!m_bValid || m_uRevision != ContentMap.GetRevision())
+            Sweep();
+        return (m_aBits[iObject / 64] >> (iObject % 64) & 1u) != 0;
+    }
+
+private:
+    // The same cells that CContentMap::ContainsObject looks at: the first
+    // row and column never count.
+    void Sweep()
+    {
+        std::fill(std::begin(m_aBits), std::end(m_aBits), 0u);
+        const u32* pCells = ContentMap.GetCells();
+        for (i32 r = 1; r < ContentMap_c_iSize; ++r)
+            for (i32 c = 1; c < ContentMap_c_iSize; ++c) {
+                const ContentCell cell = CContentMap::DecodeWord(pCells[r * ContentMap_c_iSize + c]);
+                if (!cell.blocking)
+                    m_aBits[cell.object / 64] |= u64(1) << (cell.object % 64);
+            }
+        m_uRevision = ContentMap.GetRevision();
+        m_bValid = true;
+    }
+
+    u64 m_aBits[4] = {};
+    u32 m_uRevision = 0;
+    bool m_bValid = false;
+};
+
+CFreeObjects g_freeObjects;
+
+// A yes-or-no question of the world, asked on first need within one choice.
+class CLazyAnswer {
+public:
+    explicit CLazyAnswer(bool (*pAsk)()) : m_pAsk(pAsk) {}
+    bool Get()
+    {
+        if (m_iState < 0)
+            m_iState = m_pAsk() ? 1 : 0;
+        return m_iState != 0;
+    }
+
+private:
+    bool (*m_pAsk)();
+    i32 m_iState = -1;
+};
+
+bool IsLateHour() { return CDaylight::GetHour() >= (f32)c_iLateNightHour; }
+bool HasPregnantMember() { return CVillagerManager::CountPregnant() >= 1; }
+bool HasFreeWorkersObject() { return g_freeObjects.Contains(c_iWorkersObject); }
+
+// The answers one choice shares among its 442 profiles.
+struct CChoiceWorld {
+    CLazyAnswer dayOrDusk{CDaylight::IsDayOrDusk};
+    CLazyAnswer morning{CDaylight::IsMorning};
+    CLazyAnswer midday{CDaylight::IsMidday};
+    CLazyAnswer evening{CDaylight::IsEvening};
+    CLazyAnswer lateHour{IsLateHour};
+    CLazyAnswer idleMember{CVillagerManager::AnyoneWithoutProfession};
+    CLazyAnswer pregnantMember{HasPregnantMember};
+    CLazyAnswer workersObject{HasFreeWorkersObject};
+    i32 iWeather = -2; // not asked yet
+    i32 Weather()
+    {
+        if (iWeather == -2)
+            iWeather = CWeather::GetKind();
+        return iWeather;
+    }
+};
+
+// A bound of 0 is no bound; the bounds belong to the range.
+bool InRange(i32 iValue, i32 iLow, i32 iHigh) { return (iLow == 0 || iValue >= iLow) && (iHigh == 0 || iValue <= iHigh); }
+
+bool TimeOfDayHolds(const CBehaviorProfile& p, CChoiceWorld& w)
+{
+    return (!p.needsDay || w.dayOrDusk.Get()) && (!p.needsNight || !w.dayOrDusk.Get())
+        && (!p.needsMorning || w.morning.Get()) && (!p.needsMidday || w.midday.Get())
+        && (!p.needsEvening || w.evening.Get()) && (!p.needsLateNight || (!w.dayOrDusk.Get() && w.lateHour.Get()));
+}
+
+bool NeedsHold(const CBehaviorProfile& p, const CVillagerStats& s)
+{
+    return InRange(s.m_iEnergy, p.minEnergy, p.maxEnergy) && InRange(s.m_iHappiness, p.minHappiness, p.maxHappiness)
+        && InRange(s.m_iHunger, p.minHunger, p.maxHunger) && InRange(s.m_iHealth, p.minHealth, p.maxHealth)
+        && InRange(s.m_iDirtiness, p.minDirtiness, p.maxDirtiness) && InRange(s.m_iBladder, p.minBladder, p.maxBladder);
+}
+
+bool HouseHolds(const CBehaviorProfile& p, CChoiceWorld& w)
+{
+    return (p.requiredWeather == -1 || w.Weather() == p.requiredWeather)
+        && (p.excludedWeather == -1 || w.Weather() != p.excludedWeather)
+        && (p.requiredHouseState == 0 || CEnvironment::IsStateActive(p.requiredHouseState))
+        && (p.excludedHouseState == 0 || !CEnvironment::IsStateActive(p.excludedHouseState))
+        && (p.requiredItem == 0 || CInventory::IsOwned(p.requiredItem))
+        && (p.freeSpotGroup == 0 || CVillagerManager::IsSpotGroupFree(p.freeSpotGroup))
+        && (p.takenSpotGroup == 0 || !CVillagerManager::IsSpotGroupFree(p.takenSpotGroup))
+        && (p.exclusiveBehavior == 0 || !CVillagerManager::FindMemberDoing(p.exclusiveBehavior));
+}
+
+bool SicknessHolds(const CBehaviorProfile& p, const CVillagerStats& s)
+{
+    if ((p.notSick && s.IsSick()) || (p.sick && !s.IsSick()))
+        return false;
+    for (i32 k = 0; k < eSickness_NumberOf; ++k)
+        if (p.needsSickness[k] && !s.m_bSick[k])
+            return false;
+    return (!p.needsSicklyAny || s.m_bIllnessA || s.m_bIllnessB) && (!p.needsSicklySevere || s.m_bIllnessB);
+}
+
+bool FamilyHolds(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
+{
+    const bool bPregnant = v.m_sStats.m_iPregnantSince != 0;
+    return (!p.needsPregnant || bPregnant) && (!p.needsNotPregnant || !bPregnant)
+        && (!p.needsIdleMember || w.idleMember.Get()) && (!p.needsPregnantMember || w.pregnantMember.Get());
+}
+
+bool WorkAndObjectsHold(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
+{
+    const i32 iCategory = v.m_sJob.Category();
+    return (p.jobCategory == -1 || iCategory == p.jobCategory) && (p.notJobCategory == -1 || iCategory != p.notJobCategory)
+        && (p.requiredObject == 0 || g_freeObjects.Contains(p.requiredObject))
+        && (p.requiredItem2 == -1 || CInventory::IsOwned(p.requiredItem2))
+        && (!p.workersNeedNoObject18 || v.m_sJob.m_iProfession < 0 || !w.workersObject.Get())
+        && (p.freeSpot == 0 || theGameState::Instance()->GetReservation(p.freeSpot) == -1);
+}
+
+// The stages run in a fixed order and stop at the first that fails, so a
+// cheap test spares the dearer ones after it.
+bool IsEligible(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
+{
+    const CVillagerStats& s = v.m_sStats;
+    return p.enabled && TimeOfDayHolds(p, w) && NeedsHold(p, s) && HouseHolds(p, w)
+        && InRange(v.m_sIdentity.m_iAge, p.minAge, p.maxAge) && SicknessHolds(p, s) && FamilyHolds(p, v, w)
+        && WorkAndObjectsHold(p, v, w);
+}
+
+// A threshold of 0 is no threshold; reaching it is not yet pressing.
+bool Pressing(i32 iValue, i32 iAbove, i32 iBelow) { return (iBelow != 0 && iValue < iBelow) || (iAbove != 0 && iValue > iAbove); }
+
+bool IsPressing(const CBehaviorProfile& p, const CVillager& v, i32 iId, CChoiceWorld& w)
+{
+    const CVillagerStats& s = v.m_sStats;
+    if (Pressing(s.m_iHealth, p.urgentAboveHealth, p.urgentBelowHealth)
+        || Pressing(s.m_iEnergy, p.urgentAboveEnergy, p.urgentBelowEnergy)
+        || Pressing(s.m_iHunger, p.urgentAboveHunger, p.urgentBelowHunger)
+        || Pressing(s.m_iDirtiness, p.urgentAboveDirtiness, p.urgentBelowDirtiness)
+        || Pressing(s.m_iBladder, p.urgentAboveBladder, p.urgentBelowBladder)
+        || Pressing(s.m_iHappiness, p.urgentAboveHappiness, p.urgentBelowHappiness))
+        return true;
+    if (std::find(std::begin(p.needsSickness), std::end(p.needsSickness), true) != std::end(p.needsSickness))
+        return true;
+    const bool bWork = std::find(std::begin(c_aWorkBehaviors), std::end(c_aWorkBehaviors), iId) != std::end(c_aWorkBehaviors);
+    if (bWork && w.dayOrDusk.Get() && !w.evening.Get())
+        return true;
+    return (p.likedThing != -1 && v.m_sLikes.Has(p.likedThing)) || (p.avoidedThing != -1 && v.m_sDislikes.Has(p.avoidedThing));
+}
+
+// The pressing tests come first: a liked thing that is also avoided weighs
+// the behaviour up, not down.
+i32 WeightNow(const CBehaviorProfile& p, const CVillager& v, i32 iId, CChoiceWorld& w)
+{
+    const i32 iWeight = std::max(p.weight, 0);
+    if (IsPressing(p, v, iId, w))
+        return iWeight * c_iPressingFactor;
+    if ((p.likedThing != -1 && v.m_sDislikes.Has(p.likedThing)) || (p.avoidedThing != -1 && v.m_sLikes.Has(p.avoidedThing)))
+        return iWeight / c_iDislikedDivisor;
+    return iWeight;
+}
+
+// Now and then an adult writes home to the player, unless somebody already
+// does or the household is being fast-forwarded. The draw comes only after
+// the three tests before it passed, and before the silent flag is looked at.
+bool TakesEmailTurn(const CVillager& v)
+{
+    if (!theGameState::Exists())
+        return false;
+    if (!(theGameState::Instance()->Wide().nextFamilyEmail < vyoGameState::GetElapsedSeconds()))
+        return false;
+    if (CVillagerManager::FindMemberDoing(c_iEmailBehavior) || v.m_sIdentity.m_iAge < c_iEmailAge)
+        return false;
+    const i32 iRoll = RandomInt(100);
+    return iRoll <= c_iEmailChance && !theGameState::IsSilent();
+}
+
+} // namespace
+
+void CVillagerAI::ChooseBehavior(CVillagerPlans& plans, CVillager& v)
+{
+    StrCopy(v.m_szDoing, CTextManager::Instance()->GetString(eSayNothing));
+    const BehaviorArgumentBlock block;
+    if (TakesEmailTurn(v)) {
+        CVillagerPlans::Clear(plans, v, false);
+        v.SetBehavior(c_iEmailBehavior, block.aInts);
+        return;
+    }
+    i32 aIds[BehaviorProfile_c_iNumProfiles];
+    i32 aWeights[BehaviorProfile_c_iNumProfiles];
+    i32 n = 0;
+    i32 iTotal = 0;
+    CChoiceWorld world;
+    for (i32 i = 0; i < BehaviorProfile_c_iNumProfiles; ++i) {
+        const CBehaviorProfile& p = v.m_sProfiles[i];
+        if (!IsEligible(p, v, world))
+            continue;
+        aIds[n] = i;
+        aWeights[n] = WeightNow(p, v, i, world);
+        iTotal += aWeights[n];
+        ++n;
+    }
+    if (iTotal <= 0)
+        return;
+    const u32 r = (u32)RandomInt(iTotal);
+    u32 uSum = 0;
+    for (i32 k = 0; k < n; ++k) {
+        uSum += (u32)aWeights[k];
+        if (r < uSum) {
+            v.SetBehavior(aIds[k], block.aInts);
+            return;
+        }
+    }
+}
