@@ -32,44 +32,6 @@ constexpr i32 c_aWorkBehaviors[] = {44, 71, 75};
 constexpr i32 c_iPressingFactor = 3;
 constexpr i32 c_iDislikedDivisor = 4;
 
-// What the free cells of the content map carry, swept once and kept until
-// the map changes: a sweep of the whole map costs far more than a choice
-// may, and furniture moves seldom.
-class CFreeObjects {
-public:
-    bool Contains(i32 iObject)
-    {
-        if (iObject < 0 || iObject >= 256)
-            return false;
-        if (!m_bValid || m_uRevision != ContentMap.GetRevision())
-            Sweep();
-        return (m_aBits[iObject / 64] >> (iObject % 64) & 1u) != 0;
-    }
-
-private:
-    // The same cells that CContentMap::ContainsObject looks at: the first
-    // row and column never count.
-    void Sweep()
-    {
-        std::fill(std::begin(m_aBits), std::end(m_aBits), 0u);
-        const u32* pCells = ContentMap.GetCells();
-        for (i32 r = 1; r < ContentMap_c_iSize; ++r)
-            for (i32 c = 1; c < ContentMap_c_iSize; ++c) {
-                const ContentCell cell = CContentMap::DecodeWord(pCells[r * ContentMap_c_iSize + c]);
-                if (!cell.blocking)
-                    m_aBits[cell.object / 64] |= u64(1) << (cell.object % 64);
-            }
-        m_uRevision = ContentMap.GetRevision();
-        m_bValid = true;
-    }
-
-    u64 m_aBits[4] = {};
-    u32 m_uRevision = 0;
-    bool m_bValid = false;
-};
-
-CFreeObjects g_freeObjects;
-
 // A yes-or-no question of the world, asked on first need within one choice.
 class CLazyAnswer {
 public:
@@ -88,10 +50,66 @@ private:
 
 bool IsLateHour() { return CDaylight::GetHour() >= (f32)c_iLateNightHour; }
 bool HasPregnantMember() { return CVillagerManager::CountPregnant() >= 1; }
-bool HasFreeWorkersObject() { return g_freeObjects.Contains(c_iWorkersObject); }
+bool HasFreeWorkersObject() { return ContentMap.ContainsObject(c_iWorkersObject); }
+
+// The behaviours the present members are doing, gathered on first need.
+class CMembersDoing {
+public:
+    bool Has(i32 iBehavior)
+    {
+        if (!m_bGathered)
+            Gather();
+        return iBehavior >= 0 && iBehavior < eBehavior_NumberOf && (m_aBits[iBehavior / 64] >> (iBehavior % 64) & 1u) != 0;
+    }
+
+private:
+    void Gather()
+    {
+        for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i) {
+            const CVillager& m = CVillagerManager::GetMember(i);
+            if (m.IsPresent() && m.m_eBehavior >= 0 && m.m_eBehavior < eBehavior_NumberOf)
+                m_aBits[m.m_eBehavior / 64] |= u64(1) << (m.m_eBehavior % 64);
+        }
+        m_bGathered = true;
+    }
+
+    u64 m_aBits[(eBehavior_NumberOf + 63) / 64] = {};
+    bool m_bGathered = false;
+};
+
+// The things a villager likes or dislikes, as bits to test.
+class CThings {
+public:
+    template <class T>
+    explicit CThings(const T& things)
+    {
+        for (i32 iThing : things.m_iThings)
+            if (iThing >= 0 && iThing < VillagerLikes_c_iNumThings)
+                m_aBits[iThing / 64] |= u64(1) << (iThing % 64);
+    }
+    // -1 (no thing) is never held.
+    bool Has(i32 iThing) const
+    {
+        return iThing >= 0 && iThing < VillagerLikes_c_iNumThings && (m_aBits[iThing / 64] >> (iThing % 64) & 1u) != 0;
+    }
+
+private:
+    u64 m_aBits[(VillagerLikes_c_iNumThings + 63) / 64] = {};
+};
 
 // The answers one choice shares among its 442 profiles.
 struct CChoiceWorld {
+    explicit CChoiceWorld(const CVillager& v)
+        : bSick(v.m_sStats.IsSick()), bPregnant(v.m_sStats.m_iPregnantSince != 0), iCategory(v.m_sJob.Category()),
+          likes(v.m_sLikes), dislikes(v.m_sDislikes)
+    {
+    }
+    const bool bSick;
+    const bool bPregnant;
+    const i32 iCategory;
+    const CThings likes;
+    const CThings dislikes;
+    CMembersDoing membersDoing;
     CLazyAnswer dayOrDusk{CDaylight::IsDayOrDusk};
     CLazyAnswer morning{CDaylight::IsMorning};
     CLazyAnswer midday{CDaylight::IsMidday};
@@ -109,8 +127,11 @@ struct CChoiceWorld {
     }
 };
 
-// A bound of 0 is no bound; the bounds belong to the range.
-bool InRange(i32 iValue, i32 iLow, i32 iHigh) { return (iLow == 0 || iValue >= iLow) && (iHigh == 0 || iValue <= iHigh); }
+// A bound of 0 is no bound; the bounds belong to the range. The tests of
+// plain numbers are joined with & rather than &&: they ask nothing of the
+// world, and a choice looks at so many profiles that the branches cost more
+// than the tests they would skip.
+bool InRange(i32 iValue, i32 iLow, i32 iHigh) { return (iLow == 0 || iValue >= iLow) & (iHigh == 0 || iValue <= iHigh); }
 
 bool TimeOfDayHolds(const CBehaviorProfile& p, CChoiceWorld& w)
 {
@@ -121,9 +142,9 @@ bool TimeOfDayHolds(const CBehaviorProfile& p, CChoiceWorld& w)
 
 bool NeedsHold(const CBehaviorProfile& p, const CVillagerStats& s)
 {
-    return InRange(s.m_iEnergy, p.minEnergy, p.maxEnergy) && InRange(s.m_iHappiness, p.minHappiness, p.maxHappiness)
-        && InRange(s.m_iHunger, p.minHunger, p.maxHunger) && InRange(s.m_iHealth, p.minHealth, p.maxHealth)
-        && InRange(s.m_iDirtiness, p.minDirtiness, p.maxDirtiness) && InRange(s.m_iBladder, p.minBladder, p.maxBladder);
+    return InRange(s.m_iEnergy, p.minEnergy, p.maxEnergy) & InRange(s.m_iHappiness, p.minHappiness, p.maxHappiness)
+        & InRange(s.m_iHunger, p.minHunger, p.maxHunger) & InRange(s.m_iHealth, p.minHealth, p.maxHealth)
+        & InRange(s.m_iDirtiness, p.minDirtiness, p.maxDirtiness) & InRange(s.m_iBladder, p.minBladder, p.maxBladder);
 }
 
 bool HouseHolds(const CBehaviorProfile& p, CChoiceWorld& w)
@@ -135,34 +156,31 @@ bool HouseHolds(const CBehaviorProfile& p, CChoiceWorld& w)
         && (p.requiredItem == 0 || CInventory::IsOwned(p.requiredItem))
         && (p.freeSpotGroup == 0 || CVillagerManager::IsSpotGroupFree(p.freeSpotGroup))
         && (p.takenSpotGroup == 0 || !CVillagerManager::IsSpotGroupFree(p.takenSpotGroup))
-        && (p.exclusiveBehavior == 0 || !CVillagerManager::FindMemberDoing(p.exclusiveBehavior));
+        && (p.exclusiveBehavior == 0 || !w.membersDoing.Has(p.exclusiveBehavior));
 }
 
-bool SicknessHolds(const CBehaviorProfile& p, const CVillagerStats& s)
+bool SicknessHolds(const CBehaviorProfile& p, const CVillagerStats& s, const CChoiceWorld& w)
 {
-    if ((p.notSick && s.IsSick()) || (p.sick && !s.IsSick()))
-        return false;
+    bool bHolds = !(p.notSick & w.bSick) & !(p.sick & !w.bSick);
     for (i32 k = 0; k < eSickness_NumberOf; ++k)
-        if (p.needsSickness[k] && !s.m_bSick[k])
-            return false;
-    return (!p.needsSicklyAny || s.m_bIllnessA || s.m_bIllnessB) && (!p.needsSicklySevere || s.m_bIllnessB);
+        bHolds &= !(p.needsSickness[k] & !s.m_bSick[k]);
+    return bHolds & (!p.needsSicklyAny | s.m_bIllnessA | s.m_bIllnessB) & (!p.needsSicklySevere | s.m_bIllnessB);
 }
 
-bool FamilyHolds(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
+bool FamilyHolds(const CBehaviorProfile& p, CChoiceWorld& w)
 {
-    const bool bPregnant = v.m_sStats.m_iPregnantSince != 0;
-    return (!p.needsPregnant || bPregnant) && (!p.needsNotPregnant || !bPregnant)
+    return (!p.needsPregnant || w.bPregnant) && (!p.needsNotPregnant || !w.bPregnant)
         && (!p.needsIdleMember || w.idleMember.Get()) && (!p.needsPregnantMember || w.pregnantMember.Get());
 }
 
 bool WorkAndObjectsHold(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
 {
-    const i32 iCategory = v.m_sJob.Category();
-    return (p.jobCategory == -1 || iCategory == p.jobCategory) && (p.notJobCategory == -1 || iCategory != p.notJobCategory)
-        && (p.requiredObject == 0 || g_freeObjects.Contains(p.requiredObject))
+    return (p.jobCategory == -1 || w.iCategory == p.jobCategory)
+        && (p.notJobCategory == -1 || w.iCategory != p.notJobCategory)
+        && (p.requiredObject == 0 || ContentMap.ContainsObject(p.requiredObject))
         && (p.requiredItem2 == -1 || CInventory::IsOwned(p.requiredItem2))
         && (!p.workersNeedNoObject18 || v.m_sJob.m_iProfession < 0 || !w.workersObject.Get())
-        && (p.freeSpot == 0 || theGameState::Instance()->GetReservation(p.freeSpot) == -1);
+        && (p.freeSpot == 0 || !theGameState::Exists() || theGameState::Instance()->GetReservation(p.freeSpot) == -1);
 }
 
 // The stages run in a fixed order and stop at the first that fails, so a
@@ -171,7 +189,7 @@ bool IsEligible(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
 {
     const CVillagerStats& s = v.m_sStats;
     return p.enabled && TimeOfDayHolds(p, w) && NeedsHold(p, s) && HouseHolds(p, w)
-        && InRange(v.m_sIdentity.m_iAge, p.minAge, p.maxAge) && SicknessHolds(p, s) && FamilyHolds(p, v, w)
+        && InRange(v.m_sIdentity.m_iAge, p.minAge, p.maxAge) && SicknessHolds(p, s, w) && FamilyHolds(p, w)
         && WorkAndObjectsHold(p, v, w);
 }
 
@@ -188,12 +206,15 @@ bool IsPressing(const CBehaviorProfile& p, const CVillager& v, i32 iId, CChoiceW
         || Pressing(s.m_iBladder, p.urgentAboveBladder, p.urgentBelowBladder)
         || Pressing(s.m_iHappiness, p.urgentAboveHappiness, p.urgentBelowHappiness))
         return true;
-    if (std::find(std::begin(p.needsSickness), std::end(p.needsSickness), true) != std::end(p.needsSickness))
+    bool bTreatsSickness = false;
+    for (bool bNeeds : p.needsSickness)
+        bTreatsSickness |= bNeeds;
+    if (bTreatsSickness)
         return true;
     const bool bWork = std::find(std::begin(c_aWorkBehaviors), std::end(c_aWorkBehaviors), iId) != std::end(c_aWorkBehaviors);
     if (bWork && w.dayOrDusk.Get() && !w.evening.Get())
         return true;
-    return (p.likedThing != -1 && v.m_sLikes.Has(p.likedThing)) || (p.avoidedThing != -1 && v.m_sDislikes.Has(p.avoidedThing));
+    return w.likes.Has(p.likedThing) || w.dislikes.Has(p.avoidedThing);
 }
 
 // The pressing tests come first: a liked thing that is also avoided weighs
@@ -203,7 +224,7 @@ i32 WeightNow(const CBehaviorProfile& p, const CVillager& v, i32 iId, CChoiceWor
     const i32 iWeight = std::max(p.weight, 0);
     if (IsPressing(p, v, iId, w))
         return iWeight * c_iPressingFactor;
-    if ((p.likedThing != -1 && v.m_sDislikes.Has(p.likedThing)) || (p.avoidedThing != -1 && v.m_sLikes.Has(p.avoidedThing)))
+    if (w.dislikes.Has(p.likedThing) || w.likes.Has(p.avoidedThing))
         return iWeight / c_iDislikedDivisor;
     return iWeight;
 }
@@ -238,7 +259,7 @@ void CVillagerAI::ChooseBehavior(CVillagerPlans& plans, CVillager& v)
     i32 aWeights[BehaviorProfile_c_iNumProfiles];
     i32 n = 0;
     i32 iTotal = 0;
-    CChoiceWorld world;
+    CChoiceWorld world(v);
     for (i32 i = 0; i < BehaviorProfile_c_iNumProfiles; ++i) {
         const CBehaviorProfile& p = v.m_sProfiles[i];
         if (!IsEligible(p, v, world))
