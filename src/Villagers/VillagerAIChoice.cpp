@@ -52,63 +52,62 @@ bool IsLateHour() { return CDaylight::GetHour() >= (f32)c_iLateNightHour; }
 bool HasPregnantMember() { return CVillagerManager::CountPregnant() >= 1; }
 bool HasFreeWorkersObject() { return ContentMap.ContainsObject(c_iWorkersObject); }
 
+// A set of ids 0..N-1; any other id (-1 for none) is never in it.
+template <i32 N>
+class CIdSet {
+public:
+    void Add(i32 iId)
+    {
+        if (iId >= 0 && iId < N)
+            m_aBits[iId / 64] |= u64(1) << (iId % 64);
+    }
+    bool Has(i32 iId) const { return iId >= 0 && iId < N && (m_aBits[iId / 64] >> (iId % 64) & 1u) != 0; }
+
+private:
+    u64 m_aBits[(N + 63) / 64] = {};
+};
+
 // The behaviours the present members are doing, gathered on first need.
 class CMembersDoing {
 public:
     bool Has(i32 iBehavior)
     {
-        if (!m_bGathered)
-            Gather();
-        return iBehavior >= 0 && iBehavior < eBehavior_NumberOf && (m_aBits[iBehavior / 64] >> (iBehavior % 64) & 1u) != 0;
+        if (!m_bGathered) {
+            for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
+                if (CVillagerManager::GetMember(i).IsPresent())
+                    m_doing.Add(CVillagerManager::GetMember(i).m_eBehavior);
+            m_bGathered = true;
+        }
+        return m_doing.Has(iBehavior);
     }
 
 private:
-    void Gather()
-    {
-        for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i) {
-            const CVillager& m = CVillagerManager::GetMember(i);
-            if (m.IsPresent() && m.m_eBehavior >= 0 && m.m_eBehavior < eBehavior_NumberOf)
-                m_aBits[m.m_eBehavior / 64] |= u64(1) << (m.m_eBehavior % 64);
-        }
-        m_bGathered = true;
-    }
-
-    u64 m_aBits[(eBehavior_NumberOf + 63) / 64] = {};
+    CIdSet<eBehavior_NumberOf> m_doing;
     bool m_bGathered = false;
 };
 
-// The things a villager likes or dislikes, as bits to test.
-class CThings {
-public:
-    template <class T>
-    explicit CThings(const T& things)
-    {
-        for (i32 iThing : things.m_iThings)
-            if (iThing >= 0 && iThing < VillagerLikes_c_iNumThings)
-                m_aBits[iThing / 64] |= u64(1) << (iThing % 64);
-    }
-    // -1 (no thing) is never held.
-    bool Has(i32 iThing) const
-    {
-        return iThing >= 0 && iThing < VillagerLikes_c_iNumThings && (m_aBits[iThing / 64] >> (iThing % 64) & 1u) != 0;
-    }
-
-private:
-    u64 m_aBits[(VillagerLikes_c_iNumThings + 63) / 64] = {};
-};
+// The things a villager likes or dislikes, as a set to look things up in.
+template <class T>
+CIdSet<VillagerLikes_c_iNumThings> ThingsOf(const T& things)
+{
+    CIdSet<VillagerLikes_c_iNumThings> set;
+    for (i32 iThing : things.m_iThings)
+        set.Add(iThing);
+    return set;
+}
 
 // The answers one choice shares among its 442 profiles.
 struct CChoiceWorld {
     explicit CChoiceWorld(const CVillager& v)
         : bSick(v.m_sStats.IsSick()), bPregnant(v.m_sStats.m_iPregnantSince != 0), iCategory(v.m_sJob.Category()),
-          likes(v.m_sLikes), dislikes(v.m_sDislikes)
+          likes(ThingsOf(v.m_sLikes)), dislikes(ThingsOf(v.m_sDislikes))
     {
     }
     const bool bSick;
     const bool bPregnant;
     const i32 iCategory;
-    const CThings likes;
-    const CThings dislikes;
+    const CIdSet<VillagerLikes_c_iNumThings> likes;
+    const CIdSet<VillagerLikes_c_iNumThings> dislikes;
     CMembersDoing membersDoing;
     CLazyAnswer dayOrDusk{CDaylight::IsDayOrDusk};
     CLazyAnswer morning{CDaylight::IsMorning};

@@ -40,6 +40,8 @@ public:
     bool EnterHouse();
 
     theGame* Game() { return m_pGame; }
+    // The clock the game runs on, for tests that let time pass.
+    FakeTime& Time() { return m_time; }
 
 private:
     TempFolders m_folders;
