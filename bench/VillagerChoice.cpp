@@ -1,8 +1,8 @@
 // One behaviour choice of a working adult in a full household on the
 // generated house, at three hours of the day: all 442 profiles looked at,
-// the draw and the start of the chosen behaviour. The last benchmark moves
-// a cell of the map before every choice, so each pays the sweep of the map
-// that the choice otherwise keeps between changes.
+// the draw and the start of the chosen behaviour. The last benchmark writes
+// a cell of the map before every choice: what the free cells carry is kept
+// with every write, so a changed map must not make the next choice dearer.
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"

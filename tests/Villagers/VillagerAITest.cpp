@@ -3,6 +3,7 @@
 // which behaviours were eligible and how much each weighed, which one the
 // draw picks, the idle wait, the e-mail turn and the career catch-up.
 #include "VillagerFixture.h"
+#include "Achievements/AchievementStandin.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
 #include "House/HouseOverlayStandin.h"
@@ -12,9 +13,7 @@
 #include "support/AllocationCounter.h"
 #include "support/ScriptedRandom.h"
 #include <climits>
-#include <cstring>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -698,4 +697,19 @@ TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
     for (i32 i = 0; i < 12; ++i)
         iChosen += CVillagerManager::GetVillager(i).m_iBehaviorCount;
     EXPECT_GT(iChosen, 12);
+}
+
+// The milestone flags 8-19 are set bytes of the game record; 19 also counts
+// for the ants' achievement; the numbers around them change nothing.
+TEST_F(VillagerAITest, GameFlagsSetTheirMilestonesAndNothingElse)
+{
+    CVillager& v = Fixture();
+    AchievementStandin::Reset();
+    for (i32 n : {6, 7, 8, 13, 18, 19, 20, -1, 99})
+        CVillagerAI::SetGameFlag(v, n);
+    for (i32 i = 0; i < GameRecord_c_iNumFlags; ++i)
+        EXPECT_EQ(m_pState->Flag(i).set, (i == 8 || i == 13 || i == 18 || i == 19) ? 1 : 0) << i;
+    for (i32 a = 0; a < CAchievement::c_iNumAchievements; ++a)
+        EXPECT_EQ(AchievementStandin::State().progress[a], a == 31 ? 1 : 0) << a;
+    AchievementStandin::Reset();
 }
