@@ -18,6 +18,8 @@
 #include "core/vyoRandom.h"
 #include "core/vyoString.h"
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -96,15 +98,60 @@ CIdSet<VillagerLikes_c_iNumThings> ThingsOf(const T& things)
     return set;
 }
 
+// The profile's flags from notSick to needsNotPregnant ask only about the
+// villager itself, so they are tested together: each set flag against the
+// villager's state in the same place.
+constexpr size_t c_uFirstStateFlag = offsetof(CBehaviorProfile, notSick);
+constexpr size_t c_uNumStateFlags = offsetof(CBehaviorProfile, needsNotPregnant) + 1 - c_uFirstStateFlag;
+static_assert(c_uNumStateFlags == 6 + eSickness_NumberOf && c_uNumStateFlags <= 16, "the state flags lie side by side");
+
+struct CStateFlags {
+    u64 a = 0;
+    u64 b = 0;
+};
+
+CStateFlags ProfileStateFlags(const CBehaviorProfile& p)
+{
+    u8 aBytes[16] = {};
+    std::memcpy(aBytes, reinterpret_cast<const u8*>(&p) + c_uFirstStateFlag, c_uNumStateFlags);
+    CStateFlags f;
+    std::memcpy(&f.a, aBytes, 8);
+    std::memcpy(&f.b, aBytes + 8, 8);
+    return f;
+}
+
+// What the villager is, flag by flag in the profile's order, each byte
+// inverted: a flag the profile sets and the villager lacks stays set.
+CStateFlags MissingState(const CVillagerStats& s)
+{
+    const bool bSick = s.IsSick();
+    const bool bPregnant = s.m_iPregnantSince != 0;
+    u8 aBytes[16] = {};
+    i32 k = 0;
+    aBytes[k++] = !bSick;
+    aBytes[k++] = bSick;
+    for (bool bKind : s.m_bSick)
+        aBytes[k++] = bKind;
+    aBytes[k++] = s.m_bIllnessA || s.m_bIllnessB;
+    aBytes[k++] = s.m_bIllnessB;
+    aBytes[k++] = bPregnant;
+    aBytes[k++] = !bPregnant;
+    for (u8& u : aBytes)
+        u = (u8)~u;
+    CStateFlags f;
+    std::memcpy(&f.a, aBytes, 8);
+    std::memcpy(&f.b, aBytes + 8, 8);
+    return f;
+}
+
 // The answers one choice shares among its 442 profiles.
 struct CChoiceWorld {
     explicit CChoiceWorld(const CVillager& v)
-        : bSick(v.m_sStats.IsSick()), bPregnant(v.m_sStats.m_iPregnantSince != 0), iCategory(v.m_sJob.Category()),
-          likes(ThingsOf(v.m_sLikes)), dislikes(ThingsOf(v.m_sDislikes))
+        : missing(MissingState(v.m_sStats)), iCategory(v.m_sJob.Category()), likes(ThingsOf(v.m_sLikes)),
+          dislikes(ThingsOf(v.m_sDislikes))
     {
     }
-    const bool bSick;
-    const bool bPregnant;
+    const CStateFlags missing;
     const i32 iCategory;
     const CIdSet<VillagerLikes_c_iNumThings> likes;
     const CIdSet<VillagerLikes_c_iNumThings> dislikes;
@@ -158,18 +205,12 @@ bool HouseHolds(const CBehaviorProfile& p, CChoiceWorld& w)
         && (p.exclusiveBehavior == 0 || !w.membersDoing.Has(p.exclusiveBehavior));
 }
 
-bool SicknessHolds(const CBehaviorProfile& p, const CVillagerStats& s, const CChoiceWorld& w)
+// Sickness and pregnancy, then the household's members.
+bool StateAndFamilyHold(const CBehaviorProfile& p, CChoiceWorld& w)
 {
-    bool bHolds = !(p.notSick & w.bSick) & !(p.sick & !w.bSick);
-    for (i32 k = 0; k < eSickness_NumberOf; ++k)
-        bHolds &= !(p.needsSickness[k] & !s.m_bSick[k]);
-    return bHolds & (!p.needsSicklyAny | s.m_bIllnessA | s.m_bIllnessB) & (!p.needsSicklySevere | s.m_bIllnessB);
-}
-
-bool FamilyHolds(const CBehaviorProfile& p, CChoiceWorld& w)
-{
-    return (!p.needsPregnant || w.bPregnant) && (!p.needsNotPregnant || !w.bPregnant)
-        && (!p.needsIdleMember || w.idleMember.Get()) && (!p.needsPregnantMember || w.pregnantMember.Get());
+    const CStateFlags need = ProfileStateFlags(p);
+    return ((need.a & w.missing.a) | (need.b & w.missing.b)) == 0 && (!p.needsIdleMember || w.idleMember.Get())
+        && (!p.needsPregnantMember || w.pregnantMember.Get());
 }
 
 bool WorkAndObjectsHold(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
@@ -188,7 +229,7 @@ bool IsEligible(const CBehaviorProfile& p, const CVillager& v, CChoiceWorld& w)
 {
     const CVillagerStats& s = v.m_sStats;
     return p.enabled && TimeOfDayHolds(p, w) && NeedsHold(p, s) && HouseHolds(p, w)
-        && InRange(v.m_sIdentity.m_iAge, p.minAge, p.maxAge) && SicknessHolds(p, s, w) && FamilyHolds(p, w)
+        && InRange(v.m_sIdentity.m_iAge, p.minAge, p.maxAge) && StateAndFamilyHold(p, w)
         && WorkAndObjectsHold(p, v, w);
 }
 
