@@ -108,6 +108,7 @@ bool CContentMap::ReadCmapFile(const char* szPath)
     for (u32& uCell : m_aCells)
         if (!reader.ReadU32(uCell))
             break;
+    CountFreeObjects();
     bool bExact = read.uBytes == sizeof(s_aBytes) && !read.bLonger;
     if (!bExact)
         vyoLog::Instance()->Write("cmap.dat holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
@@ -130,6 +131,7 @@ std::unique_ptr<FootprintFile> CContentMap::LoadFootprint(const char* szName)
 void CContentMap::Clear()
 {
     std::fill(m_aCells, m_aCells + ContentMap_c_iCells, 0u);
+    CountFreeObjects();
     m_iSearchStatus = eSearchStatus_Found;
     m_iSearchX = m_iSearchY = 0;
 }
@@ -150,7 +152,7 @@ ContentCell CContentMap::GetCellInfo(i32 iRow, i32 iColumn)
 void CContentMap::SetCellInfo(i32 iRow, i32 iColumn, const ContentCell& cell)
 {
     if (InGrid(iRow, iColumn))
-        m_aCells[iRow * 256 + iColumn] = EncodeCell(cell);
+        StoreCell(iRow * 256 + iColumn, EncodeCell(cell));
 }
 
 ContentCell CContentMap::GetInfoAt(vyoPoint pt)
@@ -227,13 +229,31 @@ bool CContentMap::GetObjectPosition(i32 iObject, vyoPoint& ptOut)
 
 bool CContentMap::ContainsObject(i32 iObject)
 {
-    for (i32 r = 1; r < 256; ++r)
-        for (i32 c = 1; c < 256; ++c) {
-            ContentCell cell = GetCellInfo(r, c);
-            if (!cell.blocking && cell.object == iObject)
-                return true;
-        }
-    return false;
+    return iObject >= 0 && iObject < 256 && m_aFreeObjectCells[iObject] > 0;
+}
+
+// The first row and column are the map's border and never count.
+bool CContentMap::IsCountedCell(i32 iIndex) { return iIndex / 256 != 0 && iIndex % 256 != 0; }
+
+void CContentMap::StoreCell(i32 iIndex, u32 uWord)
+{
+    if (IsCountedCell(iIndex)) {
+        const ContentCell old = DecodeWord(m_aCells[iIndex]);
+        const ContentCell cell = DecodeWord(uWord);
+        m_aFreeObjectCells[old.object] -= !old.blocking;
+        m_aFreeObjectCells[cell.object] += !cell.blocking;
+    }
+    m_aCells[iIndex] = uWord;
+}
+
+void CContentMap::CountFreeObjects()
+{
+    std::fill(std::begin(m_aFreeObjectCells), std::end(m_aFreeObjectCells), 0);
+    for (i32 i = 0; i < ContentMap_c_iCells; ++i) {
+        const ContentCell cell = DecodeWord(m_aCells[i]);
+        if (IsCountedCell(i) && !cell.blocking)
+            ++m_aFreeObjectCells[cell.object];
+    }
 }
 
 vyoPoint CContentMap::RandomOpenPointInRect(vyoPoint ptCentre, i32 iWidth, i32 iHeight, bool bAllowWater, bool bAllowObjects, i32 iTerrain)
@@ -343,7 +363,7 @@ void CContentMap::MergeFootprintCell(i32 iIndex, u32 uViewCell)
         merged.object = piece.object;
     if (grid.room == 0 && piece.room != 0)
         merged.room = piece.room;
-    m_aCells[iIndex] = EncodeCell(merged);
+    StoreCell(iIndex, EncodeCell(merged));
 }
 
 std::unique_ptr<CoveredCells> CContentMap::StampFootprint(const FootprintView& view, vyoPoint ptTopLeft, bool bKeepCovered)
@@ -380,7 +400,7 @@ void CContentMap::RestoreFootprint(const FootprintView& view, vyoPoint ptTopLeft
         for (i32 c = 0; c < view.width; ++c) {
             i32 i = r * view.width + c;
             if (view.cells[i] != 0 && InGrid(r0 + r, c0 + c))
-                m_aCells[(r0 + r) * 256 + c0 + c] = covered.cells[i];
+                StoreCell((r0 + r) * 256 + c0 + c, covered.cells[i]);
         }
 }
 
@@ -459,4 +479,5 @@ void CContentMap::ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClear
             cell.object = 0;
         uWord = EncodeCell(cell);
     }
+    CountFreeObjects();
 }

@@ -109,12 +109,19 @@ private:
     bool IsUsableOpenCell(i32 iRow, i32 iColumn, bool bAllowWater);
     vyoPoint NearestUsableCell(vyoPoint ptFrom, bool bAllowWater);
     void MergeFootprintCell(i32 iIndex, u32 uViewCell);
+    // Every write goes through StoreCell, which keeps the free-cell counts
+    // that let ContainsObject answer without a sweep of the map.
+    static bool IsCountedCell(i32 iIndex);
+    void StoreCell(i32 iIndex, u32 uWord);
+    void CountFreeObjects();
 
     i32 m_iSearchStatus = eSearchStatus_Found;
     i32 m_iSearchX = 0;
     i32 m_iSearchY = 0;
     u32 m_aCells[ContentMap_c_iCells] = {};
     u32 m_uScratch = 0;
+    // Per object id, the free cells of rows and columns 1-255 that carry it.
+    i32 m_aFreeObjectCells[256] = {ContentMap_c_iCells - 2 * ContentMap_c_iSize + 1};
 };
 
 extern CContentMap ContentMap;

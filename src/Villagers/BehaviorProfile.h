@@ -89,4 +89,6 @@ struct CBehaviorProfile {
     // carries object 18.
     bool workersNeedNoObject18 = false;
     bool enabled = false;
+
+    bool operator==(const CBehaviorProfile&) const = default;
 };

@@ -1,6 +1,7 @@
-// A villager's behaviour profiles: the defaults every behaviour starts from
-// and the starting weights, varied a little for each villager so that no
-// two villagers choose alike.
+// A villager's behaviour profiles: the conditions every villager shares and
+// the starting weights, varied a little for each villager so that no two
+// villagers choose alike.
+#include "Villagers/BehaviorConditions.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
@@ -24,32 +25,18 @@ const ProfileRun c_runs[] = {
 
 constexpr i32 c_iFamilyBehavior = 283;
 
-CBehaviorProfile DefaultProfile(i32 iId)
-{
-    CBehaviorProfile p;
-    p.id = iId;
-    p.weight = 1500;
-    p.minWeight = 50;
-    p.maxWeight = 45000;
-    p.jobCategory = p.notJobCategory = -1;
-    p.notSick = true;
-    p.requiredWeather = p.excludedWeather = -1;
-    p.likedThing = p.avoidedThing = -1;
-    p.requiredItem2 = -1;
-    return p;
-}
-
 } // namespace
 
 void CVillager::ResetBehaviorProfiles()
 {
     for (i32 i = 0; i < BehaviorProfile_c_iNumProfiles; ++i)
-        m_sProfiles[i] = DefaultProfile(i);
+        m_sProfiles[i] = CBehaviorConditions::Defaults(i);
 }
 
 void CVillager::InitBehaviorProfiles()
 {
-    ResetBehaviorProfiles();
+    for (i32 i = 0; i < BehaviorProfile_c_iNumProfiles; ++i)
+        m_sProfiles[i] = CBehaviorConditions::Get(i);
     for (const ProfileRun& run : c_runs)
         for (i32 i = run.iFirst; i <= run.iLast; ++i)
             (run.kind == WEIGHT ? m_sProfiles[i].weight : m_sProfiles[i].minWeight) = run.iValue;

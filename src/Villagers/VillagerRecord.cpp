@@ -1,6 +1,7 @@
 // The saved villager: its field tables, the repair of a damaged record and
 // CVillager's save and load.
 #include "Villagers/VillagerRecord.h"
+#include "Villagers/VillagerAI.h"
 #include "core/vyoLog.h"
 #include <algorithm>
 #include <cstring>
@@ -240,13 +241,17 @@ void CVillager::LoadWeights(const u8* pRecord)
         i32 n = tail.count;
         if (n < VillagerRecord_c_iOldNumWeights || n > VillagerRecord_c_iNumWeights)
             n = VillagerRecord_c_iOldNumWeights;
-        for (i32 k = 0; k < n; ++k)
+        for (i32 k = 0; k < n; ++k) {
             m_sProfiles[k].weight = tail.weights[k];
+            CVillagerAI::ClampLoadedWeight(m_sProfiles[k]);
+        }
         return;
     }
     VillagerRecordOldWeights tail;
     ReadPart(pRecord, VillagerRecord_c_uWeightsOffset, tail, VillagerRecord_c_oldWeightFields,
              VillagerRecord_c_uNumOldWeightFields);
-    for (i32 k = 0; k < VillagerRecord_c_iOldNumWeights; ++k)
+    for (i32 k = 0; k < VillagerRecord_c_iOldNumWeights; ++k) {
         m_sProfiles[k].weight = (i32)(u16)(tail.weights[k] & 0xFFFF);
+        CVillagerAI::ClampLoadedWeight(m_sProfiles[k]);
+    }
 }

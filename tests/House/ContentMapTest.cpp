@@ -270,6 +270,35 @@ TEST_F(ContentMapTest, ContainsObjectNeedsAFreeCellAwayFromRowAndColumnZero)
     EXPECT_TRUE(ContentMap.ContainsObject(145));
 }
 
+// The answer is kept with the grid rather than swept for, so each way of
+// writing the grid must keep it true.
+TEST_F(ContentMapTest, ContainsObjectFollowsEveryWriteToTheGrid)
+{
+    const u32 aCarries[1] = {CContentMap::EncodeCell(MakeCell(false, 0, 60))};
+    const u32 aBlocks[1] = {CContentMap::EncodeCell(MakeCell(true, 0, 0))};
+    const FootprintView carries{0, 0, 1, 1, aCarries};
+    const FootprintView blocks{0, 0, 1, 1, aBlocks};
+    const vyoPoint pt(240, 240);
+    ContentMap.SetCellInfo(30, 30, MakeCell(false, 7));
+    EXPECT_FALSE(ContentMap.ContainsObject(60));
+    std::unique_ptr<CoveredCells> pCovered = ContentMap.StampFootprint(carries, pt, true);
+    EXPECT_TRUE(ContentMap.ContainsObject(60)) << "stamped";
+    ContentMap.RestoreFootprint(carries, pt, *pCovered);
+    EXPECT_FALSE(ContentMap.ContainsObject(60)) << "restored";
+    ContentMap.SetCellInfo(30, 30, MakeCell(false, 7, 60));
+    EXPECT_TRUE(ContentMap.ContainsObject(60)) << "set";
+    ContentMap.StampFootprint(blocks, pt, false);
+    EXPECT_FALSE(ContentMap.ContainsObject(60)) << "blocked by a stamp";
+    ContentMap.SetCellInfo(30, 30, MakeCell(false, 7, 60));
+    ContentMap.ReplaceTerrain(7, 9, true, false, 0, 0);
+    EXPECT_FALSE(ContentMap.ContainsObject(60)) << "blocked by a terrain change";
+    ContentMap.Clear();
+    EXPECT_TRUE(ContentMap.ContainsObject(0));
+    EXPECT_FALSE(ContentMap.ContainsObject(60)) << "cleared";
+    EXPECT_FALSE(ContentMap.ContainsObject(-1));
+    EXPECT_FALSE(ContentMap.ContainsObject(256));
+}
+
 TEST_F(ContentMapTest, RandomOpenPointInRectDrawsCellThenOffsets)
 {
     FillCells(0, 0, 255, 255, MakeCell(true, 7));

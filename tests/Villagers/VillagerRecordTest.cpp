@@ -121,13 +121,15 @@ TEST_F(VillagerRecordTest, SaveLeavesTheUndescribedBytesAndACopyIsNotInUse)
 TEST_F(VillagerRecordTest, WeightsRoundTripCappedAtTheirMaximum)
 {
     CVillager& v = Member(0);
+    // Each weight lies within its profile's bounds (the highest minimum is
+    // 1000), so the round trip keeps it as it was.
     for (i32 k = 0; k < BehaviorProfile_c_iNumProfiles; ++k)
-        v.m_sProfiles[k].weight = 100 + k;
+        v.m_sProfiles[k].weight = 1000 + k;
     v.m_sProfiles[7].weight = 50000;
     const Record r = Saved(v);
     CVillager& w = Loaded(r);
     for (i32 k = 0; k < BehaviorProfile_c_iNumProfiles; ++k)
-        ASSERT_EQ(w.m_sProfiles[k].weight, k == 7 ? 45000 : 100 + k) << k;
+        ASSERT_EQ(w.m_sProfiles[k].weight, k == 7 ? 45000 : 1000 + k) << k;
     EXPECT_STREQ(w.GetFirstName(), "Maren");
     EXPECT_EQ(w.m_sIdentity.m_iMotherFace, 5);
     EXPECT_EQ(Saved(w), r);
@@ -160,6 +162,40 @@ TEST_F(VillagerRecordTest, OldLayoutReadsLowHalvesOf403Weights)
     EXPECT_EQ(w.m_sProfiles[9].weight, 209);
     EXPECT_EQ(w.m_sProfiles[402].weight, 602);
     EXPECT_NE(w.m_sProfiles[403].weight, 200 + 403);
+}
+
+// A damaged or edited save must not hand a behaviour a weight that praise
+// and scolding could never give it; a 0 is the start of a behaviour the
+// family has not grown into and stays. Both layouts are read alike.
+TEST_F(VillagerRecordTest, LoadedWeightsOutsideTheirBoundsAreClamped)
+{
+    struct Case {
+        i32 iId;
+        i32 iStored;
+        i32 iLoaded;
+    };
+    // Id 98 may not fall below 1000, 26 below 300, 315-324 below 10, most
+    // others below 50.
+    const Case c_cases[] = {
+        {0, 49, 50},      {1, 50, 50},      {2, 45000, 45000}, {3, 45001, 45000}, {4, 65535, 45000},
+        {26, 299, 300},   {98, 999, 1000},  {315, 9, 10},      {316, 10, 10},     {5, 0, 0},
+    };
+    // The old layout's four-byte weights of ids 0-2 leave the high halves
+    // that mark the current layout 0.
+    for (bool bOldLayout : {false, true}) {
+        Record r = Saved(Member(0));
+        for (const Case& c : c_cases) {
+            if (bOldLayout) {
+                PutI32(r, 360 + 4 * (u32)c.iId, c.iStored);
+            } else {
+                r[360 + 2 * c.iId] = (u8)c.iStored;
+                r[361 + 2 * c.iId] = (u8)(c.iStored >> 8);
+            }
+        }
+        CVillager& w = Loaded(r);
+        for (const Case& c : c_cases)
+            EXPECT_EQ(w.m_sProfiles[c.iId].weight, c.iLoaded) << c.iId << (bOldLayout ? " old layout" : "");
+    }
 }
 
 TEST_F(VillagerRecordTest, DamagedFieldsAreRepairedAndGoodOnesKept)
