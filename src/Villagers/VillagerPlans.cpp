@@ -11,6 +11,7 @@
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
+#include "Villagers/PlanStepsMove.h"
 #include "Villagers/Villager.h"
 #include "core/vyoAssert.h"
 #include "core/vyoGameState.h"
