@@ -313,14 +313,22 @@ TEST_F(MoveStepsTest, AWalkToTheWorldsCornerNeverArrives)
         CVillagerPlans::StartStep(V(), V());
         EXPECT_LT(V().m_iDx, 0);
         EXPECT_LT(V().m_iDy, 0);
+        // Until the walk is over: the walk itself, or a path step it put in
+        // front of itself.
         i32 iFrames = 0;
-        while (Head().kind == eAction_FollowPath && Head().arg[2] == 0 && iFrames < 100) {
-            EXPECT_EQ(Head().arg[4], 11) << iFrames; // never steered
+        bool bArrived = false;
+        while (((Head().kind == eAction_FollowPath && Head().arg[2] == 0) || Head().kind == eAction_MoveTo) &&
+               iFrames < 5000) {
+            if (Head().kind == eAction_FollowPath) {
+                EXPECT_EQ(Head().arg[4], 11) << iFrames; // never steered
+            }
             Update();
             ++iFrames;
+            bArrived = bArrived || V().FeetPos() == vyoPoint(0, 0);
         }
+        EXPECT_LT(iFrames, 5000);
+        EXPECT_FALSE(bArrived);
         EXPECT_LT(V().FeetPos().x, c_ptHome.x);
-        EXPECT_GT(V().FeetPos().x, c_ptHome.x - 8); // ended at its first change of cell
         if (bWalkBehind) {
             EXPECT_EQ(Head().kind, eAction_FollowPath);
             EXPECT_EQ(Head().arg[2], 504);
