@@ -60,22 +60,13 @@ constexpr i32 c_iAnimSwimOnBack = 21;
 void MoveOneFrame(CVillager& v);
 void ApplyRemainder(CVillager& v);
 
-// The walk animation's playing speed for a walking speed: slow walkers step
-// slowly; from 225 on it is 1 or more, which the player holds to its
-// maximum.
-f32 WalkAnimSpeed(i32 iSpeed);
-// Sets the walk animation's speed from the villager's motion vector.
+// Sets the walk animation's speed from the villager's motion vector: slow
+// walkers step slowly, and from a speed of 225 on the legs go at the
+// player's maximum.
 void FollowMotionWithAnim(CVillager& v);
 // Scales the motion vector so that |dx| + |dy| is iSpeed, each component
 // truncated toward zero; a still vector stays still.
 void ScaleMotion(CVillager& v, i32 iSpeed);
-// The stance, speed and heading a walk (or the path-following step put in
-// front of it) starts with.
-void WalkStart(CVillagerPlans& plans, CVillager& v);
-// The offset from the villager's position at which a step of the walk
-// touches the ground for this facing and body cel, before the child scale;
-// false for the cels that show no footstep.
-bool FootstepOffset(i32 iHeadPose, i32 iCel, i32& riDx, i32& riDy);
 // The water splash at pt (centred).
 void Splash(vyoPoint pt);
 // Now and then dust rises from the dirt under a dancing or jumping

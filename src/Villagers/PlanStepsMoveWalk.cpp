@@ -33,9 +33,47 @@ constexpr i32 c_iMinX = 2;
 constexpr i32 c_iMinY = 1;
 constexpr i32 c_iMaxPos = 1999;
 
+// The walk animation's playing speed for a walking speed.
+f32 WalkAnimSpeed(i32 iSpeed)
+{
+    // A new animation frame every d game frames, d = 7 + (75 - speed) / 25
+    // in whole steps: 10 standing, 7 at 51 to 99, 5 at 140, 2 at 200. From
+    // 250 on d reaches 0 and then goes below: a runner, whom the player holds
+    // to its maximum. d itself never divides an integer.
+    const i64 iDivisor = (i64)7 + (75 - (i64)iSpeed) / 25;
+    if (iDivisor <= 0)
+        return 1.0f;
+    return 1.0f / (f32)iDivisor;
+}
+
 bool IsZero(vyoPoint pt) { return pt.x == 0 && pt.y == 0; }
 
 vyoPoint Target(const CVillagerAction& s) { return vyoPoint(s.arg[2], s.arg[3]); }
+
+// The stance, speed and heading a walk (or the path-following step put in
+// front of it) starts with.
+void WalkStart(CVillagerPlans& plans, CVillager& v)
+{
+    CVillagerAction& s = plans.m_aActions[0];
+    const i32 iCel = RandomInt(c_iWalkCels);
+    const i32 iFacing = c_aStartFacings[RandomInt(4)];
+    v.m_iPose = 0;
+    v.m_eAnimFrame = iCel;
+    v.m_iHeadPose = v.m_iHeadFrame = iFacing;
+
+    const bool bSick = v.m_sStats.IsSick();
+    const bool bDislikesRunning = v.m_sDislikes.Has(c_iThingRunning);
+    if (!bSick && ((v.IsChild() && !bDislikesRunning) || v.m_sLikes.Has(c_iThingRunning) ||
+                   v.m_sStats.m_iEnergy >= c_iEnergyToRun))
+        s.arg[1] = c_iRunningSpeed;
+    if (v.m_sIdentity.IsElder() || bDislikesRunning || bSick)
+        s.arg[1] = c_iSlowSpeed;
+
+    CVillagerAI::HeadToward(v, s.arg[2], s.arg[3], s.arg[1]);
+    v.FaceMotion();
+    s.arg[4] = c_iSteerNow;
+    v.m_sAnim.Start(c_iAnimWalk, false, 0.0f);
+}
 
 // Turns toward the target every tenth frame.
 void Steer(CVillager& v, CVillagerAction& s)
@@ -106,6 +144,25 @@ void KeepInWorld(CVillagerPlans& plans, CVillager& v)
     }
 }
 
+// Where a step of the walk touches the ground, from the position and before
+// the child scale, for this facing and body cel; false for the cels that
+// show no footstep.
+bool FootstepOffset(i32 iHeadPose, i32 iCel, i32& riDx, i32& riDy)
+{
+    struct Footstep { i32 iPose, iCel, dx, dy; };
+    static constexpr Footstep c_aSteps[] = {
+        {0, 1, 5, 60}, {0, 4, 7, 63}, {1, 3, 10, 56}, {1, 7, 10, 55},
+        {2, 3, 21, 55}, {2, 7, 23, 56}, {3, 0, 23, 60}, {3, 4, 25, 58},
+    };
+    for (const Footstep& f : c_aSteps)
+        if (f.iPose == iHeadPose && f.iCel == iCel) {
+            riDx = f.dx;
+            riDy = f.dy;
+            return true;
+        }
+    return false;
+}
+
 void LeaveFootstep(CVillager& v)
 {
     i32 dx = 0, dy = 0;
@@ -125,60 +182,9 @@ void LeaveFootstep(CVillager& v)
 
 } // namespace
 
-f32 PlanStepsMove::WalkAnimSpeed(i32 iSpeed)
-{
-    // A new animation frame every d game frames, d = 7 + (75 - speed) / 25
-    // in whole steps: 10 standing, 7 at 51 to 99, 5 at 140, 2 at 200. From
-    // 250 on d reaches 0 and then goes below: a runner, whom the player holds
-    // to its maximum. d itself never divides an integer.
-    const i64 iDivisor = (i64)7 + (75 - (i64)iSpeed) / 25;
-    if (iDivisor <= 0)
-        return 1.0f;
-    return 1.0f / (f32)iDivisor;
-}
-
 void PlanStepsMove::FollowMotionWithAnim(CVillager& v)
 {
     v.m_sAnim.SetSpeed(WalkAnimSpeed(std::abs(v.m_iDx) + std::abs(v.m_iDy)));
-}
-
-void PlanStepsMove::WalkStart(CVillagerPlans& plans, CVillager& v)
-{
-    CVillagerAction& s = plans.m_aActions[0];
-    const i32 iCel = RandomInt(c_iWalkCels);
-    const i32 iFacing = c_aStartFacings[RandomInt(4)];
-    v.m_iPose = 0;
-    v.m_eAnimFrame = iCel;
-    v.m_iHeadPose = v.m_iHeadFrame = iFacing;
-
-    const bool bSick = v.m_sStats.IsSick();
-    const bool bDislikesRunning = v.m_sDislikes.Has(c_iThingRunning);
-    if (!bSick && ((v.IsChild() && !bDislikesRunning) || v.m_sLikes.Has(c_iThingRunning) ||
-                   v.m_sStats.m_iEnergy >= c_iEnergyToRun))
-        s.arg[1] = c_iRunningSpeed;
-    if (v.m_sIdentity.IsElder() || bDislikesRunning || bSick)
-        s.arg[1] = c_iSlowSpeed;
-
-    CVillagerAI::HeadToward(v, s.arg[2], s.arg[3], s.arg[1]);
-    v.FaceMotion();
-    s.arg[4] = c_iSteerNow;
-    v.m_sAnim.Start(c_iAnimWalk, false, 0.0f);
-}
-
-bool PlanStepsMove::FootstepOffset(i32 iHeadPose, i32 iCel, i32& riDx, i32& riDy)
-{
-    struct Footstep { i32 iPose, iCel, dx, dy; };
-    static constexpr Footstep c_aSteps[] = {
-        {0, 1, 5, 60}, {0, 4, 7, 63}, {1, 3, 10, 56}, {1, 7, 10, 55},
-        {2, 3, 21, 55}, {2, 7, 23, 56}, {3, 0, 23, 60}, {3, 4, 25, 58},
-    };
-    for (const Footstep& f : c_aSteps)
-        if (f.iPose == iHeadPose && f.iCel == iCel) {
-            riDx = f.dx;
-            riDy = f.dy;
-            return true;
-        }
-    return false;
 }
 
 void FollowPathStart(CVillagerPlans& plans, CVillager& v) { WalkStart(plans, v); }
