@@ -279,6 +279,53 @@ TEST_F(MoveStepsTest, AWalkArrivesWithinTwoPixelsOfItsTarget)
     EXPECT_NEAR(V().FeetPos().x, V().m_sPath.GetPoint(V().m_sPath.GetCount() - 1).x, 2);
 }
 
+// A walk that is about to change cells finds its path and puts a
+// path-following step in front of itself, starting from where the feet
+// stand; with no path the walk is replanned (here: dropped) and stands.
+TEST_F(MoveStepsTest, AWalkHandsItsChangeOfCellToAPathStepInFrontOfIt)
+{
+    ScriptedRandom random;
+    random.SetFallback(0);
+    CVillagerPlans::PlanToWalkXY(V(), 904, 804, 300, 0);
+    CVillagerPlans::StartStep(V(), V());
+    Update(); // 804 -> 807, still in its cell
+    ASSERT_EQ(Head().kind, eAction_FollowPath);
+    Update();
+    ASSERT_EQ(Head().kind, eAction_MoveTo);
+    EXPECT_EQ(vyoPoint(Head().arg[2], Head().arg[3]), vyoPoint(807, 804));
+    EXPECT_EQ(Head().arg[1], 300);
+    EXPECT_EQ(Head().arg[4], 11);
+    EXPECT_EQ(V().m_sAnim.m_iAnim, PlanStepsMove::c_iAnimWalk);
+    EXPECT_EQ(V().m_aActions[1].kind, eAction_FollowPath);
+    EXPECT_EQ(V().m_aActions[1].arg[2], 904);
+    EXPECT_EQ(V().FeetPos(), vyoPoint(807, 804)); // the frame ended there
+    EXPECT_EQ(V().m_sPath.GetPoint(V().m_sPath.GetCount() - 1), vyoPoint(908, 804));
+
+    // A point of the path blocked since: the path step gives way to the walk
+    // behind it, which starts again.
+    SetTerrain(100, 101, 100, 101, 0, true);
+    Update();
+    EXPECT_EQ(Head().kind, eAction_FollowPath);
+    EXPECT_EQ(Head().arg[4], 11);
+    EXPECT_EQ(V().FeetPos(), vyoPoint(807, 804));
+
+    // Walled in: no path, and the plan is dropped.
+    ContentMap.Clear();
+    SetTerrain(98, 98, 98, 102, 0, true);
+    SetTerrain(102, 98, 102, 102, 0, true);
+    SetTerrain(98, 98, 102, 98, 0, true);
+    SetTerrain(98, 102, 102, 102, 0, true);
+    CVillagerPlans::Clear(V(), V(), true);
+    V().SetFeetPos(c_ptHome);
+    CVillagerPlans::PlanToWalkXY(V(), 904, 804, 300, 0);
+    CVillagerPlans::PlanToCheer(V(), 5);
+    CVillagerPlans::StartStep(V(), V());
+    Update();
+    Update();
+    EXPECT_EQ(Head().kind, eAction_None);
+    EXPECT_EQ(V().m_sAnim.m_iAnim, -1);
+}
+
 // A path-following step never walks past its point: the overshot axis is
 // put on it and the step turns on the next frame.
 TEST_F(MoveStepsTest, APathStepStopsOnItsPointInsteadOfPassingIt)
