@@ -309,6 +309,21 @@ TEST_F(MoveStepsTest, AWalkHandsItsChangeOfCellToAPathStepInFrontOfIt)
     EXPECT_EQ(Head().arg[4], 11);
     EXPECT_EQ(V().FeetPos(), vyoPoint(807, 804));
 
+    // A target on a blocked cell: the walk is replanned to a free point
+    // beside it and walks on with its legs moving.
+    ContentMap.Clear();
+    SetTerrain(100, 113, 100, 113, 0, true);
+    CVillagerPlans::Clear(V(), V(), true);
+    V().SetFeetPos(c_ptHome);
+    CVillagerPlans::PlanToWalkXY(V(), 904, 804, 300, 0);
+    CVillagerPlans::StartStep(V(), V());
+    Update();
+    Update();
+    ASSERT_EQ(Head().kind, eAction_FollowPath);
+    EXPECT_NE(vyoPoint(Head().arg[2], Head().arg[3]), vyoPoint(904, 804));
+    EXPECT_NEAR(Head().arg[2], 904, 12);
+    EXPECT_EQ(V().m_sAnim.m_iAnim, PlanStepsMove::c_iAnimWalk);
+
     // Walled in: no path, and the plan is dropped.
     ContentMap.Clear();
     SetTerrain(98, 98, 98, 102, 0, true);
