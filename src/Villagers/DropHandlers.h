@@ -16,3 +16,7 @@ public:
     // -1 for a room without a handler.
     static i32 SnapZone(i32 iRoom);
 };
+
+// Runs the walk trigger of a content-map cell's extra value iExtra on v (a
+// route put in front of its plan); false when the value has none.
+bool RunWalkTrigger(CVillager& v, i32 iExtra);

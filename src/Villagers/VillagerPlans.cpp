@@ -12,6 +12,7 @@
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
 #include "Villagers/PlanStepsAct.h"
+#include "Villagers/PlanStepsMove.h"
 #include "Villagers/Villager.h"
 #include "core/vyoAssert.h"
 #include "core/vyoGameState.h"
@@ -42,11 +43,6 @@ struct StepKindRow {
 CVillagerAction& Head(CVillagerPlans& plans) { return plans.m_aActions[0]; }
 
 void NoneStep(CVillagerPlans&, CVillager&) {}
-
-// Stand-ins until the kinds' own work lands: only an own-end kind needs one
-// that does something, or its step would never end.
-void StandinStart(CVillagerPlans&, CVillager&) {}
-void StandinUpdate(CVillagerPlans& plans, CVillager& v);
 
 void IdleStart(CVillagerPlans&, CVillager& v)
 {
@@ -81,12 +77,6 @@ const StepKindRow& KindRow(i32 iKind)
 {
     VYO_ASSERT(iKind >= 0 && iKind < eAction_NumberOf);
     return c_aStepKinds[iKind];
-}
-
-void StandinUpdate(CVillagerPlans& plans, CVillager& v)
-{
-    if (KindRow(Head(plans).kind).eEnding == OwnEnd)
-        CVillagerPlans::NextStep(plans, v, true);
 }
 
 void Add(CVillagerPlans& plans, const CVillagerAction& step, bool bFirst)

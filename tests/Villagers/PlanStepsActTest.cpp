@@ -822,6 +822,9 @@ TEST_F(PlanStepsActTest, APickUpWalksToEachMessInTurnAndEndsWhenNoneIsLeft)
         CVillager& v = CVillagerManager::GetVillager(c.iSlot);
         v.m_iId = c.iSlot;
         v.m_bInUse = true;
+        // A rested child would run there; a worker walks at the plan's pace.
+        v.m_sIdentity.m_iAge = 500;
+        v.m_sStats.m_iEnergy = 50;
         CVillagerPlans::Clear(v, v, true);
         c.build(v);
         CVillagerPlans::PlanToCheer(v, 5);
