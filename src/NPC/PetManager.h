@@ -41,4 +41,7 @@ public:
     static void QueueDrawElements();
     // A villager sat down to eat: every pet comes begging at the table.
     static void OnFamilyMeal();
+    // The pet bowls at world point pt were filled: every pet goes there to
+    // eat or drink.
+    static void NotifyFurnitureTouched(vyoPoint pt);
 };

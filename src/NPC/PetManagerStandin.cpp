@@ -3,6 +3,7 @@
 // record-block table, which these hooks are not in yet.
 #include "NPC/PetManager.h"
 #include "NPC/Pet.h"
+#include "NPC/PetManagerStandin.h"
 
 void CPetManager::Reset() {}
 bool CPetManager::Load(const u8*) { return true; }
@@ -22,3 +23,9 @@ CPet* CPetManager::FindPetNear(vyoPoint, i32) { return nullptr; }
 void CPetManager::Update() {}
 void CPetManager::QueueDrawElements() {}
 void CPetManager::OnFamilyMeal() {}
+
+void CPetManager::NotifyFurnitureTouched(vyoPoint pt)
+{
+    ++PetManagerStandin::State().iFurnitureCalls;
+    PetManagerStandin::State().ptFurniture = pt;
+}
