@@ -8,6 +8,7 @@
 #include "Villagers/VillagerManager.h"
 #include "House/Daylight.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemToolbar.h"
 #include "Inventory/RoomUpgrades.h"
 #include <cstring>
 
@@ -67,7 +68,8 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     {"bank", eRecord_Bank, CBank::c_uRecordSize, CBank::Reset, CBank::Check, CBank::Load, CBank::Save},
     {"room upgrades", eRecord_RoomUpgrades, CRoomUpgrades::c_uRecordSize, CRoomUpgrades::Reset, CheckKept<eBlock_RoomUpgrades>,
      CRoomUpgrades::Load, CRoomUpgrades::Save},
-    KEPT("item bar", eBlock_ItemBar, eRecord_ItemBar, 64),
+    {"item bar", eRecord_ItemBar, CItemToolbar::c_uRecordSize, CItemToolbar::Reset, CheckKept<eBlock_ItemBar>,
+     CItemToolbar::Load, CItemToolbar::Save},
     KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
     KEPT("pets", eBlock_Pets, eRecord_Pets, 720),
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
