@@ -318,6 +318,11 @@ bool CItemToolbar::HitTest(vyoPoint pt)
 
 vyoTextControl* CItemToolbar::CreateLabel(i32 iSlot, bool bNone, theMainScene* pScene)
 {
+    if (iSlot < 0 || iSlot >= c_iMaxSlots)
+        return nullptr;
+    // The bar only refers to the label; a scene about to delete its labels
+    // first takes them back with bNone.
+    s_bar.labels[iSlot] = nullptr;
     if (bNone || !IsSlot(iSlot) || !pScene)
         return nullptr;
     // ours: the name sits centred at the foot of its slot.

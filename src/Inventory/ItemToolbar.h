@@ -56,8 +56,10 @@ public:
     // Whether screen point pt lies on the bar.
     static bool HitTest(vyoPoint pt);
 
-    // The label under slot iSlot, made once for the house scene, which owns
-    // it; null with bNone, for a slot out of range or without a scene.
+    // The label under slot iSlot, made for the house scene, which owns it;
+    // null for a slot out of range or without a scene, and with bNone, which
+    // also makes the bar forget the slot's label (before the scene deletes
+    // it).
     static vyoTextControl* CreateLabel(i32 iSlot, bool bNone, theMainScene* pScene);
     // The label shows the name of its slot's item; it is empty for an empty
     // slot and while the slot is selected.

@@ -1,7 +1,13 @@
 // The item bar in the running house scene: a touched slot is selected and
 // drawn highlighted over the house until the next touch on the bar.
 #include "Game/theGameState.h"
+#include "Inventory/Inventory.h"
 #include "Inventory/ItemToolbar.h"
+#include "Scenes/MainScene.h"
+#include "Utils/TextManager.h"
+#include "toolkit/vyoTextControl.h"
+#include <memory>
+#include <string>
 #include "core/vyoInputQueue.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
@@ -56,4 +62,31 @@ TEST_F(ItemBarDrawTest, TouchedSlotIsHighlightedOverTheHouse)
     EXPECT_EQ(again.r, before.r);
     EXPECT_EQ(again.g, before.g);
     EXPECT_EQ(again.b, before.b);
+}
+
+TEST_F(ItemBarDrawTest, LabelNamesTheItemUnlessItsSlotIsHeld)
+{
+    HouseGame game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
+    ASSERT_TRUE(game.EnterHouse());
+    theMainScene* pScene = theMainScene::Get();
+    ASSERT_NE(pScene, nullptr);
+    std::unique_ptr<vyoTextControl> pLabel(CItemToolbar::CreateLabel(2, false, pScene));
+    ASSERT_NE(pLabel, nullptr);
+    const std::string groceries = CTextManager::Instance()->GetString(CInventory::GetNameTextId(4));
+    EXPECT_EQ(pLabel->GetText(), groceries);
+
+    Tap(vyoPoint(36, 2 * 73 + 36));
+    game.Frame();
+    EXPECT_STREQ(pLabel->GetText(), "") << "held";
+    Tap(vyoPoint(36, 3 * 73 + 36));
+    game.Frame();
+    EXPECT_STREQ(pLabel->GetText(), "") << "moved to slot 3: slot 2 is empty";
+
+    // Taken back before it is deleted: the bar no longer writes to it.
+    EXPECT_EQ(CItemToolbar::CreateLabel(2, true, pScene), nullptr);
+    pLabel.reset();
+    CItemToolbar::Move(3, 2);
+    game.Frame();
 }
