@@ -36,6 +36,10 @@ TEST_F(FurnitureUseSlotsTest, TouchToUseTable)
         {501, false, false, 0}, {745, false, false, 0},
     };
     EXPECT_EQ(FurnitureUseSlots::GetTouchRowCount(), 19);
+    // No piece under the point: the touch goes on and nothing is selected.
+    FurnitureState::Get().iSelected = 3;
+    EXPECT_FALSE(CFurnitureManager::OnTouchToUse(vyoPoint(400, 300)));
+    EXPECT_EQ(FurnitureState::Get().iSelected, -1);
     for (const Case& c : cases) {
         FurnitureState::ResetAll();
         CFloatingAnim::Reset();
