@@ -10,6 +10,7 @@
 #include "House/Environment.h"
 #include "House/Weather.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemToolbar.h"
 #include "Inventory/RoomUpgrades.h"
 #include "NPC/PetManager.h"
 #include <cstring>
@@ -84,7 +85,8 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     {"bank", eRecord_Bank, CBank::c_uRecordSize, CBank::Reset, CBank::Check, CBank::Load, CBank::Save},
     {"room upgrades", eRecord_RoomUpgrades, CRoomUpgrades::c_uRecordSize, CRoomUpgrades::Reset, CheckKept<eBlock_RoomUpgrades>,
      CRoomUpgrades::Load, CRoomUpgrades::Save},
-    KEPT("item bar", eBlock_ItemBar, eRecord_ItemBar, 64),
+    {"item bar", eRecord_ItemBar, CItemToolbar::c_uRecordSize, CItemToolbar::Reset, CheckKept<eBlock_ItemBar>,
+     CItemToolbar::Load, CItemToolbar::Save},
     KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
     {"pets", eRecord_Pets, CPetManager::c_uBlockSize, CPetManager::Reset, CPetManager::Check, CPetManager::Load, CPetManager::Save},
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,

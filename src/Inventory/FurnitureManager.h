@@ -87,8 +87,18 @@ public:
     static bool IsPlaced(i32 iItem);
     // Whether 30 or more of the pieces are pets.
     static bool IsPetLimitReached();
-    // Whether piece iSerial is switched on.
+    // Whether piece iSerial is switched on (the first record with that
+    // serial); false when there is none.
     static bool IsInUse(i32 iSerial);
+
+    // Whether record iIndex stands in the house and the footprint view of
+    // its rotation carries hot spot iHotSpot.
+    static bool HasHotSpot(i32 iIndex, i32 iHotSpot);
+    // The use slot (0-3) of record iIndex that the villager may take: the
+    // one its first name prefers, else the next that is free, its own, or
+    // held by a reservation that has lapsed (which is freed); -1 for a pet,
+    // a piece without use spots, or when others hold every slot.
+    static i32 ChooseUseSlot(i32 iIndex, const CVillager& villager);
 
     // Reserves a free use slot of a placed piece carrying hot spot
     // iHotSpot for the villager (the nearest with bNearest, else one of up
@@ -97,12 +107,19 @@ public:
     // them, or has hot spot 0 when no piece carries it.
     static bool ReserveUseSlot(i32 iHotSpot, CVillager& villager, FurnitureSpot& spot, bool bNearest, i32 iRadius,
                                bool bFacing);
-    // Switches piece iSerial on or off: with its effect and sound, iLoops
-    // times for a looping sound, an auto-off timer after iAutoOffSeconds
-    // (-1: none), effect kind iEffectKind (-1: the piece's own) at
-    // (iOffsetX, iOffsetY) from the piece.
+    // Switches piece iSerial on or off. On (only a placed piece that is
+    // off): its use effect, looping at the pace iLoops, and its switch-on
+    // sound; an auto-off timer after iAutoOffSeconds (0 or less: none);
+    // effect kind iEffectKind (-1: the piece's own) at (iOffsetX, iOffsetY)
+    // from the piece. Off: the effect ends. Either way the piece's earlier
+    // auto-off timers are dropped.
     static void SetInUse(i32 iSerial, bool bOn, i32 iLoops, i32 iAutoOffSeconds, i32 iEffectKind, i32 iOffsetX,
                          i32 iOffsetY);
+    // Piece iSerial switches itself off iSeconds of game time from now; a
+    // 513th timer is ignored. UpdateAutoOff (every tick, from
+    // UpdateInventoryBar) switches off the pieces whose time has passed.
+    static void AddAutoOff(i32 iSerial, i32 iSeconds);
+    static void UpdateAutoOff();
     // Unstamps every placed piece from the content map, last first, keeping
     // the records / unstamps them all and stamps them again, first to last.
     // A walk that finds no path looks again without furniture in between.
@@ -130,6 +147,13 @@ public:
     // A touch at screen point pt: the bar, a bar cell, or a piece in the
     // house (switched on or off outside edit mode); true when taken.
     static bool OnTouch(vyoPoint pt);
+    // Outside edit mode: the piece under screen point pt becomes the
+    // selected one and, unless a villager stands there, the pieces that
+    // answer a touch switch on or off; true when the touch was taken.
+    static bool OnTouchToUse(vyoPoint pt);
+    // The index of the first placed record whose picture holds world point
+    // pt, or -1.
+    static i32 HitTest(vyoPoint ptWorld);
     // Selects the piece under screen point pt (iPet: the pet under it, or
     // -1); true when one was selected.
     static bool PickUp(vyoPoint pt, i32 iPet);

@@ -1,8 +1,9 @@
 // Until placed furniture exists its record block is kept as loaded by the
 // record-block table, and these hooks are not in it. The family owns no
-// piece: searches find nothing and no piece is ever dragged. The
-// definitions and footprints are real (FurnitureDefs.cpp,
-// FurnitureFootprints.cpp).
+// piece and no piece is ever dragged or hit. The definitions and
+// footprints are real (FurnitureDefs.cpp, FurnitureFootprints.cpp), and so
+// are the use slots, the switching and the touch-to-use rules
+// (FurnitureUseSlots*.cpp).
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureManagerStandin.h"
 
@@ -20,22 +21,8 @@ i32 CFurnitureManager::GetRecordCount() { return 0; }
 bool CFurnitureManager::IsPlaced(i32) { return false; }
 i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().iPlaced; }
 bool CFurnitureManager::IsPetLimitReached() { return false; }
-bool CFurnitureManager::IsInUse(i32) { return false; }
-void CFurnitureManager::SetInUse(i32, bool, i32, i32, i32, i32, i32) {}
 void CFurnitureManager::RemoveAllFromMap() {}
 void CFurnitureManager::RestampAll() {}
-
-bool CFurnitureManager::ReserveUseSlot(i32, CVillager&, FurnitureSpot& spot, bool, i32, bool)
-{
-    spot.iHotSpot = 0;
-    return false;
-}
-
-bool CFurnitureManager::FindHotSpot(i32, vyoPoint, FurnitureSpot& spot, bool, i32)
-{
-    spot.iHotSpot = 0;
-    return false;
-}
 
 void CFurnitureManager::SetEditMode(bool) {}
 bool CFurnitureManager::IsEditMode() { return false; }
@@ -45,6 +32,7 @@ void CFurnitureManager::UpdateInventoryBar() {}
 void CFurnitureManager::DrawInventoryBar() {}
 bool CFurnitureManager::ScrollInventoryBar(i32) { return false; }
 bool CFurnitureManager::OnTouch(vyoPoint) { return false; }
+i32 CFurnitureManager::HitTest(vyoPoint) { return -1; }
 bool CFurnitureManager::PickUp(vyoPoint, i32) { return false; }
 void CFurnitureManager::BeginMove() {}
 void CFurnitureManager::MoveDragged(vyoPoint) {}
@@ -54,4 +42,3 @@ bool CFurnitureManager::IsOverInventoryBar() { return false; }
 bool CFurnitureManager::TryStowDragged() { return false; }
 void CFurnitureManager::DropFurniture() {}
 void CFurnitureManager::QueueDrawElements() {}
-void CFurnitureManager::RestartUseEffects() {}

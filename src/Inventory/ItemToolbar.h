@@ -10,6 +10,10 @@ class vyoTextControl;
 
 class CItemToolbar {
 public:
+    // The block: eight slots of {i32 item id, 0 empty; i32 count, -1
+    // unlimited}.
+    static constexpr u32 c_uRecordSize = 64;
+
     // The item bar's block of the game record; Reset gives a new game the
     // two gloves and one box of groceries. Load and Save answer false when
     // they fail.
@@ -41,6 +45,9 @@ public:
     static void RemoveSelected();
     // Ends the selection; the item stays in its slot.
     static void CancelSelection();
+    // Slots iFrom and iTo (2 and up; the gloves never move) exchange what
+    // they hold.
+    static void Move(i32 iFrom, i32 iTo);
 
     // A touch at screen point pt; true when the bar took it. A release
     // outside the bar throws the ball when the ball is held.
@@ -49,9 +56,14 @@ public:
     // Whether screen point pt lies on the bar.
     static bool HitTest(vyoPoint pt);
 
-    // The label under slot iSlot, made once for the house scene; null with
-    // bNone or for a slot out of range.
+    // The label under slot iSlot, made for the house scene, which owns it;
+    // null for a slot out of range or without a scene, and with bNone, which
+    // also makes the bar forget the slot's label (before the scene deletes
+    // it).
     static vyoTextControl* CreateLabel(i32 iSlot, bool bNone, theMainScene* pScene);
+    // The label shows the name of its slot's item; it is empty for an empty
+    // slot and while the slot is selected.
+    static void RefreshLabel(i32 iSlot);
     // The slots with their icons, the selected one highlighted and pulsing.
     static void Draw();
     // Draws nothing over the bar.

@@ -1,7 +1,6 @@
-// Placed furniture and the item bar before they exist: searches keep their
-// failure contract, the bar takes nothing.
+// Placed furniture before it exists: searches keep their failure contract
+// and nothing is dragged. (The item bar's own tests are ItemToolbarTest.)
 #include "Inventory/FurnitureManager.h"
-#include "Inventory/ItemToolbar.h"
 #include "Villagers/VillagerManager.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +22,7 @@ TEST(InventoryOwnerHeaders, FailedSearchesClearOnlyTheHotSpot)
     }
 }
 
-TEST(InventoryOwnerHeaders, BarAnswersNothing)
+TEST(InventoryOwnerHeaders, NoPieceIsDragged)
 {
-    EXPECT_FALSE(CItemToolbar::AddItem(4, 1));
-    EXPECT_EQ(CItemToolbar::GetSelectedItem(), 0);
-    EXPECT_FALSE(CItemToolbar::OnTouchDown(vyoPoint(30, 200)));
-    EXPECT_EQ(CItemToolbar::CreateLabel(2, false, nullptr), nullptr);
     EXPECT_EQ(CFurnitureManager::GetDraggedItem(), 0);
 }
