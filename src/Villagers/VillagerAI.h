@@ -26,4 +26,7 @@ public:
     // (x, y), scaled so that |dx| + |dy| is iSpeed (hundredths of a pixel
     // per frame).
     static void HeadToward(CVillager& v, i32 x, i32 y, i32 iSpeed);
+    // One life step of a member's career while the game caught up with the
+    // time away (the game state is silent meanwhile).
+    static void CatchUpWork(CVillager& v);
 };
