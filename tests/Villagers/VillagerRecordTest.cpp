@@ -133,6 +133,23 @@ TEST_F(VillagerRecordTest, WeightsRoundTripCappedAtTheirMaximum)
     EXPECT_EQ(Saved(w), r);
 }
 
+// The weights of profiles 1, 3 and 5 tell the layout: when all three weigh
+// nothing the record must still read back as the current layout.
+TEST_F(VillagerRecordTest, ARecordWhoseMarkerWeightsAreNothingKeepsItsLayout)
+{
+    CVillager& v = Member(0);
+    for (i32 k = 0; k < BehaviorProfile_c_iNumProfiles; ++k)
+        v.m_sProfiles[k].weight = 100 + k;
+    for (i32 k : {1, 3, 5})
+        v.m_sProfiles[k].weight = 0;
+    const Record r = Saved(v);
+    CVillager& w = Loaded(r);
+    EXPECT_EQ(w.m_sProfiles[1].weight, 1);
+    for (i32 k = 2; k < BehaviorProfile_c_iNumProfiles; ++k)
+        ASSERT_EQ(w.m_sProfiles[k].weight, k == 3 || k == 5 ? 0 : 100 + k) << k;
+    EXPECT_EQ(Saved(w), r);
+}
+
 TEST_F(VillagerRecordTest, StoredCountsOutsideTheirRangeReadTheOldCount)
 {
     CVillager& v = Member(0);
