@@ -78,6 +78,9 @@ BENCHMARK(BM_HouseholdDrawList);
 // nothing), with gl 1 flushed to GL and waited for with glFinish; with
 // household 0 an empty frame, the part of the time that is not the
 // household's.
+// The draw records (one draw call each) of the last frame drawn.
+i32 g_iRecords = 0;
+
 void DrawHousehold(vyoPoint origin, bool bGL, bool bHousehold)
 {
     theGameState* pState = theGameState::Instance();
@@ -88,6 +91,7 @@ void DrawHousehold(vyoPoint origin, bool bGL, bool bHousehold)
         CFloatingAnim::QueueDraw();
     }
     CSceneManager::DrawAll();
+    g_iRecords = vyoRenderer::GetBatcher() ? vyoRenderer::GetBatcher()->GetRecordCount() : 0;
     vyoRenderer::EndFrame();
     if (bGL)
         glFinish();
@@ -119,6 +123,7 @@ void BM_HouseholdDrawnThroughTheBatcher(benchmark::State& state)
             for (i32 i = 0; i < CSceneManager::GetElementCount(); ++i)
                 n += CSceneManager::GetElement(i).ownerType == eSceneElement_Villager;
             state.counters["villagers"] = n;
+            state.counters["records"] = g_iRecords;
         } else {
             state.SkipWithError("the game did not reach the house");
         }

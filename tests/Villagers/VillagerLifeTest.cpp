@@ -202,6 +202,10 @@ TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)
     EXPECT_FALSE(mourner.m_bSelected);
     EXPECT_TRUE(Camera.IsEasing());
     EXPECT_EQ(CVillagerManager::GetDeathSpot(), vyoPoint(1590, 1028));
+    // The house scene's placing while the bodies lie in repose stages
+    // neither death again.
+    CVillagerManager::PlaceAll();
+    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
 }
 
 TEST_F(VillagerLifeTest, BabiesAreBornAgedByTheStepsOfTheCatchUpStillToCome)
