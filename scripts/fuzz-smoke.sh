@@ -36,8 +36,8 @@ cmake --build "$dir" -j "$jobs" --target fuzz_targets
 
 seeds=$work/seeds
 python3 tools/fuzz/make_seeds.py "$bundle" "$seeds"
-mkdir -p "$seeds/RecordLoader" "$seeds/json"
-"$dir/bin/fuzz_seeds" "$seeds/RecordLoader" "$bundle" >/dev/null
+mkdir -p "$seeds/RecordLoader" "$seeds/VillagerBlocks" "$seeds/json"
+"$dir/bin/fuzz_seeds" "$seeds/RecordLoader" "$bundle" "$seeds/VillagerBlocks" >/dev/null
 # The JSON the game writes: the client journal of a short headless run.
 mkdir -p "$work/run"
 XDG_DATA_HOME=$work/run HOME=$work/run KINHOLLOW_BUNDLE=$bundle SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -47,6 +47,7 @@ split -l 1 "$work/run/kinhollow2/clients.jsonl" "$seeds/json/line-"
 # target, longest input: each at least its largest real file.
 targets=(
   "RecordLoader 154405"
+  "VillagerBlocks 59401"
   "AtlasIndex 32768"
   "Pvr 262196"
   "Pvrtc 131073"

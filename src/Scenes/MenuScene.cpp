@@ -1,6 +1,8 @@
 #include "Scenes/MenuScene.h"
 #include "Game/GameStats.h"
+#include "Game/HouseLink.h"
 #include "Game/theGameState.h"
+#include "House/Camera.h"
 #include "Utils/MusicPlayer.h"
 #include "Utils/TextManager.h"
 #include "Villagers/FamilyTree.h"
@@ -12,6 +14,15 @@
 namespace {
 constexpr vyoColor c_background = vyoMakeColor(36, 70, 52, 255);
 constexpr i32 c_iCheckingOutTheHouse = 99;
+
+// The house opens on the founder: the camera's origin that puts its feet at
+// the centre of the view.
+void ShowFounder(const CVillager& founder)
+{
+    const vyoPoint feet = founder.FeetPos();
+    HouseLink::PutCamera(vyoPoint(feet.x - ViewOffset.x - Camera.GetViewWidth() / 2,
+                                  feet.y - ViewOffset.y - Camera.GetViewHeight() / 2));
+}
 
 // Until the story and the adoption certificate exist, a new game adopts its
 // founder as the certificate's new-family mode does: a stranger of 24 to
@@ -32,6 +43,7 @@ void AdoptFounder()
     CVillagerManager::Select(iSlot);
     theGameState::Instance()->SetLastSelectedVillager(iSlot);
     CFamilyTree::StartNewGeneration(founder);
+    ShowFounder(founder);
 }
 } // namespace
 

@@ -86,14 +86,14 @@ public:
     // Puts iKind (eCarrying) into the hands, or with -1 puts the held object
     // down; false, changing nothing, when the collectables refuse the kind.
     bool HoldItem(i32 iKind);
-    // Called on the mother after a successful conception roll: starts her
-    // pregnancy with the partner's flag, name and looks and creates the
-    // babies (one, twins or triplets) hidden in free member slots until
-    // their birth. False, changing nothing, when the family tree has no
-    // room for a child.
-    bool GiveBirth(i32 iPartnerFlag, const char* szName, i32 iPartnerFace, i32 iPartnerBody);
     // Leaves home for good, keeping the slot and the record.
     void MoveOut();
+    // This villager conceives with a partner (iPartnerFlag and szName are
+    // kept as given, the looks are the partner's): one to three babies,
+    // as the family tree's places allow, wait hidden in free member slots
+    // until the birth. False, changing nothing, while a pregnancy or its
+    // babies are pending or when the tree has no place left.
+    bool GiveBirth(i32 iPartnerFlag, const char* szName, i32 iPartnerFace, i32 iPartnerBody);
     // The number of 12000-second game-time periods (at least 1) since the
     // villager moved out; 0 while it lives at home.
     i32 AwayPeriods() const;

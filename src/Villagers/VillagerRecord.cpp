@@ -200,6 +200,11 @@ bool CVillager::Save(u8* pRecord) const
         const CBehaviorProfile& p = m_sProfiles[k];
         tail.weights[k] = (u16)std::clamp(std::min(p.weight, p.maxWeight), 0, 0xFFFF);
     }
+    // The layout is told by these three weights: all of them nothing would
+    // read back as the older layout and scramble every weight, so the first
+    // is kept at the least weight there is.
+    if (tail.weights[1] == 0 && tail.weights[3] == 0 && tail.weights[5] == 0)
+        tail.weights[1] = 1;
     tail.count = VillagerRecord_c_iNumWeights;
     WritePart(pRecord, VillagerRecord_c_uWeightsOffset, tail, VillagerRecord_c_weightFields, VillagerRecord_c_uNumWeightFields);
     return true;

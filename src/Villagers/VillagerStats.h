@@ -58,10 +58,6 @@ public:
     // The wish for children, 1..99.
     void SetWantsKids(i32 iValue);
 
-    // The conception roll of a couple: the mother's fertility and age and
-    // the father's age and fertility set the chance (a mother from age 1020
-    // never conceives).
-    static bool TryConceive(const CVillagerStats& mother, i32 iMotherAge, i32 iFatherAge, i32 iFatherFertility);
     // Whether any of the seven sicknesses is on.
     bool IsSick() const;
     // The sickness this villager spreads in the family: the first of
@@ -75,6 +71,11 @@ public:
     // Ends sickness iKind; a cure before it ran out counts for the early-cure
     // achievements.
     void Cure(i32 iKind);
+    // The conception roll of a mother with attribute block mother, aged
+    // iMotherAge, and a father aged iFatherAge with fertility
+    // iFatherFertility. A mother still carrying, or while babies of a
+    // pregnancy are pending, never conceives (and nothing is drawn).
+    static bool TryConceive(const CVillagerStats& mother, i32 iMotherAge, i32 iFatherAge, i32 iFatherFertility);
     // The answer text for the wish for children, from "No Way" to
     // "Definitely".
     const char* WantsKidsText() const;

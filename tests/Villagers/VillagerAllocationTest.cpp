@@ -5,6 +5,7 @@
 #include "Villagers/FloatingAnim.h"
 #include "support/ScriptedRandom.h"
 #include "support/AllocationCounter.h"
+#include "core/vyoGameState.h"
 
 namespace {
 // Hands out values in turn without recording anything (a draw that must
@@ -41,4 +42,28 @@ TEST_F(VillagerTest, AFullHouseholdFrameAllocatesNothing)
         CVillagerManager::QueueDraw();
     }
     EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST_F(VillagerTest, CatchingUpADayAwayAllocatesNothing)
+{
+    CyclingRandom rnd;
+    for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
+        CVillagerManager::AddVillager(-1, i % 2, 40 + 40 * i);
+    m_time.AdvanceSeconds(4 * 86400);
+    // The first catch-up also makes what lives for the whole run (texts,
+    // the log); the second is counted.
+    for (i32 iRun = 0; iRun < 2; ++iRun) {
+        const u32 uDayAgo = vyoGameState::GetElapsedSeconds() - 86400;
+        for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
+            CVillagerManager::GetMember(i).m_sStats.m_uAgeClock = uDayAgo;
+        const i32 iAgeBefore = CVillagerManager::GetMember(0).m_sIdentity.m_iAge;
+        AllocationCounter allocations;
+        CVillagerManager::AgeAll(true);
+        CVillagerManager::LifeStep();
+        if (iRun == 1) {
+            EXPECT_EQ(allocations.Count(), 0);
+        }
+        EXPECT_EQ(CVillagerManager::GetMember(0).m_sIdentity.m_iAge, iAgeBefore + 144);
+        EXPECT_EQ(CVillagerManager::GetMember(0).m_sStats.m_iLifeStep, iAgeBefore + 144);
+    }
 }

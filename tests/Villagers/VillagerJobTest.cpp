@@ -1,5 +1,6 @@
 // Professions, salaries and careers.
 #include "Achievements/AchievementStandin.h"
+#include "TutorialTips/TutorialTipStandin.h"
 #include "Game/Bank.h"
 #include "Game/GameClock.h"
 #include "Game/theGameState.h"
@@ -179,4 +180,28 @@ TEST_F(CareerTest, NoProfessionIsNeverPromoted)
     EXPECT_EQ(job.m_iProgress, 3000);
     EXPECT_EQ(Progress(49), 0);
     EXPECT_EQ(CBank::GetBalance(), 0.0);
+}
+
+TEST(VillagerJob, WorkSucceedsMoreOftenAtHigherLevelsAndAlwaysBeforeTheCareerTip)
+{
+    struct Case {
+        i32 iLevel;
+        i32 iRoll;
+        bool bTipShown;
+        bool bSucceeds;
+    };
+    const Case cases[] = {
+        {0, 89, true, true},   {0, 90, true, false},  {0, 159, false, true}, // the tip not shown: always
+        {3, 119, true, true},  {3, 120, true, false}, {7, 159, true, true},  // the Master never fails
+        {-1, 79, true, true},  {-1, 80, true, false},
+    };
+    CVillager v;
+    for (const Case& c : cases) {
+        TutorialTipStandin::State().iDisplayedTip = c.bTipShown ? 2318 : -1;
+        v.m_sJob.m_iLevel = c.iLevel;
+        ScriptedRandom rnd;
+        rnd.Push(c.iRoll, 160);
+        EXPECT_EQ(v.m_sJob.RollWorkSuccess(v), c.bSucceeds) << c.iLevel << " " << c.iRoll << " " << c.bTipShown;
+    }
+    TutorialTipStandin::Reset();
 }

@@ -182,23 +182,33 @@ TEST_F(VillagerTest, WorkersComeInUniformAtTheirSlots)
 
 TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
 {
-    Household::Put(0, 500, 0);
-    Household::Put(2, 900, 1).m_sStats.m_iHealth = 0;
-    Household::Put(5, 900, 0).m_sStats.m_iHealth = 0;
+    CVillager& mourner = Household::Put(0, 500, 0);
+    CVillager& first = Household::Put(2, 900, 1);
+    first.m_sStats.m_iHealth = 0;
+    CVillager& second = Household::Put(5, 900, 0);
+    second.m_sStats.m_iHealth = 0;
     CVillager& copy = Household::Put(7, 900, 0);
     copy.m_sStats.m_iHealth = 0;
     copy.m_bIsCopy = true;
+    const i32 iFirstCount = first.m_iBehaviorCount;
+    const i32 iSecondCount = second.m_iBehaviorCount;
     CVillagerManager::PlaceAll();
-    const VillagerLifeStandin::Record& r = VillagerLifeStandin::State();
-    ASSERT_EQ(r.iDieCalls, 2);
-    EXPECT_EQ(r.dieSlots[0], 2);
-    EXPECT_FALSE(r.dieNotFirst[0]);
-    EXPECT_EQ(r.dieSlots[1], 5);
-    EXPECT_TRUE(r.dieNotFirst[1]);
+    // Two deaths staged in slot order: the first gathers the family to
+    // mourn before its body is laid down, the second only lies in repose.
+    ASSERT_EQ(BehaviorStandin::StartCount(), 3);
+    const BehaviorStandin::StartRecord mourning = BehaviorStandin::LatestStart(2);
+    EXPECT_EQ(mourning.iBehavior, 240);
+    EXPECT_EQ(mourning.pVillager, &mourner);
+    EXPECT_EQ(BehaviorStandin::LatestStart(1).pVillager, &first);
+    EXPECT_EQ(BehaviorStandin::LatestStart(0).pVillager, &second);
+    EXPECT_EQ(first.m_eBehavior, 241);
+    EXPECT_EQ(second.m_eBehavior, 241);
+    EXPECT_EQ(first.m_iBehaviorCount, iFirstCount + 1);
+    EXPECT_EQ(second.m_iBehaviorCount, iSecondCount + 1);
     EXPECT_FALSE(copy.m_bInUse);
     // The house scene places everyone again while the bodies lie in repose.
     CVillagerManager::PlaceAll();
-    EXPECT_EQ(r.iDieCalls, 2);
+    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
     EXPECT_TRUE(CVillagerManager::IsDeathStaged(5));
 }
 

@@ -135,6 +135,28 @@ TEST_F(VillagerRecordTest, WeightsRoundTripCappedAtTheirMaximum)
     EXPECT_EQ(Saved(w), r);
 }
 
+// The weights of profiles 1, 3 and 5 tell the layout: when all three weigh
+// nothing the record must still read back as the current layout.
+TEST_F(VillagerRecordTest, ARecordWhoseMarkerWeightsAreNothingKeepsItsLayout)
+{
+    CVillager& v = Member(0);
+    // Weights within every profile's bounds, so that the load keeps them.
+    for (i32 k = 0; k < BehaviorProfile_c_iNumProfiles; ++k)
+        v.m_sProfiles[k].weight = 1000 + k;
+    for (i32 k : {1, 3, 5})
+        v.m_sProfiles[k].weight = 0;
+    const Record r = Saved(v);
+    EXPECT_EQ(GetI32(r, 1976), VillagerRecord_c_iNumWeights) << "saved in the current layout";
+    CVillager& w = Loaded(r);
+    // The first marker is saved as the least weight, which the load then
+    // holds within that profile's bounds.
+    EXPECT_EQ(w.m_sProfiles[1].weight, w.m_sProfiles[1].minWeight);
+    for (i32 k = 2; k < BehaviorProfile_c_iNumProfiles; ++k)
+        ASSERT_EQ(w.m_sProfiles[k].weight, k == 3 || k == 5 ? 0 : 1000 + k) << k;
+    const Record again = Saved(w);
+    EXPECT_EQ(Saved(Loaded(again)), again);
+}
+
 TEST_F(VillagerRecordTest, StoredCountsOutsideTheirRangeReadTheOldCount)
 {
     CVillager& v = Member(0);

@@ -307,6 +307,46 @@ TEST_F(HouseholdMood, MoneyFoodSicknessAndHappinessShapeTheChildsMood)
     }
 }
 
+// What the house holds lifts the mood of a villager who likes what it is
+// for, and a career room is judged by a villager who likes that work.
+TEST_F(HouseholdMood, LikedThingsInTheHouseLiftTheMood)
+{
+    struct Case {
+        const char* szCase;
+        i32 items[2]; // owned, -1 none
+        i32 iLiked;   // -1 none
+        i32 iHappinessAfter;
+        i32 iMoodAfter;
+    };
+    const Case cases[] = {
+        // Items 500 and up are furniture, owned once placed; these are the
+        // house's own items.
+        {"nothing liked", {264, -1}, -1, 51, 76},
+        {"a liked item", {264, -1}, 81, 51, 81},
+        {"a liked expansion", {230, -1}, 65, 51, 83},
+        {"cooking without a kitchen upgrade", {-1, -1}, 39, 47, -174},
+        {"cooking with one", {246, -1}, 39, 51, 76},
+        // The sum is held at 500 at once, so the later shares are lost.
+        {"cooking with two", {246, 247}, 39, 55, 250},
+        {"crafts with two workshop upgrades", {256, 257}, 81, 55, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szCase);
+        CInventory::Reset();
+        for (i32 iItem : c.items)
+            if (iItem >= 0)
+                CInventory::MarkBought(iItem);
+        m_child.m_sLikes.m_iThings[0] = c.iLiked;
+        CVillagerStats& s = m_child.m_sStats;
+        s.m_iHappiness = 50;
+        s.m_iMood = 0;
+        s.UpdateMood(m_child, m_household);
+        EXPECT_EQ(s.m_iHappiness, c.iHappinessAfter);
+        EXPECT_EQ(s.m_iMood, c.iMoodAfter);
+    }
+    m_child.m_sLikes.m_iThings[0] = -1;
+}
+
 TEST(VillagerStats, SicknessIsCaughtSpreadAndRunsOutByTheDraws)
 {
     FakeTime time;

@@ -39,6 +39,7 @@ struct VillagerCells {
     int firstNumber;
     const char* sexTag;
     const char* ageTag;
+    int figureTop, figureBottom; // drawn rows of the cell painted; 0, 0 all
 };
 
 constexpr VillagerCells c_villagerCells[] = {
@@ -235,11 +236,20 @@ void Paint(const Picture& pic, const ImageTableRow& row, const SizeRule& rule, c
                 // A look per row of the whole image; the cell names itself.
                 int look = row.columns > 0 ? cell / row.columns : 0;
                 uint32_t colour = LookColour(look);
-                canvas.Fill(x1, y1, x1 + cellW, y1 + cellH, colour);
-                canvas.Frame(x1, y1, x1 + cellW, y1 + cellH, Shade(colour, 50));
+                if (v->ageTag[0])
+                    colour = Shade(colour, 75);
+                int top = y1, bottom = y1 + cellH;
+                if (v->figureBottom > v->figureTop) {
+                    top = y1 + v->figureTop / rule.scale;
+                    bottom = std::min(y1 + cellH, y1 + (v->figureBottom + rule.scale - 1) / rule.scale);
+                }
+                canvas.Fill(x1, top, x1 + cellW, bottom, colour);
+                canvas.Frame(x1, top, x1 + cellW, bottom, Shade(colour, 50));
                 std::string name = v->sexTag + std::to_string(v->firstNumber + column - v->firstColumn);
-                canvas.Text(x1, y1, x1 + cellW, y1 + cellH, name, Rgba(20, 20, 20));
-                canvas.Text(x1, y1 + art::c_iLineAdvance, x1 + cellW, y1 + cellH, v->ageTag + std::to_string(look),
+                canvas.Text(x1, top, x1 + cellW, bottom, name, Rgba(20, 20, 20));
+                // The look's line where the figure has room for it; its
+                // colour tells the look anyway.
+                canvas.Text(x1, top + art::c_iLineAdvance, x1 + cellW, bottom, v->ageTag + std::to_string(look),
                             Rgba(255, 255, 255));
                 continue;
             }

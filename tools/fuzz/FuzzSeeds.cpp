@@ -1,13 +1,20 @@
 // Writes the save files of a game in progress as seeds of the record
 // loader's fuzz target, each behind the mode byte that target reads:
-//   fuzz_seeds <seed folder> <bundle folder>
+//   fuzz_seeds <seed folder> <bundle folder> [villager-block seed folder]
 // game.seed (mode 0: the game slot's file as it stands), settings.seed
 // (mode 1: the settings file) and record.seed (mode 6: the game record
-// alone, given a header by the target).
+// alone, given a header by the target). The game has a family: a couple
+// expecting, a child, and their generation in the family tree; its
+// household block (mode 0) and family tree block (mode 1) are the seeds of
+// the villager-block target.
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameStats.h"
+#include "Game/RecordBlocks.h"
 #include "Game/theGameState.h"
+#include "Villagers/FamilyTree.h"
+#include "Villagers/Villager.h"
+#include "Villagers/VillagerManager.h"
 #include "core/vyoString.h"
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +34,28 @@ bool WriteSeed(const std::string& path, char cMode, const std::string& bytes)
     return (bool)out;
 }
 
+// A couple with a profession each, the wife expecting, and a child, as the
+// current generation of the family tree.
+void MakeFamily()
+{
+    CVillager& wife = CVillagerManager::GetMember(CVillagerManager::AddVillager(-1, 1, 520));
+    CVillager& husband = CVillagerManager::GetMember(CVillagerManager::AddVillager(-1, 0, 540));
+    CVillager& child = CVillagerManager::GetMember(CVillagerManager::AddVillager(-1, 0, 120));
+    CFamilyTree::StartNewGeneration(wife);
+    CFamilyTree::AddSpouse(wife, husband);
+    CFamilyTree::AddChild(child);
+    wife.GiveBirth(1, husband.GetFirstName(), husband.m_sIdentity.m_iFace, husband.m_sIdentity.m_iBody);
+}
+
+bool WriteBlockSeeds(const std::string& folder, const std::string& record)
+{
+    const RecordBlock& household = GetRecordBlock(eBlock_Villagers);
+    const RecordBlock& tree = GetRecordBlock(eBlock_FamilyTree);
+    return record.size() >= household.uOffset + household.uSize && record.size() >= tree.uOffset + tree.uSize
+        && WriteSeed(folder + "/household.seed", 0, record.substr(household.uOffset, household.uSize))
+        && WriteSeed(folder + "/tree.seed", 1, record.substr(tree.uOffset, tree.uSize));
+}
+
 std::string ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -37,8 +66,8 @@ std::string ReadAll(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fuzz_seeds <seed folder> <bundle folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: fuzz_seeds <seed folder> <bundle folder> [villager-block seed folder]\n");
         return 2;
     }
     char szHome[] = "/tmp/kh-seeds-XXXXXX";
@@ -55,6 +84,7 @@ int main(int argc, char** argv)
     CBank::SetBalance(1234);
     CFoodSupply::MarkFoodKind(2);
     StrCopy(pState->Wide().familyName, "Hollis");
+    MakeFamily();
     pState->Settings().currentSlot = 1;
     if (!pState->SaveAll())
         return 1;
@@ -65,5 +95,5 @@ int main(int argc, char** argv)
     const std::string out = argv[1];
     const bool bOk = game.size() > 16 && WriteSeed(out + "/game.seed", 0, game) && WriteSeed(out + "/settings.seed", 1, settings)
         && WriteSeed(out + "/record.seed", 6, game.substr(16));
-    return bOk ? 0 : 1;
+    return bOk && (argc == 3 || WriteBlockSeeds(argv[3], game.substr(16))) ? 0 : 1;
 }
