@@ -94,6 +94,25 @@ bool CPathFinder::BuildDistanceField(vyoPoint ptDest, vyoPoint ptStart, bool bAl
     return RunWave(iDest, CellIndexOf(ptClamped));
 }
 
+void CPathFinder::FloodFrom(vyoPoint ptStart, bool bAllowWater)
+{
+    const vyoPoint pt(ClampToWorld(ptStart.x), ClampToWorld(ptStart.y));
+    PathField.iDestX = pt.x;
+    PathField.iDestY = pt.y;
+    ResetField(bAllowWater);
+    const i32 iStart = CellIndexOf(pt);
+    PathField.aDistance[iStart] = 1;
+    // No cell index is negative: the wave runs until nothing new is reached.
+    RunWave(iStart, -1);
+}
+
+bool CPathFinder::IsReached(vyoPoint pt)
+{
+    if (pt.x < 0 || pt.x >= 2048 || pt.y < 0 || pt.y >= 2048)
+        return false;
+    return PathField.aDistance[CellIndexOf(pt)] < PathField_c_uBlocked;
+}
+
 vyoPoint CPathFinder::StepDownhill(CWalkPath& path, vyoPoint pt, bool bRetried)
 {
     const i32 iRow = pt.y / 8, iColumn = pt.x / 8;

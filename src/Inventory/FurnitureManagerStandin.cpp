@@ -22,8 +22,17 @@ i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().i
 bool CFurnitureManager::IsPetLimitReached() { return false; }
 bool CFurnitureManager::IsInUse(i32) { return false; }
 void CFurnitureManager::SetInUse(i32, bool, i32, i32, i32, i32, i32) {}
-void CFurnitureManager::RemoveAllFromMap() {}
-void CFurnitureManager::RestampAll() {}
+void CFurnitureManager::RemoveAllFromMap()
+{
+    if (FurnitureManagerStandin::State().pRemoveAllFromMap)
+        FurnitureManagerStandin::State().pRemoveAllFromMap();
+}
+
+void CFurnitureManager::RestampAll()
+{
+    if (FurnitureManagerStandin::State().pRestampAll)
+        FurnitureManagerStandin::State().pRestampAll();
+}
 
 bool CFurnitureManager::ReserveUseSlot(i32, CVillager&, FurnitureSpot& spot, bool, i32, bool)
 {

@@ -3,6 +3,7 @@
 #include "Game/theGameState.h"
 #include "Villagers/Behaviors.h"
 #include "House/ContentMap.h"
+#include "StampedFurniture.h"
 #include "Villagers/Villager.h"
 #include "core/vyoGameState.h"
 #include "core/vyoSaveFile.h"
@@ -298,6 +299,49 @@ TEST_F(PlansTest, ClearStopsTheVillagerAndEmptiesItsDoing)
     EXPECT_EQ(V().m_iDx | V().m_iDy | V().m_iSubX | V().m_iSubY | V().m_iHeight, 0);
 }
 
+// A villager left standing where it cannot stand (a piece put down on it)
+// steps off as its plan ends: onto the target of a path-following head,
+// else onto an open point near it. One on free ground, or not at home,
+// stays where it is.
+TEST_F(PlansTest, ClearMovesAVillagerOffABlockingCell)
+{
+    ScriptedRandom random;
+    random.SetFallback(0);
+    const vyoPoint ptFeet(804, 804);
+    struct Case { const char* szName; bool bBlocked, bFollowHead, bMovedOut; };
+    const Case cases[] = {
+        {"onto the head's target", true, true, false},
+        {"onto an open point", true, false, false},
+        {"free ground", false, true, false},
+        {"moved out", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        ContentMap.Clear();
+        if (c.bBlocked)
+            Block(99, 99, 101, 101);
+        V().m_bMovedOut = c.bMovedOut;
+        V().SetFeetPos(ptFeet);
+        if (c.bFollowHead)
+            CVillagerPlans::PlanToMoveFirst(V(), 400, 300, 300);
+        else
+            CVillagerPlans::PlanToCheer(V(), 5);
+        CVillagerPlans::Clear(V(), V(), false);
+        const vyoPoint pt = V().FeetPos();
+        if (!c.bBlocked || c.bMovedOut)
+            EXPECT_EQ(pt, ptFeet);
+        else if (c.bFollowHead)
+            EXPECT_EQ(pt, vyoPoint(400, 300));
+        else {
+            EXPECT_FALSE(ContentMap.IsBlocking(pt));
+            EXPECT_LE(std::abs(pt.x - ptFeet.x), 500);
+            EXPECT_LE(std::abs(pt.y - ptFeet.y), 500);
+        }
+        EXPECT_EQ(Count(), 0);
+    }
+    V().m_bMovedOut = false;
+}
+
 // Nothing free in the box: the point itself if one can stand on it, else
 // no walk at all (a walk to the world's corner would never arrive).
 TEST_F(PlansTest, AWalkNearTakesTheBoxThenThePointThenNothing)
@@ -337,26 +381,43 @@ TEST_F(PlansTest, AWalkToAMissingObjectAddsNothing)
     EXPECT_EQ(Count(), 0);
 }
 
+// The walk is added all the same; the plan keeps where the furniture stands
+// in the way (for the tip that says so), which is nowhere when the house's
+// own walls close the way.
 TEST_F(PlansTest, AWalkToAnObjectWalledInByFurnitureIsAddedButFails)
 {
     ContentCell target;
     target.object = 77;
     ContentMap.SetCellInfo(120, 120, target);
     ContentMap.SetCellInfo(150, 150, [] { ContentCell c; c.object = 78; return c; }());
-    Block(118, 118, 118, 122);
-    Block(122, 118, 122, 122);
-    Block(118, 118, 122, 118);
-    Block(118, 122, 122, 122);
+    StampedFurniture furniture;
+    furniture.Add(118, 118, 118, 122);
+    furniture.Add(122, 118, 122, 122);
+    furniture.Add(119, 118, 121, 118);
+    furniture.Add(119, 122, 121, 122);
+    V().SetFeetPos(vyoPoint(100 * 8 + 4, 120 * 8 + 4));
 
     EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, true));
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Steps()[0].kind, eAction_FollowPath);
-    EXPECT_EQ(V().m_ptBlocked, vyoPoint(Steps()[0].arg[2], Steps()[0].arg[3]));
     EXPECT_EQ(Steps()[0].arg[2] / 8, 120);
+    EXPECT_EQ(V().m_ptBlocked, vyoPoint(117 * 8 + 4, 120 * 8 + 4)) << "the cell before the piece";
+    EXPECT_TRUE(furniture.AllStamped());
 
     EXPECT_TRUE(CVillagerPlans::PlanToWalkToArea(V(), 78, 300, 1, true));
     EXPECT_EQ(Steps()[0].arg[2] / 8, 150);
     EXPECT_TRUE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, false));
+
+    // House walls behind the furniture: no spot to point at.
+    Block(116, 116, 116, 124);
+    Block(124, 116, 124, 124);
+    Block(116, 116, 124, 116);
+    Block(116, 124, 124, 124);
+    CVillagerPlans::Clear(V(), V(), true);
+    EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, true));
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(V().m_ptBlocked, vyoPoint(-1, -1));
+    EXPECT_TRUE(furniture.AllStamped());
 }
 
 // The three ways a blocked walk goes on.
