@@ -105,6 +105,7 @@ bool CContentMap::ReadCmapFile(const char* szPath)
     if (!read.bOpened)
         return false;
     vyoByteReader reader(s_aBytes, read.uBytes);
+    ++m_uRevision;
     for (u32& uCell : m_aCells)
         if (!reader.ReadU32(uCell))
             break;
@@ -130,6 +131,7 @@ std::unique_ptr<FootprintFile> CContentMap::LoadFootprint(const char* szName)
 void CContentMap::Clear()
 {
     std::fill(m_aCells, m_aCells + ContentMap_c_iCells, 0u);
+    ++m_uRevision;
     m_iSearchStatus = eSearchStatus_Found;
     m_iSearchX = m_iSearchY = 0;
 }
@@ -149,8 +151,10 @@ ContentCell CContentMap::GetCellInfo(i32 iRow, i32 iColumn)
 
 void CContentMap::SetCellInfo(i32 iRow, i32 iColumn, const ContentCell& cell)
 {
-    if (InGrid(iRow, iColumn))
+    if (InGrid(iRow, iColumn)) {
         m_aCells[iRow * 256 + iColumn] = EncodeCell(cell);
+        ++m_uRevision;
+    }
 }
 
 ContentCell CContentMap::GetInfoAt(vyoPoint pt)
@@ -344,6 +348,7 @@ void CContentMap::MergeFootprintCell(i32 iIndex, u32 uViewCell)
     if (grid.room == 0 && piece.room != 0)
         merged.room = piece.room;
     m_aCells[iIndex] = EncodeCell(merged);
+    ++m_uRevision;
 }
 
 std::unique_ptr<CoveredCells> CContentMap::StampFootprint(const FootprintView& view, vyoPoint ptTopLeft, bool bKeepCovered)
@@ -376,6 +381,7 @@ void CContentMap::RestoreFootprint(const FootprintView& view, vyoPoint ptTopLeft
     if (!IsUsableView(view) || !covered.cells || covered.view.width != view.width || covered.view.height != view.height)
         return;
     const i32 r0 = ptTopLeft.y / 8, c0 = ptTopLeft.x / 8;
+    ++m_uRevision;
     for (i32 r = 0; r < view.height; ++r)
         for (i32 c = 0; c < view.width; ++c) {
             i32 i = r * view.width + c;
@@ -447,6 +453,7 @@ vyoPoint CContentMap::RandomFootprintCell(const FootprintView& view, i32 iObject
 
 void CContentMap::ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoomToClear, i32 iObjectToClear)
 {
+    ++m_uRevision;
     for (u32& uWord : m_aCells) {
         ContentCell cell = DecodeWord(uWord);
         if (cell.terrain != iFrom)

@@ -64,6 +64,9 @@ public:
     }
     // The grid, row-major, for code that sweeps all of it.
     const u32* GetCells() const { return m_aCells; }
+    // Counts the changes of the grid, so that what is derived from all of
+    // it (the path search's blocked cells) is derived again only after one.
+    u32 GetRevision() const { return m_uRevision; }
 
     // Loading and cell access.
     bool ReadCmap();
@@ -115,6 +118,7 @@ private:
     i32 m_iSearchY = 0;
     u32 m_aCells[ContentMap_c_iCells] = {};
     u32 m_uScratch = 0;
+    u32 m_uRevision = 0;
 };
 
 extern CContentMap ContentMap;
