@@ -6,6 +6,7 @@
 #include "StampedFurniture.h"
 #include "Villagers/Villager.h"
 #include "core/vyoGameState.h"
+#include "core/vyoLog.h"
 #include "core/vyoSaveFile.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -439,16 +441,32 @@ TEST_F(PlansTest, ReplanPathRetriesNearTheTargetOrHandsOverOrClears)
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Steps()[0].kind, eAction_FollowPath);
 
-    // Walled in, the walk has nowhere to go and the plan is dropped.
+    // Walled in, the walk has nowhere to go and the plan is dropped, and
+    // the log says where it was going.
     Block(96, 96, 104, 104);
     ContentMap.SetCellInfo(100, 100, ContentCell());
     Block(95, 95, 95, 105);
     Block(105, 95, 105, 105);
     Block(95, 95, 105, 95);
     Block(95, 105, 105, 105);
+    std::strcpy(V().m_szDoing, "Cheering");
     CVillagerPlans::ReplanPath(V(), V());
     EXPECT_EQ(Count(), 0);
+    vyoLog::Destroy();
+    const std::string log = m_folders.ReadFile("vyoLog.txt");
+    const size_t uAt = log.find("Blocked Plan FollowPath failed going to destination (792,792)!  Peep () was doing Cheering");
+    EXPECT_NE(uAt, std::string::npos) << log;
 
+    // No free point near the target at all: dropped without a word.
+    ContentMap.SetCellInfo(100, 100, [] { ContentCell c; c.blocking = true; return c; }());
+    CVillagerPlans::PlanToWalkXY(V(), 804, 804, 300, 0);
+    CVillagerPlans::PlanToCheer(V(), 5);
+    CVillagerPlans::ReplanPath(V(), V());
+    EXPECT_EQ(Count(), 0);
+    vyoLog::Destroy();
+    EXPECT_EQ(m_folders.ReadFile("vyoLog.txt").find("Blocked Plan", uAt + 1), std::string::npos);
+
+    // Neither a walk nor a walk's path-following step: the plan is dropped.
     CVillagerPlans::PlanToCheer(V(), 5);
     CVillagerPlans::ReplanPath(V(), V());
     EXPECT_EQ(Count(), 0);
