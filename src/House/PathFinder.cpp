@@ -7,9 +7,6 @@ CPathField PathField;
 
 namespace {
 
-constexpr u32 c_uTerrainBits = 0xC000000Eu;
-constexpr u32 c_uWaterBits = (u32)ContentMap_c_iTerrainWater << 1;
-
 // Downhill neighbours as (row, column) offsets, diagonals first.
 constexpr i32 c_aDownhillOffsets[8][2] = {
     {-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1},
@@ -43,15 +40,10 @@ FieldStart g_aFieldStarts[2];
 
 void DeriveFieldStart(FieldStart& start, bool bAllowWater)
 {
-    // Branch-free, so that the sweep runs in vector registers.
     const u32* pCells = ContentMap.GetCells();
     u16* pDist = start.aDistance;
-    const u32 uWaterBlocks = bAllowWater ? 0u : 1u;
-    for (i32 i = 0; i < ContentMap_c_iCells; ++i) {
-        const u32 w = pCells[i];
-        const u32 uBlocked = (w & 1u) | (uWaterBlocks & (u32)((w & c_uTerrainBits) == c_uWaterBits));
-        pDist[i] = (u16)(PathField_c_uUntouched - uBlocked);
-    }
+    for (i32 i = 0; i < ContentMap_c_iCells; ++i)
+        pDist[i] = CContentMap::WordBlocksWalker(pCells[i], bAllowWater) ? PathField_c_uBlocked : PathField_c_uUntouched;
     for (i32 k = 0; k < 256; ++k) {
         pDist[k] = pDist[255 * 256 + k] = PathField_c_uBlocked;
         pDist[k * 256] = pDist[k * 256 + 255] = PathField_c_uBlocked;
