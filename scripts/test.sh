@@ -20,5 +20,8 @@ run_config() {
 run_config build/ci-release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_config build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DKH_SANITIZE=ON -DKH_BENCH=OFF
+# The real game with a full household lives one game day without an
+# assertion, saving every game hour.
+build/ci-release/tools/soak/kh_soak --days 1
 # A short fuzz run of every parser, seeded from the release build's files.
 bash scripts/fuzz-smoke.sh build/ci-release

@@ -105,6 +105,7 @@ bool CContentMap::ReadCmapFile(const char* szPath)
     if (!read.bOpened)
         return false;
     vyoByteReader reader(s_aBytes, read.uBytes);
+    ++m_uRevision;
     for (u32& uCell : m_aCells)
         if (!reader.ReadU32(uCell))
             break;
@@ -132,6 +133,7 @@ void CContentMap::Clear()
 {
     std::fill(m_aCells, m_aCells + ContentMap_c_iCells, 0u);
     CountFreeObjects();
+    ++m_uRevision;
     m_iSearchStatus = eSearchStatus_Found;
     m_iSearchX = m_iSearchY = 0;
 }
@@ -244,6 +246,7 @@ void CContentMap::StoreCell(i32 iIndex, u32 uWord)
         m_aFreeObjectCells[cell.object] += !cell.blocking;
     }
     m_aCells[iIndex] = uWord;
+    ++m_uRevision;
 }
 
 void CContentMap::CountFreeObjects()
@@ -396,6 +399,7 @@ void CContentMap::RestoreFootprint(const FootprintView& view, vyoPoint ptTopLeft
     if (!IsUsableView(view) || !covered.cells || covered.view.width != view.width || covered.view.height != view.height)
         return;
     const i32 r0 = ptTopLeft.y / 8, c0 = ptTopLeft.x / 8;
+    ++m_uRevision;
     for (i32 r = 0; r < view.height; ++r)
         for (i32 c = 0; c < view.width; ++c) {
             i32 i = r * view.width + c;
@@ -467,6 +471,7 @@ vyoPoint CContentMap::RandomFootprintCell(const FootprintView& view, i32 iObject
 
 void CContentMap::ReplaceTerrain(i32 iFrom, i32 iTo, bool bBlocking, bool bClearRoom, i32 iRoomToClear, i32 iObjectToClear)
 {
+    ++m_uRevision;
     for (u32& uWord : m_aCells) {
         ContentCell cell = DecodeWord(uWord);
         if (cell.terrain != iFrom)

@@ -64,6 +64,9 @@ public:
     }
     // The grid, row-major, for code that sweeps all of it.
     const u32* GetCells() const { return m_aCells; }
+    // Counts the changes of the grid, so that what is derived from all of
+    // it (the path search's blocked cells) is derived again only after one.
+    u32 GetRevision() const { return m_uRevision; }
 
     // Loading and cell access.
     bool ReadCmap();
@@ -122,6 +125,7 @@ private:
     u32 m_uScratch = 0;
     // Per object id, the free cells of rows and columns 1-255 that carry it.
     i32 m_aFreeObjectCells[256] = {ContentMap_c_iCells - 2 * ContentMap_c_iSize + 1};
+    u32 m_uRevision = 0;
 };
 
 extern CContentMap ContentMap;

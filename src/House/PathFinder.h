@@ -24,6 +24,12 @@ public:
     static bool BuildDistanceField(vyoPoint ptDest, vyoPoint ptStart, bool bAllowWater);
     static vyoPoint StepDownhill(CWalkPath& path, vyoPoint pt, bool bRetried);
     static bool IsCellBlocked(i32 iColumn, i32 iRow, bool bAllowWater);
+    // Floods the field from ptStart's cell (taken even when it is blocked,
+    // as a walk from it may still step off it) over every cell reachable
+    // from there; IsReached then tells the cells reached. The field's
+    // destination becomes ptStart.
+    static void FloodFrom(vyoPoint ptStart, bool bAllowWater);
+    static bool IsReached(vyoPoint pt);
 
 private:
     static void ResetField(bool bAllowWater);

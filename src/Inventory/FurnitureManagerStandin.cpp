@@ -21,8 +21,17 @@ i32 CFurnitureManager::GetRecordCount() { return 0; }
 bool CFurnitureManager::IsPlaced(i32) { return false; }
 i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().iPlaced; }
 bool CFurnitureManager::IsPetLimitReached() { return false; }
-void CFurnitureManager::RemoveAllFromMap() {}
-void CFurnitureManager::RestampAll() {}
+void CFurnitureManager::RemoveAllFromMap()
+{
+    if (FurnitureManagerStandin::State().pRemoveAllFromMap)
+        FurnitureManagerStandin::State().pRemoveAllFromMap();
+}
+
+void CFurnitureManager::RestampAll()
+{
+    if (FurnitureManagerStandin::State().pRestampAll)
+        FurnitureManagerStandin::State().pRestampAll();
+}
 
 void CFurnitureManager::SetEditMode(bool) {}
 bool CFurnitureManager::IsEditMode() { return false; }

@@ -314,12 +314,10 @@ bool CVillagerPlans::PlanToWalkToArea(CVillagerPlans& plans, i32 iObject, i32 iS
     plans.m_ptBlocked = vyoPoint(0, 0);
     if (bFound) {
         CVillager& v = static_cast<CVillager&>(plans);
-        if (v.m_sPath.FindPath(v.FeetPos(), pt, true))
+        // The tip then points at the furniture in the way; a way the house
+        // itself closes gives (-1, -1) and no tip.
+        if (v.FindPathOrBlocker(pt, plans.m_ptBlocked))
             return true;
-        // Telling the furniture in the way from the house's own walls takes
-        // a search with the furniture lifted off the map, which the furniture
-        // manager cannot do yet: the tip points at the object instead.
-        plans.m_ptBlocked = pt;
     } else if (ContentMap.GetSearchStatus() == eSearchStatus_OnlyBlocked) {
         plans.m_ptBlocked = ContentMap.GetSearchPosition();
     }

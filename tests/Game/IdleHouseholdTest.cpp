@@ -1,12 +1,12 @@
 // The real game on the generated bundle: a household in the house scene
-// chooses its behaviours by itself, second after second.
+// lives on its own, walking about, idling and choosing again.
 #include "Game/theGameState.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "support/HouseGame.h"
 #include <gtest/gtest.h>
 
-TEST(IdleHousehold, MembersInTheHouseChooseAgainEverySecond)
+TEST(IdleHousehold, MembersInTheHouseWalkAboutAndChooseAgain)
 {
     HouseGame game;
     ASSERT_TRUE(game.Start());
@@ -17,19 +17,30 @@ TEST(IdleHousehold, MembersInTheHouseChooseAgainEverySecond)
     const i32 c_aAges[] = {120, 400, 900, 1200};
     i32 aSlots[4];
     i32 aStarted[4];
+    vyoPoint aFrom[4];
+    i32 aMoves[4] = {};
     for (i32 i = 0; i < 4; ++i) {
         aSlots[i] = CVillagerManager::AddVillager(-1, i % 2, c_aAges[i]);
         ASSERT_GE(aSlots[i], 0);
         aStarted[i] = CVillagerManager::GetVillager(aSlots[i]).m_iBehaviorCount;
+        aFrom[i] = CVillagerManager::GetVillager(aSlots[i]).FeetPos();
     }
-    for (i32 s = 0; s < 8; ++s) {
+    for (i32 s = 0; s < 60; ++s) {
         game.Time().AdvanceSeconds(1);
-        for (i32 f = 0; f < 30; ++f)
+        for (i32 f = 0; f < 30; ++f) {
             game.Frame();
+            for (i32 i = 0; i < 4; ++i) {
+                const vyoPoint at = CVillagerManager::GetVillager(aSlots[i]).FeetPos();
+                aMoves[i] += at != aFrom[i];
+                aFrom[i] = at;
+            }
+        }
     }
     ASSERT_EQ(theGameState::Instance()->GetSceneId(), eScene_Main);
-    // Until the scripts exist a started behaviour builds no plan, so each
-    // member stands a second and chooses again.
-    for (i32 i = 0; i < 4; ++i)
-        EXPECT_GE(CVillagerManager::GetVillager(aSlots[i]).m_iBehaviorCount - aStarted[i], 4) << c_aAges[i];
+    // Until the scripts exist every behaviour walks somewhere and stands a
+    // moment: each member walks, arrives and chooses again.
+    for (i32 i = 0; i < 4; ++i) {
+        EXPECT_GE(CVillagerManager::GetVillager(aSlots[i]).m_iBehaviorCount - aStarted[i], 2) << c_aAges[i];
+        EXPECT_GT(aMoves[i], 60) << c_aAges[i] << " walked";
+    }
 }

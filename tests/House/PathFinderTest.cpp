@@ -3,7 +3,9 @@
 #include "House/WalkPath.h"
 #include "HouseTestState.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -141,6 +143,49 @@ TEST_F(PathFinderTest, NextPointEndsAndHonoursWater)
     m_path.Clear();
     EXPECT_EQ(m_path.GetCount(), 0);
     EXPECT_EQ(m_path.GetReadIndex(), 1);
+}
+
+// The search keeps what it derives from the whole map between searches; every
+// way of changing the map must show in the next search, dry or wet.
+TEST_F(PathFinderTest, EverySearchSeesTheMapAsItIsNow)
+{
+    const vyoPoint from = CellCentre(10, 10), to = CellCentre(10, 20), across = CellCentre(10, 15);
+    auto passesAcross = [&](bool bWater) {
+        EXPECT_TRUE(m_path.FindPath(from, to, bWater));
+        for (i32 i = 0; i < m_path.GetCount(); ++i)
+            if (m_path.GetPoint(i) == across)
+                return true;
+        return false;
+    };
+    const u32 uBlocking = CContentMap::EncodeCell(MakeCell(true, 0, 19));
+    const FootprintView piece{0, 0, 1, 1, &uBlocking};
+    std::string cmap(ContentMap_c_uFileBytes, '\0');
+    cmap[4 * (10 * 256 + 15)] = 1;
+    m_state.WriteData("blocked.dat", cmap);
+    std::unique_ptr<CoveredCells> pCovered;
+    struct Case { const char* szChange; std::function<void()> change; bool bDry, bWet; };
+    const Case cases[] = {
+        {"a cell set", [] { ContentMap.SetCellInfo(10, 15, MakeCell(true, 7)); }, false, false},
+        {"the map cleared", [] { ContentMap.Clear(); }, true, true},
+        {"water", [] { ContentMap.SetCellInfo(10, 15, MakeCell(false, 5)); }, false, true},
+        {"a piece stamped", [&] { ContentMap.Clear(); pCovered = ContentMap.StampFootprint(piece, CContentMap::CellToWorld(10, 15), true); },
+         false, false},
+        {"the piece lifted", [&] { ContentMap.RestoreFootprint(piece, CContentMap::CellToWorld(10, 15), *pCovered); }, true, true},
+        {"terrain replaced", [&] {
+             ContentMap.SetCellInfo(10, 15, MakeCell(false, 8));
+             passesAcross(false);
+             ContentMap.ReplaceTerrain(8, 9, true, false, 0, 0);
+         }, false, false},
+        {"a map read", [&] { ContentMap.ReadCmapFile(m_state.GetDataPath("blocked.dat")); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szChange);
+        passesAcross(false);
+        passesAcross(true);
+        c.change();
+        EXPECT_EQ(passesAcross(false), c.bDry);
+        EXPECT_EQ(passesAcross(true), c.bWet);
+    }
 }
 
 TEST_F(PathFinderTest, StepDownhillRebuildsOnceWhenTheMapChanged)

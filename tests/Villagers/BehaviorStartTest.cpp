@@ -1,23 +1,39 @@
 #include "BehaviorRows.h"
 #include "Villagers/Behaviours/Standin.h"
 #include "Game/theGameState.h"
+#include "House/ContentMap.h"
 #include "Villagers/Behaviors.h"
+#include "Villagers/Villager.h"
+#include "support/ScriptedRandom.h"
+#include "support/TempFolders.h"
 #include <gtest/gtest.h>
-#include <cstddef>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 class BehaviorStartTest : public ::testing::Test {
 protected:
-    void SetUp() override { BehaviorStandin::Reset(); }
-    void TearDown() override { BehaviorStandin::Reset(); }
+    void SetUp() override
+    {
+        BehaviorStandin::Reset();
+        ContentMap.Clear();
+        m_random.SetFallback(0);
+        for (auto& p : m_villagers)
+            p = std::make_unique<CVillager>();
+    }
+    void TearDown() override
+    {
+        BehaviorStandin::Reset();
+        ContentMap.Clear();
+    }
 
-    // The stand-in keeps only the villager's address, so until villagers
-    // can be made here two blocks of storage stand for two of them.
-    CVillager& Villager(i32 i) { return *reinterpret_cast<CVillager*>(m_storage[i]); }
+    CVillager& Villager(i32 i) { return *m_villagers[i]; }
 
-    alignas(std::max_align_t) unsigned char m_storage[2][64] = {};
+    // A plan's start reads the game's clock, which lives in the documents.
+    TempFolders m_folders;
+    ScriptedRandom m_random;
+    std::unique_ptr<CVillager> m_villagers[2];
 };
 
 } // namespace
@@ -46,6 +62,7 @@ TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
         const i32 id = row.id;
         const bool bTakesBlock = ContainsId(c_blockBehaviorIds, id);
         CVillager& v = Villager(id % 2);
+        CVillagerPlans::Clear(v, v, true);
         EXPECT_TRUE(CBehaviors::Start(v, id, block.aInts)) << "id " << id;
         ++iStarts;
         ASSERT_EQ(BehaviorStandin::StartCount(), iStarts) << "id " << id;
@@ -57,6 +74,48 @@ TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
         // The start before stays kept behind it.
         EXPECT_EQ(BehaviorStandin::LatestStart(1).iBehavior, iPrevious) << "id " << id;
         iPrevious = id;
+    }
+}
+
+// Until the scripts land, a start sends the villager to a random open
+// point of the house's floor (never a wall, water or another room's
+// ground) and has it stand there briefly, the walk already started, so
+// that it chooses again afterwards.
+TEST_F(BehaviorStartTest, AStandinStartWalksToAnOpenFloorPointAndPoses)
+{
+    ContentCell floor;
+    floor.terrain = 7;
+    ContentCell wall = floor;
+    wall.blocking = true;
+    ContentMap.SetCellInfo(40, 50, floor);
+    ContentMap.SetCellInfo(40, 51, wall);
+    ContentMap.SetCellInfo(90, 20, floor);
+    struct Case { i32 iCell, dx, dy, iPoseDraw; i32 iRow, iColumn; };
+    const Case cases[] = {{0, 3, 6, 0, 40, 50}, {1, 7, 0, 2, 90, 20}};
+    for (const Case& c : cases) {
+        CVillager& v = Villager(0);
+        CVillagerPlans::Clear(v, v, true);
+        v.m_iHeight = 9;
+        ScriptedRandom random;
+        random.Push(c.iCell, 2);
+        random.Push(c.dx, 8);
+        random.Push(c.dy, 8);
+        random.Push(c.iPoseDraw, 3);
+        // The walk's stance as it starts: a body cel and a facing.
+        random.Push(0, 5);
+        random.Push(0, 4);
+        ASSERT_TRUE(CBehaviors::Start(v, eBehavior_DoAerobics, nullptr));
+        EXPECT_EQ(random.Remaining(), 0u);
+        const CVillagerAction* a = v.m_aActions;
+        EXPECT_EQ(a[0].kind, eAction_FollowPath);
+        EXPECT_EQ(a[0].arg[2], c.iColumn * 8 + c.dx);
+        EXPECT_EQ(a[0].arg[3], c.iRow * 8 + c.dy);
+        EXPECT_GT(a[0].arg[1], 0) << "a walking speed";
+        EXPECT_EQ(a[1].kind, eAction_Pose);
+        EXPECT_EQ(a[1].arg[1], 0);
+        EXPECT_EQ(a[1].time, (u32)(2 + c.iPoseDraw));
+        EXPECT_EQ(a[2].kind, eAction_None);
+        EXPECT_EQ(v.m_iHeight, 0) << "the walk was started";
     }
 }
 

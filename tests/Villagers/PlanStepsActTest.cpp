@@ -39,6 +39,7 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
+        BehaviorStandin::SetWalking(false);
         CBehaviors::ClearReservations();
         ContentMap.Clear();
         CFloatingAnim::Reset();
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        BehaviorStandin::SetWalking(true);
         ContentMap.Clear();
         CFloatingAnim::Reset();
         theMainScene::Destroy();

@@ -2,6 +2,8 @@
 // but the ones a test switches on: what the total of a draw says about
 // which behaviours were eligible and how much each weighed, which one the
 // draw picks, the idle wait, the e-mail turn and the career catch-up.
+#include "core/vyoLog.h"
+#include "Villagers/Behaviours/Standin.h"
 #include "VillagerFixture.h"
 #include "Achievements/AchievementStandin.h"
 #include "House/ContentMap.h"
@@ -28,6 +30,7 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
+        BehaviorStandin::SetWalking(false);
         ContentMap.Clear();
         AtHour(11);
         // Elapsed seconds well past 0, and no e-mail due.
@@ -40,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        BehaviorStandin::SetWalking(true);
         ContentMap.Clear();
         CDaylight::Reset();
         VillagerTest::TearDown();
@@ -673,6 +677,8 @@ TEST_F(VillagerAITest, NewVillagersCarryTheSharedConditions)
 // Idle villagers choosing second after second allocate nothing.
 TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
 {
+    // The walks the started behaviours plan run in the tick as well.
+    BehaviorStandin::SetWalking(true);
     FixedRandom rnd;
     for (i32 i = 0; i < 12; ++i) {
         CVillager& v = Household::Put(i, 100 + 90 * i, i % 2);
@@ -685,6 +691,7 @@ TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
     i32 iStarted = 0;
     for (i32 i = 0; i < 12; ++i)
         iStarted += CVillagerManager::GetVillager(i).m_iBehaviorCount;
+    vyoLog::Instance(); // the game's log lives from the start
     AllocationCounter allocations;
     for (i32 s = 0; s < 20; ++s) {
         m_time.AdvanceSeconds(1);

@@ -130,7 +130,8 @@ TEST_F(VillagerTest, HouseProblemsTakeOverInOrderAndTheLastRuleWins)
 TEST_F(VillagerTest, OnlyMembersWithHungerAndHealthToSpareAreTakenOver)
 {
     // With every house state off nothing takes over; what shows is which
-    // villagers draw the takeover roll at all.
+    // villagers draw the takeover roll at all. Behaviour 7 has no script,
+    // so its start draws nothing of its own.
     const struct {
         i32 iSlot;
         i32 iBehavior;
@@ -138,7 +139,7 @@ TEST_F(VillagerTest, OnlyMembersWithHungerAndHealthToSpareAreTakenOver)
         i32 iHealth;
         bool bRolls;
     } c_cases[] = {
-        {0, 100, 84, 16, true}, {29, 100, 50, 90, true}, {30, 100, 50, 90, false}, {36, 100, 50, 90, false},
+        {0, 7, 84, 16, true}, {29, 7, 50, 90, true}, {30, 7, 50, 90, false}, {36, 7, 50, 90, false},
     };
     for (const auto& c : c_cases) {
         CVillager& v = Household::Put(c.iSlot, 400, 0);

@@ -3,8 +3,10 @@
 #include "Game/theGameState.h"
 #include "Villagers/Behaviors.h"
 #include "House/ContentMap.h"
+#include "StampedFurniture.h"
 #include "Villagers/Villager.h"
 #include "core/vyoGameState.h"
+#include "core/vyoLog.h"
 #include "core/vyoSaveFile.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -298,6 +301,49 @@ TEST_F(PlansTest, ClearStopsTheVillagerAndEmptiesItsDoing)
     EXPECT_EQ(V().m_iDx | V().m_iDy | V().m_iSubX | V().m_iSubY | V().m_iHeight, 0);
 }
 
+// A villager left standing where it cannot stand (a piece put down on it)
+// steps off as its plan ends: onto the target of a path-following head,
+// else onto an open point near it. One on free ground, or not at home,
+// stays where it is.
+TEST_F(PlansTest, ClearMovesAVillagerOffABlockingCell)
+{
+    ScriptedRandom random;
+    random.SetFallback(0);
+    const vyoPoint ptFeet(804, 804);
+    struct Case { const char* szName; bool bBlocked, bFollowHead, bMovedOut; };
+    const Case cases[] = {
+        {"onto the head's target", true, true, false},
+        {"onto an open point", true, false, false},
+        {"free ground", false, true, false},
+        {"moved out", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        ContentMap.Clear();
+        if (c.bBlocked)
+            Block(99, 99, 101, 101);
+        V().m_bMovedOut = c.bMovedOut;
+        V().SetFeetPos(ptFeet);
+        if (c.bFollowHead)
+            CVillagerPlans::PlanToMoveFirst(V(), 400, 300, 300);
+        else
+            CVillagerPlans::PlanToCheer(V(), 5);
+        CVillagerPlans::Clear(V(), V(), false);
+        const vyoPoint pt = V().FeetPos();
+        if (!c.bBlocked || c.bMovedOut)
+            EXPECT_EQ(pt, ptFeet);
+        else if (c.bFollowHead)
+            EXPECT_EQ(pt, vyoPoint(400, 300));
+        else {
+            EXPECT_FALSE(ContentMap.IsBlocking(pt));
+            EXPECT_LE(std::abs(pt.x - ptFeet.x), 500);
+            EXPECT_LE(std::abs(pt.y - ptFeet.y), 500);
+        }
+        EXPECT_EQ(Count(), 0);
+    }
+    V().m_bMovedOut = false;
+}
+
 // Nothing free in the box: the point itself if one can stand on it, else
 // no walk at all (a walk to the world's corner would never arrive).
 TEST_F(PlansTest, AWalkNearTakesTheBoxThenThePointThenNothing)
@@ -337,26 +383,43 @@ TEST_F(PlansTest, AWalkToAMissingObjectAddsNothing)
     EXPECT_EQ(Count(), 0);
 }
 
+// The walk is added all the same; the plan keeps where the furniture stands
+// in the way (for the tip that says so), which is nowhere when the house's
+// own walls close the way.
 TEST_F(PlansTest, AWalkToAnObjectWalledInByFurnitureIsAddedButFails)
 {
     ContentCell target;
     target.object = 77;
     ContentMap.SetCellInfo(120, 120, target);
     ContentMap.SetCellInfo(150, 150, [] { ContentCell c; c.object = 78; return c; }());
-    Block(118, 118, 118, 122);
-    Block(122, 118, 122, 122);
-    Block(118, 118, 122, 118);
-    Block(118, 122, 122, 122);
+    StampedFurniture furniture;
+    furniture.Add(118, 118, 118, 122);
+    furniture.Add(122, 118, 122, 122);
+    furniture.Add(119, 118, 121, 118);
+    furniture.Add(119, 122, 121, 122);
+    V().SetFeetPos(vyoPoint(100 * 8 + 4, 120 * 8 + 4));
 
     EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, true));
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Steps()[0].kind, eAction_FollowPath);
-    EXPECT_EQ(V().m_ptBlocked, vyoPoint(Steps()[0].arg[2], Steps()[0].arg[3]));
     EXPECT_EQ(Steps()[0].arg[2] / 8, 120);
+    EXPECT_EQ(V().m_ptBlocked, vyoPoint(117 * 8 + 4, 120 * 8 + 4)) << "the cell before the piece";
+    EXPECT_TRUE(furniture.AllStamped());
 
     EXPECT_TRUE(CVillagerPlans::PlanToWalkToArea(V(), 78, 300, 1, true));
     EXPECT_EQ(Steps()[0].arg[2] / 8, 150);
     EXPECT_TRUE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, false));
+
+    // House walls behind the furniture: no spot to point at.
+    Block(116, 116, 116, 124);
+    Block(124, 116, 124, 124);
+    Block(116, 116, 124, 116);
+    Block(116, 124, 124, 124);
+    CVillagerPlans::Clear(V(), V(), true);
+    EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(V(), 77, 300, 0, true));
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(V().m_ptBlocked, vyoPoint(-1, -1));
+    EXPECT_TRUE(furniture.AllStamped());
 }
 
 // The three ways a blocked walk goes on.
@@ -378,16 +441,32 @@ TEST_F(PlansTest, ReplanPathRetriesNearTheTargetOrHandsOverOrClears)
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Steps()[0].kind, eAction_FollowPath);
 
-    // Walled in, the walk has nowhere to go and the plan is dropped.
+    // Walled in, the walk has nowhere to go and the plan is dropped, and
+    // the log says where it was going.
     Block(96, 96, 104, 104);
     ContentMap.SetCellInfo(100, 100, ContentCell());
     Block(95, 95, 95, 105);
     Block(105, 95, 105, 105);
     Block(95, 95, 105, 95);
     Block(95, 105, 105, 105);
+    std::strcpy(V().m_szDoing, "Cheering");
     CVillagerPlans::ReplanPath(V(), V());
     EXPECT_EQ(Count(), 0);
+    vyoLog::Destroy();
+    const std::string log = m_folders.ReadFile("vyoLog.txt");
+    const size_t uAt = log.find("Blocked Plan FollowPath failed going to destination (792,792)!  Peep () was doing Cheering");
+    EXPECT_NE(uAt, std::string::npos) << log;
 
+    // No free point near the target at all: dropped without a word.
+    ContentMap.SetCellInfo(100, 100, [] { ContentCell c; c.blocking = true; return c; }());
+    CVillagerPlans::PlanToWalkXY(V(), 804, 804, 300, 0);
+    CVillagerPlans::PlanToCheer(V(), 5);
+    CVillagerPlans::ReplanPath(V(), V());
+    EXPECT_EQ(Count(), 0);
+    vyoLog::Destroy();
+    EXPECT_EQ(m_folders.ReadFile("vyoLog.txt").find("Blocked Plan", uAt + 1), std::string::npos);
+
+    // Neither a walk nor a walk's path-following step: the plan is dropped.
     CVillagerPlans::PlanToCheer(V(), 5);
     CVillagerPlans::ReplanPath(V(), V());
     EXPECT_EQ(Count(), 0);

@@ -1,8 +1,10 @@
 #pragma once
 // Temporary: the script of every row whose group has not landed yet. It
-// builds no plan; it only records that the behaviour started, for which
-// villager and with which block, so that tests can see the starts. The
-// record keeps the latest starts in a fixed ring; nothing is allocated.
+// records that the behaviour started, for which villager and with which
+// block, so that tests can see the starts, and gives the villager something
+// to do meanwhile: a walk to a random open point of the house's floor and a
+// short pose there, after which it chooses again. The record keeps the
+// latest starts in a fixed ring; nothing is allocated.
 #include "Villagers/Behaviors.h"
 
 namespace BehaviorStandin {
@@ -23,17 +25,25 @@ StartRecord LatestStart(i32 n = 0);
 void Reset();
 
 void Record(i32 iBehavior, const CVillager& villager, const i32* pBlock, bool bWithBlock);
+// Whether a start also plans the walk and the pose (on by default). Tests
+// of what chooses and starts behaviours turn it off, so that their scripted
+// draws are the choice's alone.
+void SetWalking(bool bOn);
+// The walk and the pose, started.
+void PlanWalkAbout(CVillager& villager);
 
 template <i32 Id>
 void Script(CVillager& villager)
 {
     Record(Id, villager, nullptr, false);
+    PlanWalkAbout(villager);
 }
 
 template <i32 Id>
 void Script(CVillager& villager, const i32* pBlock)
 {
     Record(Id, villager, pBlock, true);
+    PlanWalkAbout(villager);
 }
 
 } // namespace BehaviorStandin
