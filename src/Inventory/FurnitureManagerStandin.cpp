@@ -1,29 +1,11 @@
-// Until placed furniture exists its record block is kept as loaded by the
-// record-block table, and these hooks are not in it. The family owns no
-// piece: searches find nothing and no piece is ever dragged. The
-// definitions and footprints are real (FurnitureDefs.cpp,
-// FurnitureFootprints.cpp).
+// Until the use slots exist no piece is ever switched on or reserved:
+// searches find nothing and a touch outside edit mode passes through. The
+// records, the decorate bar and the drawing are real
+// (FurnitureManager*.cpp), and so are the definitions and footprints.
 #include "Inventory/FurnitureManager.h"
-#include "Inventory/FurnitureManagerStandin.h"
 
-void CFurnitureManager::Reset() {}
-bool CFurnitureManager::Load(const u8*) { return true; }
-bool CFurnitureManager::Save(u8*) { return true; }
-
-void CFurnitureManager::AddToInventory(i32 iItem)
-{
-    ++FurnitureManagerStandin::State().iAdded;
-    FurnitureManagerStandin::State().iLastItem = iItem;
-}
-
-i32 CFurnitureManager::GetRecordCount() { return 0; }
-bool CFurnitureManager::IsPlaced(i32) { return false; }
-i32 CFurnitureManager::CountPlaced() { return FurnitureManagerStandin::State().iPlaced; }
-bool CFurnitureManager::IsPetLimitReached() { return false; }
 bool CFurnitureManager::IsInUse(i32) { return false; }
 void CFurnitureManager::SetInUse(i32, bool, i32, i32, i32, i32, i32) {}
-void CFurnitureManager::RemoveAllFromMap() {}
-void CFurnitureManager::RestampAll() {}
 
 bool CFurnitureManager::ReserveUseSlot(i32, CVillager&, FurnitureSpot& spot, bool, i32, bool)
 {
@@ -37,21 +19,6 @@ bool CFurnitureManager::FindHotSpot(i32, vyoPoint, FurnitureSpot& spot, bool, i3
     return false;
 }
 
-void CFurnitureManager::SetEditMode(bool) {}
-bool CFurnitureManager::IsEditMode() { return false; }
-void CFurnitureManager::CloseInventoryBar() {}
-i32 CFurnitureManager::GetInventoryBarY() { return 0; }
-void CFurnitureManager::UpdateInventoryBar() {}
-void CFurnitureManager::DrawInventoryBar() {}
-bool CFurnitureManager::ScrollInventoryBar(i32) { return false; }
-bool CFurnitureManager::OnTouch(vyoPoint) { return false; }
-bool CFurnitureManager::PickUp(vyoPoint, i32) { return false; }
-void CFurnitureManager::BeginMove() {}
-void CFurnitureManager::MoveDragged(vyoPoint) {}
-bool CFurnitureManager::IsDragging() { return false; }
-i32 CFurnitureManager::GetDraggedItem() { return 0; }
-bool CFurnitureManager::IsOverInventoryBar() { return false; }
-bool CFurnitureManager::TryStowDragged() { return false; }
-void CFurnitureManager::DropFurniture() {}
-void CFurnitureManager::QueueDrawElements() {}
+bool CFurnitureManager::OnTouchToUse(vyoPoint) { return false; }
+void CFurnitureManager::UpdateAutoOff() {}
 void CFurnitureManager::RestartUseEffects() {}
