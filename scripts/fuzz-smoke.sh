@@ -56,6 +56,7 @@ targets=(
   "Ini 4096"
   "AnimFiles 262144"
   "Footprint 16384"
+  "FurnitureBlock 32772"
   "json 4096"
 )
 mkdir -p "$dir/findings"

@@ -195,6 +195,24 @@ bool CFurnitureManager::IsOverInventoryBar()
     return sx > S().bar.iBarLeft && sx < S().bar.iBarRight && sy < c_iOverBarBottom;
 }
 
+bool FurnitureParts::PlacementTest(const FurnitureStrip& strip, const FootprintView* pView, vyoPoint pt,
+                                   bool& bOverSellArea)
+{
+    bOverSellArea = false;
+    const i32 cy = pt.y + strip.iHeight / 2;
+    if (cy < Furniture_c_iTopmostCentre)
+        return false;
+    const i32 cx = pt.x + strip.iWidth / 2;
+    const vyoRect& sell = Furniture_c_rcSellArea;
+    if (cx >= sell.x1 && cx <= sell.x2 && cy >= sell.y1 && cy <= sell.y2) {
+        bOverSellArea = true;
+        return true;
+    }
+    if (!pView)
+        return true;
+    return ContentMap.CanPlaceFootprint(vyoPoint(pt.x / 8 * 8, pt.y / 8 * 8), *pView);
+}
+
 bool CFurnitureManager::CanPlaceAt(vyoPoint pt)
 {
     FurnitureManagerState& s = S();
@@ -202,20 +220,8 @@ bool CFurnitureManager::CanPlaceAt(vyoPoint pt)
     const FurnitureRecord* p = FurnitureParts::RecordAt(s.iDragged);
     if (!p || !FurnitureParts::IsFurnitureId(p->mId))
         return false;
-    const FurnitureStrip strip = FurnitureParts::StripOf(p->mId);
-    const i32 cy = pt.y + strip.iHeight / 2;
-    if (cy < Furniture_c_iTopmostCentre)
-        return false;
-    const i32 cx = pt.x + strip.iWidth / 2;
-    const vyoRect& sell = Furniture_c_rcSellArea;
-    if (cx >= sell.x1 && cx <= sell.x2 && cy >= sell.y1 && cy <= sell.y2) {
-        s.bOverSellArea = true;
-        return true;
-    }
-    const FootprintView* pView = FurnitureParts::ViewOf(*p);
-    if (!pView)
-        return true;
-    return ContentMap.CanPlaceFootprint(vyoPoint(pt.x / 8 * 8, pt.y / 8 * 8), *pView);
+    return FurnitureParts::PlacementTest(FurnitureParts::StripOf(p->mId), FurnitureParts::ViewOf(*p), pt,
+                                         s.bOverSellArea);
 }
 
 bool CFurnitureManager::TryStowDragged()

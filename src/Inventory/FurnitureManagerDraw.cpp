@@ -137,7 +137,8 @@ void DrawBarItem(i32 iIndex, vyoPoint pt, bool bShrink)
         else if (pt.y > c_iShrinkFrom)
             fScale = 1.0f - (1.0f - fScale) * (1.0f - (f32)(pt.y - c_iShrinkFrom) / (f32)c_iShrinkSpan);
     }
-    vyoGraphics::Instance()->DrawFrameZoomed(strip.pGrid, at.x, at.y, r.iRotation, false, 1.0f, fScale);
+    if (vyoGraphics* g = vyoGraphics::Instance())
+        g->DrawFrameZoomed(strip.pGrid, at.x, at.y, r.iRotation, false, 1.0f, fScale);
 }
 
 void DrawDraggedInBar()
@@ -220,6 +221,8 @@ void CFurnitureManager::DrawInventoryBar()
 {
     const FurnitureManagerState& s = S();
     vyoGraphics* g = vyoGraphics::Instance();
+    if (!g)
+        return;
     CImageManager* pImages = CImageManager::Instance();
     const i32 iTab = s.bar.iLeftOffset + c_iTabX;
     g->DrawImage(pImages->GetImage(eImage_DecorModeTab), iTab, s.iBarY + c_iTabY);
@@ -245,7 +248,8 @@ void CFurnitureManager::DrawInventoryBar()
 void CFurnitureManager::DrawIcon(i32 iItem, vyoPoint ptTopLeft, vyoPoint ptBottomRight, i32 iFrame)
 {
     const FurnitureStrip strip = FurnitureParts::StripOf(iItem);
-    if (!strip.pGrid || strip.iWidth <= 0 || strip.iHeight <= 0)
+    vyoGraphics* g = vyoGraphics::Instance();
+    if (!g || !strip.pGrid || strip.iWidth <= 0 || strip.iHeight <= 0)
         return;
     const i32 bw = ptBottomRight.x - ptTopLeft.x, bh = ptBottomRight.y - ptTopLeft.y;
     f32 fScale = std::min((f32)bw / (f32)strip.iWidth, (f32)bh / (f32)strip.iHeight);
@@ -259,6 +263,5 @@ void CFurnitureManager::DrawIcon(i32 iItem, vyoPoint ptTopLeft, vyoPoint ptBotto
         fScale = 1.0f;
     const i32 x = ptTopLeft.x + (i32)(((f32)bw - fScale * (f32)strip.iWidth) / 2.0f);
     const i32 y = ptTopLeft.y + (i32)(((f32)bh - fScale * (f32)strip.iHeight) / 2.0f);
-    vyoGraphics::Instance()->DrawFrameZoomed(strip.pGrid, x, y, bPet ? FurnitureParts::PetIconFrame(iItem) : iFrame, false,
-                                             1.0f, fScale);
+    g->DrawFrameZoomed(strip.pGrid, x, y, bPet ? FurnitureParts::PetIconFrame(iItem) : iFrame, false, 1.0f, fScale);
 }

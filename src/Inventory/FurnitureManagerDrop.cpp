@@ -58,6 +58,10 @@ void Sell(FurnitureManagerState& s, FurnitureRecord& r)
 bool SpiralSearch(FurnitureRecord& r)
 {
     static constexpr i32 c_dirs[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    // The same test as CanPlaceAt, with the strip and view looked up once
+    // for all the cells.
+    const FurnitureStrip strip = FurnitureParts::StripOf(r.mId);
+    const FootprintView* pView = FurnitureParts::ViewOf(r);
     i32 iColumn = r.x / 8, iRow = r.y / 8;
     i32 iTried = 0;
     auto tryCell = [&]() {
@@ -68,7 +72,8 @@ bool SpiralSearch(FurnitureRecord& r)
         r.y = iRow * 8;
         // The sell corner takes any piece without asking the map: it is a
         // place to sell, not a spot to stand on.
-        return CFurnitureManager::CanPlaceAt(vyoPoint(r.x, r.y)) && !S().bOverSellArea;
+        bool bOverSellArea = false;
+        return FurnitureParts::PlacementTest(strip, pView, vyoPoint(r.x, r.y), bOverSellArea) && !bOverSellArea;
     };
     if (tryCell())
         return true;

@@ -48,11 +48,15 @@ FurnitureStrip StripOf(i32 iItem);
 FurnitureRecord* RecordAt(i32 iIndex);
 // The footprint view record r stands on: its rotation's (a rotation above 3
 // uses view 0); null when the kind has none there.
-const struct FootprintView* ViewOf(const FurnitureRecord& r);
+const FootprintView* ViewOf(const FurnitureRecord& r);
 // The number of records in the bar (not placed).
 i32 CountUnplaced();
 // The index of the k-th record in the bar, or -1.
 i32 UnplacedAt(i32 k);
 // Drops every drag and selection state (a record that went away).
 void EndDrag();
+// Whether a piece of this strip and footprint view could stand with its
+// image's top-left at world point pt; bOverSellArea tells whether its
+// centre lies in the sell corner (which takes any piece).
+bool PlacementTest(const FurnitureStrip& strip, const FootprintView* pView, vyoPoint pt, bool& bOverSellArea);
 } // namespace FurnitureParts

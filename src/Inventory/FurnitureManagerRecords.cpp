@@ -105,6 +105,76 @@ FurnitureSavedRecord SavedOf(const FurnitureRecord& r)
     return saved;
 }
 
+// The grid's 128 x 128 tiles of 2 x 2 cells, one bit each: where the
+// pieces being lifted lie, nearly to the cell.
+constexpr i32 c_iTileCells = 2;
+constexpr i32 c_iTilesPerSide = ContentMap_c_iSize / c_iTileCells;
+struct TileMask {
+    u64 bits[c_iTilesPerSide * c_iTilesPerSide / 64] = {};
+};
+
+// The tiles a stamped record's footprint reaches, clipped to the grid;
+// false when it reaches none.
+bool TilesOf(const FurnitureRecord& r, i32& t0, i32& t1, i32& u0, i32& u1)
+{
+    const FootprintView* pView = FurnitureParts::ViewOf(r);
+    if (!r.covered || !pView)
+        return false;
+    const i32 r0 = (r.y - pView->originY) / 8, c0 = (r.x - pView->originX) / 8;
+    const i32 iLastRow = std::min(r0 + pView->height - 1, ContentMap_c_iSize - 1);
+    const i32 iLastColumn = std::min(c0 + pView->width - 1, ContentMap_c_iSize - 1);
+    const i32 iFirstRow = std::max(r0, 0), iFirstColumn = std::max(c0, 0);
+    if (iFirstRow > iLastRow || iFirstColumn > iLastColumn)
+        return false;
+    t0 = iFirstRow / c_iTileCells;
+    t1 = iLastRow / c_iTileCells;
+    u0 = iFirstColumn / c_iTileCells;
+    u1 = iLastColumn / c_iTileCells;
+    return true;
+}
+
+// Marks the record's tiles with bMark, or tells whether any is marked.
+bool VisitTiles(TileMask& mask, const FurnitureRecord& r, bool bMark)
+{
+    i32 t0, t1, u0, u1;
+    if (!TilesOf(r, t0, t1, u0, u1))
+        return false;
+    for (i32 t = t0; t <= t1; ++t)
+        for (i32 u = u0; u <= u1; ++u) {
+            const i32 iBit = t * c_iTilesPerSide + u;
+            u64& word = mask.bits[iBit / 64];
+            const u64 uBit = 1ull << (iBit % 64);
+            if (bMark)
+                word |= uBit;
+            else if (word & uBit)
+                return true;
+        }
+    return false;
+}
+
+// Lifts record iIndex out from under the pieces stamped after it. Only the
+// later pieces that overlap it, or overlap one lifted before them, stand
+// on its cells: they are lifted last first and stamped again in order, and
+// the map comes back exactly as a lift of every later piece would leave it.
+void LiftCascade(i32 iIndex)
+{
+    FurnitureManagerState& s = S();
+    static i32 s_lifted[Furniture_c_iMaxRecords];
+    TileMask mask;
+    i32 n = 0;
+    s_lifted[n++] = iIndex;
+    VisitTiles(mask, s.aRecords[iIndex], true);
+    for (i32 j = iIndex + 1; j < s.iRecordCount; ++j)
+        if (VisitTiles(mask, s.aRecords[j], false)) {
+            s_lifted[n++] = j;
+            VisitTiles(mask, s.aRecords[j], true);
+        }
+    for (i32 k = n - 1; k >= 0; --k)
+        CFurnitureManager::UnstampFromMap(s_lifted[k], false);
+    for (i32 k = 1; k < n; ++k)
+        CFurnitureManager::StampInMap(s_lifted[k]);
+}
+
 } // namespace
 
 FurnitureStrip FurnitureParts::StripOf(i32 iItem)
@@ -278,10 +348,10 @@ void CFurnitureManager::UnstampFromMap(i32 iIndex, bool bCascade)
     FurnitureRecord* p = FurnitureParts::RecordAt(iIndex);
     if (!p)
         return;
-    const i32 iLast = S().iRecordCount - 1;
-    if (bCascade)
-        for (i32 i = iLast; i > iIndex; --i)
-            UnstampFromMap(i, false);
+    if (bCascade) {
+        LiftCascade(iIndex);
+        return;
+    }
     // The piece's own view says which cells it covered (the copy holds the
     // ground under them, zeros included); its rotation and position cannot
     // change while it is stamped.
@@ -289,9 +359,6 @@ void CFurnitureManager::UnstampFromMap(i32 iIndex, bool bCascade)
     if (p->covered && pView)
         ContentMap.RestoreFootprint(*pView, vyoPoint(p->x - pView->originX, p->y - pView->originY), *p->covered);
     p->covered.reset();
-    if (bCascade)
-        for (i32 i = iIndex + 1; i <= iLast; ++i)
-            StampInMap(i);
 }
 
 void CFurnitureManager::RemoveAllFromMap()

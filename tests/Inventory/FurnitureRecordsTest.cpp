@@ -251,3 +251,38 @@ TEST_F(FurnitureRecordsTest, MovingARecordShiftsThoseBetween)
 }
 
 } // namespace
+
+namespace {
+
+// Lifting any one piece of a crowded house, where pieces overlap in chains
+// and some stand alone, leaves the map as stamping all the others from an
+// empty map would.
+TEST_F(FurnitureRecordsTest, LiftingAnyPieceOfACrowdedHouseRestoresTheMapExactly)
+{
+    const i32 kinds[] = {c_iCouch, c_iBed, c_iPool, c_iBowl};
+    u32 uSeed = 7;
+    for (i32 i = 0; i < 40; ++i) {
+        uSeed = uSeed * 1103515245u + 12345u;
+        Place(kinds[i % 4], 200 + (i32)((uSeed >> 8) % 240), 300 + (i32)((uSeed >> 20) % 160), i % 4);
+    }
+    for (i32 i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        CFurnitureManager::RemoveAllFromMap();
+        R(i).uFlags &= ~(u32)eFurnitureFlag_Placed;
+        CFurnitureManager::RestampAll();
+        const std::vector<u32> without = MapCells();
+        R(i).uFlags |= eFurnitureFlag_Placed;
+        CFurnitureManager::RestampAll();
+        std::vector<bool> stamped;
+        for (i32 j = 0; j < 40; ++j)
+            stamped.push_back(R(j).covered != nullptr);
+
+        CFurnitureManager::UnstampFromMap(i, true);
+        EXPECT_EQ(MapCells(), without);
+        for (i32 j = 0; j < 40; ++j)
+            ASSERT_EQ(R(j).covered != nullptr, stamped[j] && j != i) << j;
+        CFurnitureManager::StampInMap(i);
+    }
+}
+
+} // namespace

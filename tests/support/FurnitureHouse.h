@@ -10,6 +10,7 @@
 #include "Utils/ImageManager.h"
 #include "support/FootprintBytes.h"
 #include "support/Household.h"
+#include "support/ScopedBundle.h"
 #include "vyoFrameWork/graphics/ImageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,5 +92,7 @@ protected:
     }
 
     HouseTestState m_state;
+    // No hit masks: a piece is hit wherever its frame is.
+    ScopedBundle m_noMasks{KH_TEST_TMP "/furniture-without-masks"};
     FakeAtlas m_atlas;
 };
