@@ -38,11 +38,10 @@ class CFurnitureManager {
 public:
     // The block's bytes: the record count and 512 records of 64 bytes.
     static constexpr u32 c_uBlockSize = 32772;
-    // The furniture's block of the game record. Load restores the pieces
-    // and stamps the placed ones into the content map; each answers false
-    // when it fails.
-    // Check refuses a block whose record count no game writes (outside
-    // 0-512); what else is wrong in a block Load repairs, record by record.
+    // The furniture's block of the game record. Check refuses a block whose
+    // record count no game writes (outside 0-512). Load mends what else is
+    // wrong record by record (a piece of no furniture id is dropped),
+    // restores the pieces and stamps the placed ones into the content map.
     static void Reset();
     static bool Check(const u8* pBlock);
     static bool Load(const u8* pBlock);

@@ -171,7 +171,7 @@ vyoPoint CFurnitureManager::GetAlignedPosition(i32 iIndex)
     // The larger pieces sit on the cell grid of their footprint's origin;
     // the others are drawn a cell up and left of their origin's offset.
     if (p->mId >= c_iFirstCellAligned)
-        return vyoPoint(p->x - (p->x - pView->originX) % 8, p->y - (p->y - pView->originY) % 8);
+        return vyoPoint(p->x - (i32)(((i64)p->x - pView->originX) % 8), p->y - (i32)(((i64)p->y - pView->originY) % 8));
     return vyoPoint(p->x + pView->originX % 8 - 8, p->y + pView->originY % 8 - 8);
 }
 

@@ -49,6 +49,10 @@ FurnitureRecord* RecordAt(i32 iIndex);
 // The footprint view record r stands on: its rotation's (a rotation above 3
 // uses view 0); null when the kind has none there.
 const FootprintView* ViewOf(const FurnitureRecord& r);
+// Where record r's footprint view starts in the world: its position less
+// the view's origin, held within i32 (an origin read from a file may lie
+// anywhere).
+vyoPoint TopLeftOf(const FurnitureRecord& r, const FootprintView& view);
 // The number of records in the bar (not placed).
 i32 CountUnplaced();
 // The index of the k-th record in the bar, or -1.

@@ -7,6 +7,7 @@
 #include "core/vyoLog.h"
 #include "graphics/vyoImageGrid.h"
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -120,9 +121,11 @@ bool TilesOf(const FurnitureRecord& r, i32& t0, i32& t1, i32& u0, i32& u1)
     const FootprintView* pView = FurnitureParts::ViewOf(r);
     if (!r.covered || !pView)
         return false;
-    const i32 r0 = (r.y - pView->originY) / 8, c0 = (r.x - pView->originX) / 8;
+    const vyoPoint tl = FurnitureParts::TopLeftOf(r, *pView);
+    const i32 r0 = tl.y / 8, c0 = tl.x / 8;
     const i32 iLastRow = std::min(r0 + pView->height - 1, ContentMap_c_iSize - 1);
     const i32 iLastColumn = std::min(c0 + pView->width - 1, ContentMap_c_iSize - 1);
+    // (A view's sides are at most 256 cells, so the sums stay in range.)
     const i32 iFirstRow = std::max(r0, 0), iFirstColumn = std::max(c0, 0);
     if (iFirstRow > iLastRow || iFirstColumn > iLastColumn)
         return false;
@@ -207,6 +210,12 @@ const FootprintView* FurnitureParts::ViewOf(const FurnitureRecord& r)
 {
     const i32 iRotation = r.iRotation >= 0 && r.iRotation < Furniture_c_iRotations ? r.iRotation : 0;
     return CFurnitureManager::GetFootprintView(r.mId, iRotation);
+}
+
+vyoPoint FurnitureParts::TopLeftOf(const FurnitureRecord& r, const FootprintView& view)
+{
+    auto held = [](i64 v) { return (i32)std::clamp<i64>(v, INT32_MIN / 2, INT32_MAX / 2); };
+    return vyoPoint(held((i64)r.x - view.originX), held((i64)r.y - view.originY));
 }
 
 i32 FurnitureParts::CountUnplaced()
@@ -340,7 +349,7 @@ void CFurnitureManager::StampInMap(i32 iIndex)
     if (!p || !p->IsPlaced() || p->covered)
         return;
     if (const FootprintView* pView = FurnitureParts::ViewOf(*p))
-        p->covered = ContentMap.StampFootprint(*pView, vyoPoint(p->x - pView->originX, p->y - pView->originY), true);
+        p->covered = ContentMap.StampFootprint(*pView, FurnitureParts::TopLeftOf(*p, *pView), true);
 }
 
 void CFurnitureManager::UnstampFromMap(i32 iIndex, bool bCascade)
@@ -357,7 +366,7 @@ void CFurnitureManager::UnstampFromMap(i32 iIndex, bool bCascade)
     // change while it is stamped.
     const FootprintView* pView = FurnitureParts::ViewOf(*p);
     if (p->covered && pView)
-        ContentMap.RestoreFootprint(*pView, vyoPoint(p->x - pView->originX, p->y - pView->originY), *p->covered);
+        ContentMap.RestoreFootprint(*pView, FurnitureParts::TopLeftOf(*p, *pView), *p->covered);
     p->covered.reset();
 }
 

@@ -286,3 +286,26 @@ TEST_F(FurnitureRecordsTest, LiftingAnyPieceOfACrowdedHouseRestoresTheMapExactly
 }
 
 } // namespace
+
+namespace {
+
+// A footprint file may give its view any origin: the arithmetic on it stays
+// in range (the sanitizer build watches), and a view that lands outside
+// the grid stamps nothing.
+TEST_F(FurnitureRecordsTest, AFootprintOriginFromAnywhereStampsNothingOutsideTheGrid)
+{
+    const std::vector<u32> empty = MapCells();
+    for (auto [ox, oy] : {std::pair{INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MIN}}) {
+        SCOPED_TRACE(testing::Message() << ox << ", " << oy);
+        CFurnitureManager::Reset();
+        CFurnitureManager::FreeFootprints();
+        WriteFootprint(c_iBowl, Solid(ox, oy, 2, 2, 13, 0), false);
+        const i32 i = Place(c_iBowl, 4096, -2048);
+        EXPECT_EQ(MapCells(), empty);
+        (void)CFurnitureManager::GetAlignedPosition(i);
+        CFurnitureManager::UnstampFromMap(i, true);
+        EXPECT_EQ(MapCells(), empty);
+    }
+}
+
+} // namespace
