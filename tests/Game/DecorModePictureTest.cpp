@@ -8,6 +8,7 @@
 #include "House/Daylight.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
+#include "Utils/ImageManager.h"
 #include "core/vyoInputQueue.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
@@ -50,6 +51,12 @@ protected:
 
 TEST_F(DecorModePictureTest, TheNewGamesCouchIsDraggedOutOfTheBarIntoTheHouse)
 {
+    // Pieces that earlier tests left are dropped without touching the map,
+    // which the game reads afresh, and strips they looked up before any
+    // atlas was there are looked up again.
+    FurnitureState::ResetAll();
+    CFurnitureManager::FreeFootprints();
+    CImageManager::DestroyInstance();
     HouseGame game;
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));

@@ -3,6 +3,8 @@
 // none, and the bar's slide, cells and scrolling.
 #include "support/FurnitureHouse.h"
 #include "Game/Bank.h"
+#include "support/ScriptedRandom.h"
+#include "Villagers/VillagerPlans.h"
 
 namespace {
 
@@ -275,6 +277,45 @@ TEST_F(FurnitureDecorTest, TheArrowsTurnTheSelectedPieceThroughItsFrames)
         EXPECT_EQ(turns, expected);
         EXPECT_TRUE(S().bSelected) << "a turned piece waits for its place";
     }
+}
+
+// A piece put down for good calls the family to look at it: everyone at
+// home for a new piece, only the idle ones for a piece moved again.
+TEST_F(FurnitureDecorTest, ThePlacedPieceCallsTheFamilyToLook)
+{
+    ScriptedRandom rnd;
+    rnd.SetFallback(99);
+    CVillager& idle = Household::Put(0, 400, 1);
+    CVillager& busy = Household::Put(1, 400, 0);
+    CVillager& away = Household::Put(2, 400, 0);
+    away.m_bMovedOut = true;
+    auto makeBusy = [&busy] { busy.m_aActions[0].kind = eAction_Pose; };
+    makeBusy();
+    CFurnitureManager::SetEditMode(true);
+    CFurnitureManager::AddToInventory(c_iCouch);
+    S().iSelected = 0;
+    CFurnitureManager::BeginMove();
+    R(0).x = 600;
+    R(0).y = 600;
+    CFurnitureManager::DropFurniture();
+    ASSERT_TRUE(S().bSelected);
+    CFurnitureManager::DropFurniture();
+    EXPECT_EQ(idle.m_eBehavior, 346);
+    EXPECT_EQ(busy.m_eBehavior, 346) << "a new piece is worth leaving what one does";
+    EXPECT_EQ(busy.m_aActions[0].kind, eAction_None);
+    EXPECT_EQ(away.m_iBehaviorCount, 0);
+
+    idle.m_eBehavior = busy.m_eBehavior = 0;
+    makeBusy();
+    // (The couch's tip may have moved the view.)
+    const vyoPoint o = Camera.GetOrigin();
+    ASSERT_TRUE(CFurnitureManager::PickUp(vyoPoint(600 + 48 - o.x, 600 + 40 - o.y), -1));
+    CFurnitureManager::BeginMove();
+    CFurnitureManager::DropFurniture();
+    CFurnitureManager::DropFurniture();
+    EXPECT_EQ(idle.m_eBehavior, 346);
+    EXPECT_EQ(busy.m_eBehavior, 0) << "a piece moved again is not";
+    EXPECT_EQ(busy.m_aActions[0].kind, eAction_Pose);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // in a fake atlas, footprint files for them, the camera at the world's
 // origin and no household. Pieces are added and placed through the
 // furniture manager; Place stamps one straight where a test wants it.
+#include "Game/theGameState.h"
 #include "House/Camera.h"
 #include "House/HouseTestState.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Utils/ImageManager.h"
+#include "core/vyoSaveFile.h"
 #include "support/FootprintBytes.h"
 #include "support/Household.h"
 #include "support/ScopedBundle.h"
@@ -32,6 +34,7 @@ protected:
     void SetUp() override
     {
         using namespace FurnitureHouseKinds;
+        m_iTimeOrigin = vyoSaveFile::Header().iTimeOrigin;
         CFurnitureManager::FreeFootprints();
         CImageManager::DestroyInstance();
         FurnitureState::ResetAll();
@@ -51,6 +54,11 @@ protected:
     }
     void TearDown() override
     {
+        // Sending villagers away may have created the game state, which
+        // takes the clock's time origin into the save header: both go, so
+        // the tests after this one start as they would alone.
+        theGameState::Destroy();
+        vyoSaveFile::Header().iTimeOrigin = m_iTimeOrigin;
         CFurnitureManager::Reset();
         FurnitureState::ResetAll();
         Household::Clear();
@@ -91,6 +99,7 @@ protected:
         return std::vector<u32>(ContentMap.GetCells(), ContentMap.GetCells() + ContentMap_c_iCells);
     }
 
+    i64 m_iTimeOrigin = 0;
     HouseTestState m_state;
     // No hit masks: a piece is hit wherever its frame is.
     ScopedBundle m_noMasks{KH_TEST_TMP "/furniture-without-masks"};
