@@ -18,18 +18,19 @@ protected:
             for (i32 c = 0; c < ContentMap_c_iSize; ++c)
                 ContentMap.SetCellInfo(r, c, MakeCell(false, ContentMap_c_iTerrainWater));
     }
-    // Record i lifted and let go at (x, y), where the last test found that
-    // it cannot stand.
-    static void DropWhereItCannotStand(i32 i, i32 x, i32 y)
+    // Record i lifted and let go at (x, y); without bCanStand the last
+    // placement test there said it cannot stand.
+    static void LetGo(i32 i, i32 x, i32 y, bool bCanStand = true)
     {
         S().iSelected = i;
         CFurnitureManager::BeginMove();
-        FurnitureRecord& r = R(i);
-        r.x = x;
-        r.y = y;
-        S().bPlacementValid = false;
+        R(i).x = x;
+        R(i).y = y;
+        if (!bCanStand)
+            S().bPlacementValid = false;
         CFurnitureManager::DropFurniture();
     }
+    static void DropWhereItCannotStand(i32 i, i32 x, i32 y) { LetGo(i, x, y, false); }
     static void Ticks(i32 n)
     {
         for (i32 i = 0; i < n; ++i)
@@ -68,11 +69,7 @@ TEST_F(FurnitureDecorTest, OnlyASearchedSpotIsSnappedToTheCells)
 {
     CFurnitureManager::SetEditMode(true);
     CFurnitureManager::AddToInventory(c_iBowl);
-    S().iSelected = 0;
-    CFurnitureManager::BeginMove();
-    R(0).x = 805;
-    R(0).y = 803;
-    CFurnitureManager::DropFurniture();
+    LetGo(0, 805, 803);
     EXPECT_EQ(vyoPoint(R(0).x, R(0).y), vyoPoint(805, 803));
     ContentMap.SetCellInfo(100, 100, MakeCell(false, ContentMap_c_iTerrainWater));
     DropWhereItCannotStand(0, 805, 803);
@@ -293,11 +290,7 @@ TEST_F(FurnitureDecorTest, ThePlacedPieceCallsTheFamilyToLook)
     makeBusy();
     CFurnitureManager::SetEditMode(true);
     CFurnitureManager::AddToInventory(c_iCouch);
-    S().iSelected = 0;
-    CFurnitureManager::BeginMove();
-    R(0).x = 600;
-    R(0).y = 600;
-    CFurnitureManager::DropFurniture();
+    LetGo(0, 600, 600);
     ASSERT_TRUE(S().bSelected);
     CFurnitureManager::DropFurniture();
     EXPECT_EQ(idle.m_eBehavior, 346);
