@@ -58,6 +58,7 @@ targets=(
   "AnimFiles 262144"
   "Footprint 16384"
   "PetFiles 36000"
+  "FurnitureBlock 32772"
   "json 4096"
 )
 mkdir -p "$dir/findings"

@@ -9,6 +9,7 @@
 #include "House/Daylight.h"
 #include "House/Environment.h"
 #include "House/Weather.h"
+#include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemToolbar.h"
 #include "Inventory/RoomUpgrades.h"
@@ -77,7 +78,8 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),
     {"family tree", eRecord_FamilyTree, CFamilyTree::c_uBlockSize, CFamilyTree::Clear, CFamilyTree::Check, CFamilyTree::Load, CFamilyTree::Save},
     {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, CFoodSupply::Check, CFoodSupply::Load, CFoodSupply::Save},
-    KEPT("furniture", eBlock_Furniture, eRecord_Furniture, 32772),
+    {"furniture", eRecord_Furniture, CFurnitureManager::c_uBlockSize, CFurnitureManager::Reset, CFurnitureManager::Check,
+     CFurnitureManager::Load, CFurnitureManager::Save},
     {"statistics", eRecord_Statistics, CGameStats::c_uRecordSize, CGameStats::Reset, CGameStats::Check, CGameStats::Load, CGameStats::Save},
     {"clock", eRecord_Clock, CGameClock::c_uRecordSize, ResetClock, CGameClock::Check, CGameClock::Load, CGameClock::Save},
     {"inventory", eRecord_Inventory, CInventory::c_uRecordSize, CInventory::Reset, CheckKept<eBlock_Inventory>, CInventory::Load,

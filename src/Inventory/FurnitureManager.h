@@ -36,10 +36,14 @@ struct FurnitureSpot {
 
 class CFurnitureManager {
 public:
-    // The furniture's block of the game record. Load restores the pieces
-    // and stamps the placed ones into the content map; each answers false
-    // when it fails.
+    // The block's bytes: the record count and 512 records of 64 bytes.
+    static constexpr u32 c_uBlockSize = 32772;
+    // The furniture's block of the game record. Check refuses a block whose
+    // record count no game writes (outside 0-512). Load mends what else is
+    // wrong record by record (a piece of no furniture id is dropped),
+    // restores the pieces and stamps the placed ones into the content map.
     static void Reset();
+    static bool Check(const u8* pBlock);
     static bool Load(const u8* pBlock);
     static bool Save(u8* pBlock);
     // Puts a new piece of item iItem into the furniture bar; a full list
@@ -125,9 +129,28 @@ public:
     // A walk that finds no path looks again without furniture in between.
     static void RemoveAllFromMap();
     static void RestampAll();
+    // Stamps record iIndex into the content map when it is placed and has a
+    // footprint for its rotation / lifts it out again; with bCascade the
+    // records after it are lifted first and stamped again afterwards, so the
+    // map comes back exactly as it was under overlapping pieces.
+    static void StampInMap(i32 iIndex);
+    static void UnstampFromMap(i32 iIndex, bool bCascade);
+    // Moves record iFrom to index iTo (-1: the last), shifting those
+    // between by one.
+    static void MoveRecord(i32 iFrom, i32 iTo);
     // Finds a placed piece carrying hot spot iHotSpot near ptNear without
     // reserving it; on failure only spot's hot spot is set, to 0.
     static bool FindHotSpot(i32 iHotSpot, vyoPoint ptNear, FurnitureSpot& spot, bool bNearest, i32 iRadius);
+
+    // The bar's cells for a screen iScreenWidth pixels wide: 7 cells on the
+    // 800-pixel layout, 10 on the wide one.
+    static void SetBarLayout(i32 iScreenWidth);
+    // Recounts the bar's content after pieces came or went; with bAnimate
+    // the bar scrolls to its end to show a new piece.
+    static void UpdateBarLayout(bool bAnimate);
+    // The bar cell under screen point pt (with bInner only inside its
+    // picture), or -1.
+    static i32 BarCellAt(vyoPoint pt, bool bInner);
 
     // Edit mode: the furniture bar slides down and pieces can be moved.
     static void SetEditMode(bool bOn);
@@ -151,9 +174,6 @@ public:
     // selected one and, unless a villager stands there, the pieces that
     // answer a touch switch on or off; true when the touch was taken.
     static bool OnTouchToUse(vyoPoint pt);
-    // The index of the first placed record whose picture holds world point
-    // pt, or -1.
-    static i32 HitTest(vyoPoint ptWorld);
     // Selects the piece under screen point pt (iPet: the pet under it, or
     // -1); true when one was selected.
     static bool PickUp(vyoPoint pt, i32 iPet);
@@ -171,9 +191,31 @@ public:
     static bool TryStowDragged();
     // Ends a drag: places, sells or puts back the piece.
     static void DropFurniture();
+    // Whether the dragged piece could stand with its image's top-left at
+    // world point pt; also notes whether it hangs over the sell area.
+    static bool CanPlaceAt(vyoPoint pt);
+    // The first placed piece whose image is hit at world point pt, or -1.
+    static i32 HitTest(vyoPoint pt);
+    // Puts the rotation arrows around the selected piece.
+    static void ShowRotationArrows();
+    // The achievements a kind of piece advances when it is first placed.
+    static void AwardPlacement(i32 iItem);
+    // The family comes to look at record iIndex, just placed.
+    static void ShowToFamily(i32 iIndex);
+    // What selling a piece of iItem pays: 40 % of its price.
+    static i32 GetSellPrice(i32 iItem);
+    // The world point where record iIndex's image is drawn (its position
+    // aligned to the footprint's cell grid).
+    static vyoPoint GetAlignedPosition(i32 iIndex);
 
     // Puts the placed pieces into the world draw list.
     static void QueueDrawElements();
+    // The draw list's call back for record iIndex (-1: the piece being
+    // carried away after a sale).
+    static void Draw(i32 iIndex);
+    // The catalogue's picture of iItem, centred in the box from ptTopLeft
+    // to ptBottomRight, at strip frame iFrame.
+    static void DrawIcon(i32 iItem, vyoPoint ptTopLeft, vyoPoint ptBottomRight, i32 iFrame);
     // Brings back the effects of the pieces that are switched on (the
     // house scene becoming active).
     static void RestartUseEffects();

@@ -2,6 +2,7 @@
 // The furniture manager's state, shared by its files (the records and the
 // map, the decorate bar, the use slots): only Inventory/ includes this.
 #include "House/ContentMap.h"
+#include "core/vyoRecord.h"
 #include "core/vyoTypes.h"
 #include <memory>
 
@@ -39,6 +40,22 @@ struct FurnitureRecord {
     bool IsPlaced() const { return (uFlags & eFurnitureFlag_Placed) != 0; }
     bool IsInUse() const { return (uFlags & eFurnitureFlag_InUse) != 0; }
 };
+
+// One record as the block saves it, 64 bytes, little-endian.
+struct FurnitureSavedRecord {
+    i32 id;
+    i32 serial;
+    i32 effect;
+    u32 flags;
+    i32 rotation;
+    i32 x;
+    i32 y;
+    i32 reserved;
+    i32 users[Furniture_c_iUseSlots];
+    i32 userStamps[Furniture_c_iUseSlots];
+};
+extern const vyoRecordField Furniture_c_savedFields[];
+extern const size_t Furniture_c_uNumSavedFields;
 
 struct FurnitureAutoOff {
     i32 iSerial = 0; // 0 = free

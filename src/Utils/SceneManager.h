@@ -8,7 +8,10 @@
 class vyoImage;
 class vyoImageGrid;
 
-constexpr i32 SceneManager_c_iMaxElements = 1024;
+// One frame of a full house: 512 placed pieces and a sold one, 37
+// villagers, 30 pets, 9 birds, 256 settled flakes and 512 floating effects
+// make 1357, and the rest is room for the collectables and the ball.
+constexpr i32 SceneManager_c_iMaxElements = 2048;
 
 enum eSceneElement {
     eSceneElement_Item = 1,

@@ -4,7 +4,7 @@
 #include "Dialogs/LifeEventMessageStandin.h"
 #include "Events/EmailNewsStandin.h"
 #include "Game/theGameState.h"
-#include "Inventory/FurnitureManagerStandin.h"
+#include "Inventory/FurnitureState.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
 #include "support/Household.h"
@@ -31,7 +31,7 @@ protected:
     {
         EmailNewsStandin::Reset();
         CFamilyTree::Clear();
-        FurnitureManagerStandin::Reset();
+        FurnitureState::ResetAll();
         LifeEventMessageStandin::Reset();
         Household::Clear();
     }

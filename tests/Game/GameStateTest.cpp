@@ -5,6 +5,7 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
 #include "Game/RecordBlocks.h"
+#include "Inventory/FurnitureManager.h"
 #include "support/ScriptedRandom.h"
 #include "core/vyoString.h"
 
@@ -149,7 +150,8 @@ TEST_F(GameStateTest, NewGameClearsFlagsButKeepsRecord21AndMusic)
     EXPECT_EQ(m_pState->Wide().musicSwitches[2], 0);
     EXPECT_EQ(m_pState->Wide().babyIds[0], -1);
     EXPECT_FALSE(CGameStats::IsGameInProgress());
-    EXPECT_EQ(FurnitureManagerStandin::State().iLastItem, 451);
+    ASSERT_EQ(CFurnitureManager::GetRecordCount(), 1);
+    EXPECT_EQ(FurnitureState::Get().aRecords[0].mId, 451);
 }
 
 TEST_F(GameStateTest, TimeAwayIsCaughtUpOnTheNextStart)

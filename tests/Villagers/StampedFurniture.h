@@ -1,30 +1,32 @@
 #pragma once
-// Blocking pieces stamped straight into the content map the way placed
-// furniture is, for tests of walks that furniture stands in the way of.
-// While the fixture lives, the furniture manager's lifting of every piece
-// off the map and its stamping them back act on these pieces.
+// Blocking pieces of real placed furniture, for tests of walks that
+// furniture stands in the way of: each piece is a kind of its own whose
+// footprint (one view of solid cells) is written into a data folder of the
+// fixture's, placed and stamped through the furniture manager, so that its
+// lifting of every piece off the map and stamping them back act on them.
 #include "House/ContentMap.h"
-#include "Inventory/FurnitureManagerStandin.h"
-#include <memory>
-#include <vector>
+#include "House/HouseGameState.h"
+#include "Inventory/FurnitureDefs.h"
+#include "Inventory/FurnitureManager.h"
+#include "Inventory/FurnitureState.h"
+#include "support/FootprintBytes.h"
+#include "support/TempFolders.h"
+#include <string>
 
-class StampedFurniture {
+class StampedFurniture : public IHouseGameState {
 public:
     StampedFurniture()
     {
-        sm_pInstance = this;
-        FurnitureManagerStandin::State().pRemoveAllFromMap = [] { sm_pInstance->LiftAll(); };
-        FurnitureManagerStandin::State().pRestampAll = [] {
-            sm_pInstance->LiftAll();
-            sm_pInstance->StampAll();
-        };
+        CFurnitureManager::Reset();
+        FurnitureState::ResetAll();
+        SetHouseGameState(this);
     }
-    ~StampedFurniture()
+    ~StampedFurniture() override
     {
-        LiftAll();
-        FurnitureManagerStandin::State().pRemoveAllFromMap = nullptr;
-        FurnitureManagerStandin::State().pRestampAll = nullptr;
-        sm_pInstance = nullptr;
+        CFurnitureManager::Reset();
+        FurnitureState::ResetAll();
+        CFurnitureManager::FreeFootprints();
+        SetHouseGameState(nullptr);
     }
     StampedFurniture(const StampedFurniture&) = delete;
     StampedFurniture& operator=(const StampedFurniture&) = delete;
@@ -32,49 +34,44 @@ public:
     // A blocking piece over rows r0..r1 and columns c0..c1, stamped at once.
     void Add(i32 r0, i32 c0, i32 r1, i32 c1)
     {
-        auto piece = std::make_unique<Piece>();
-        const i32 iWidth = c1 - c0 + 1, iHeight = r1 - r0 + 1;
+        const i32 iItem = Furniture_c_iFirstId + m_iPieces++;
+        TestFootprintView view{0, 0, c1 - c0 + 1, r1 - r0 + 1, {}};
         ContentCell cell;
         cell.blocking = true;
-        piece->cells.assign((size_t)(iWidth * iHeight), CContentMap::EncodeCell(cell));
-        piece->view = FootprintView{0, 0, iWidth, iHeight, piece->cells.data()};
-        piece->at = CContentMap::CellToWorld(r0, c0);
-        Stamp(*piece);
-        m_pieces.push_back(std::move(piece));
+        view.cells.assign((size_t)(view.width * view.height), CContentMap::EncodeCell(cell));
+        m_folders.WriteFile(CFurnitureManager::GetFootprintFileName(iItem),
+                            FootprintFileBytes(FootprintFile_c_uOneView, view, nullptr));
+        CFurnitureManager::LoadFootprints(iItem, true);
+        CFurnitureManager::AddToInventory(iItem);
+        const i32 iIndex = FurnitureState::Get().iRecordCount - 1;
+        FurnitureRecord& r = FurnitureState::Get().aRecords[iIndex];
+        r.uFlags |= eFurnitureFlag_Placed;
+        r.iRotation = 0;
+        const vyoPoint at = CContentMap::CellToWorld(r0, c0);
+        r.x = at.x;
+        r.y = at.y;
+        CFurnitureManager::StampInMap(iIndex);
     }
     // Whether every piece stands on the map.
     bool AllStamped() const
     {
-        for (const auto& p : m_pieces)
-            if (!p->covered)
+        const FurnitureManagerState& s = FurnitureState::Get();
+        for (i32 i = 0; i < s.iRecordCount; ++i)
+            if (!s.aRecords[i].covered)
                 return false;
         return true;
     }
 
+    const char* GetDataPath(const char* szName) override
+    {
+        m_path = m_folders.Documents() + "/" + szName;
+        return m_path.c_str();
+    }
+    i32 GetScreenWidth() override { return 800; }
+    bool IsSilent() override { return false; }
+
 private:
-    struct Piece {
-        std::vector<u32> cells;
-        FootprintView view;
-        vyoPoint at;
-        std::unique_ptr<CoveredCells> covered;
-    };
-
-    static void Stamp(Piece& p) { p.covered = ContentMap.StampFootprint(p.view, p.at, true); }
-    void StampAll()
-    {
-        for (auto& p : m_pieces)
-            Stamp(*p);
-    }
-    // Last first, so that the map comes back exactly.
-    void LiftAll()
-    {
-        for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it)
-            if ((*it)->covered) {
-                ContentMap.RestoreFootprint((*it)->view, (*it)->at, *(*it)->covered);
-                (*it)->covered.reset();
-            }
-    }
-
-    std::vector<std::unique_ptr<Piece>> m_pieces;
-    static inline StampedFurniture* sm_pInstance = nullptr;
+    TempFolders m_folders;
+    std::string m_path;
+    i32 m_iPieces = 0;
 };

@@ -4,7 +4,7 @@
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "House/Daylight.h"
-#include "Inventory/FurnitureManagerStandin.h"
+#include "Inventory/FurnitureState.h"
 #include "Inventory/Inventory.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerStats.h"
@@ -203,8 +203,13 @@ protected:
     void SetUp() override
     {
         CInventory::Reset();
-        FurnitureManagerStandin::Reset();
-        FurnitureManagerStandin::State().iPlaced = 12;
+        FurnitureState::ResetAll();
+        // Twelve pieces stand in the house.
+        FurnitureState::Get().iRecordCount = 12;
+        for (i32 i = 0; i < 12; ++i) {
+            FurnitureState::Get().aRecords[i].mId = 451;
+            FurnitureState::Get().aRecords[i].uFlags = eFurnitureFlag_Placed;
+        }
         CBank::Reset();
         CBank::SetBalance(5000);
         ScriptedRandom rnd;
@@ -219,7 +224,7 @@ protected:
     void TearDown() override
     {
         CInventory::Reset();
-        FurnitureManagerStandin::Reset();
+        FurnitureState::ResetAll();
     }
     static void Person(CVillager& v, i32 iSex, i32 iLevel, i32 iWantsKids)
     {

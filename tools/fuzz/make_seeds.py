@@ -42,6 +42,31 @@ def pvrtc_seed(path):
     return bytes([mode]) + data[52:]
 
 
+def furniture_block(records):
+    """A furniture block: the count, then 64 bytes per record (id, serial,
+    effect, flags, rotation, x, y, reserved, four users, four stamps)."""
+    data = struct.pack("<i", len(records))
+    for rid, flags, rotation, x, y in records:
+        data += struct.pack("<8i", rid, 1, -1, flags, rotation, x, y, 0) + struct.pack("<4i", -1, -1, -1, -1) + bytes(16)
+    return data + bytes(4 + 512 * 64 - len(data))
+
+
+def furniture_seeds(seeds):
+    """A new game's couch in the bar, and a furnished house whose pieces
+    overlap, with a pet and pieces in the bar."""
+    folder = os.path.join(seeds, "FurnitureBlock")
+    os.makedirs(folder, exist_ok=True)
+    blocks = {
+        "couch.seed": [(451, 0, 0, 0, 0)],
+        "house.seed": [(451, 1, 0, 400, 600), (439, 1, 2, 420, 610), (486, 1, 1, 1000, 1200), (572, 1, 64, 700, 700),
+                       (515, 0, 0, 0, 0), (740, 5, 3, 1500, 300)],
+    }
+    for name, records in blocks.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(furniture_block(records))
+    return len(blocks)
+
+
 def main():
     bundle, seeds = sys.argv[1], sys.argv[2]
     pvrs = [p for p in sorted(glob.glob(os.path.join(bundle, "tp*.pvr"))) if os.path.getsize(p) <= MAX_PVR_BYTES]
@@ -55,6 +80,7 @@ def main():
         "Ini": copy([os.path.join(here, "seeds", "vyo.ini")], seeds, "Ini"),
         "Footprint": copy(sorted(glob.glob(os.path.join(bundle, "*.fmap"))), seeds, "Footprint"),
     }
+    counts["FurnitureBlock"] = furniture_seeds(seeds)
     # The animation target's first byte chooses the file: 0 "anims.dat", 1 "animpts.dat".
     folder = os.path.join(seeds, "AnimFiles")
     os.makedirs(folder, exist_ok=True)
