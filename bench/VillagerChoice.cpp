@@ -3,6 +3,7 @@
 // the draw and the start of the chosen behaviour. The last benchmark writes
 // a cell of the map before every choice: what the free cells carry is kept
 // with every write, so a changed map must not make the next choice dearer.
+#include "Villagers/Behaviours/Standin.h"
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
@@ -26,6 +27,9 @@ struct Household {
         if (!ContentMap.ReadCmapFile(KH_BUNDLE_DIR "/cmap.dat"))
             std::fprintf(stderr, "no generated house at %s: an empty map is used\n", KH_BUNDLE_DIR);
         theGameState::Instance()->Wide().nextFamilyEmail = UINT_MAX;
+        // The choice is measured, not the walk that the stand-in script of
+        // the chosen behaviour would plan (a path search of its own).
+        BehaviorStandin::SetWalking(false);
         CVillagerManager::Reset();
         for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
             CVillagerManager::AddVillager(-1, i % 2, 40 + 45 * i);
