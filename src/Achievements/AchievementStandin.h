@@ -1,9 +1,11 @@
 #pragma once
-// The progress the achievements were given until they exist.
+// The progress the achievements were given until they exist, and which
+// were completed outright.
 #include "Achievements/Achievement.h"
 #include "Utils/StandinSeam.h"
 
 struct AchievementStandinRecord {
     i32 progress[CAchievement::c_iNumAchievements] = {};
+    bool complete[CAchievement::c_iNumAchievements] = {};
 };
 using AchievementStandin = CStandinSeam<AchievementStandinRecord>;

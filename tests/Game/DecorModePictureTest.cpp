@@ -5,10 +5,8 @@
 // (decor-mode-bar.ppm, decor-mode-selected.ppm, decor-mode.ppm) for a look.
 #include "Game/theGameState.h"
 #include "House/Camera.h"
-#include "House/Daylight.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
-#include "Utils/ImageManager.h"
 #include "core/vyoInputQueue.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
@@ -51,18 +49,9 @@ protected:
 
 TEST_F(DecorModePictureTest, TheNewGamesCouchIsDraggedOutOfTheBarIntoTheHouse)
 {
-    // Pieces that earlier tests left are dropped without touching the map,
-    // which the game reads afresh, and strips they looked up before any
-    // atlas was there are looked up again.
-    FurnitureState::ResetAll();
-    CFurnitureManager::FreeFootprints();
-    CImageManager::DestroyInstance();
+    HouseGame::DropEarlierPieces();
     HouseGame game;
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
-    ASSERT_TRUE(game.EnterHouse());
-    // Daylight, so that the house is seen and not the night over it.
-    CDaylight::ForceDay(3600);
+    ASSERT_TRUE(game.EnterHouseByDay());
     ASSERT_EQ(CFurnitureManager::GetRecordCount(), 1);
     const FurnitureRecord& couch = FurnitureState::Get().aRecords[0];
     EXPECT_EQ(couch.mId, 451);

@@ -24,3 +24,17 @@ TEST(HouseSceneParts, TheCameraDragIsOfferedTouchesLast)
     for (i32 i = 1; i < HouseSceneParts::Count(); ++i)
         EXPECT_STRNE(HouseSceneParts::Rows()[i].szName, "camera");
 }
+
+// The house overlays draw straight onto the background tiles: no other part
+// may draw or queue before them, or it would end up under the overlays.
+TEST(HouseSceneParts, TheHouseOverlaysAreTheFirstToDraw)
+{
+    for (i32 i = 0; i < HouseSceneParts::Count(); ++i) {
+        const HouseScenePart& p = HouseSceneParts::Rows()[i];
+        if (p.QueueWorld || p.DrawOver) {
+            EXPECT_STREQ(p.szName, "house overlays");
+            return;
+        }
+    }
+    ADD_FAILURE() << "no part draws";
+}

@@ -8,7 +8,7 @@
 #include "Achievements/AchievementStandin.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
-#include "House/HouseOverlayStandin.h"
+#include "House/HouseOverlay.h"
 #include "Villagers/BehaviorConditions.h"
 #include "Villagers/VillagerAI.h"
 #include "core/vyoGameState.h"
@@ -39,7 +39,6 @@ protected:
         theGameState::SetSilent(false);
         for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
             m_pState->SetReservation(i, -1);
-        HouseOverlayStandin::Reset();
     }
     void TearDown() override
     {
@@ -486,23 +485,23 @@ TEST_F(VillagerAITest, IdleFramesChangeTheHandsOnlyWhenTheyMust)
 {
     ScriptedRandom noDraws;
     CVillager& v = Fixture();
-    HouseOverlayStandin::Reset();
+    const i32 iBefore = CHouseOverlay::GetRebuildCount();
     for (i32 i = 0; i < 90; ++i)
         CVillagerAI::Think(v, v);
-    EXPECT_EQ(HouseOverlayStandin::State().iRebuilds, 0);
+    EXPECT_EQ(CHouseOverlay::GetRebuildCount() - iBefore, 0);
     EXPECT_EQ(v.m_eCarrying, eCarrying_Nothing);
 
     v.m_sStats.m_iPregnantSince = 4;
     for (i32 i = 0; i < 90; ++i)
         CVillagerAI::Think(v, v);
-    EXPECT_EQ(HouseOverlayStandin::State().iRebuilds, 1);
+    EXPECT_EQ(CHouseOverlay::GetRebuildCount() - iBefore, 1);
     EXPECT_EQ(v.m_eCarrying, eCarrying_PregnancyBelly);
 
     v.m_sStats.m_iPregnantSince = 0;
     v.m_eCarrying = eCarrying_PregnancyBelly;
     for (i32 i = 0; i < 90; ++i)
         CVillagerAI::Think(v, v);
-    EXPECT_EQ(HouseOverlayStandin::State().iRebuilds, 2);
+    EXPECT_EQ(CHouseOverlay::GetRebuildCount() - iBefore, 2);
     EXPECT_EQ(v.m_eCarrying, eCarrying_Nothing);
 }
 

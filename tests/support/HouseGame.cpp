@@ -1,6 +1,10 @@
 #include "support/HouseGame.h"
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
+#include "House/Daylight.h"
+#include "Inventory/FurnitureManager.h"
+#include "Inventory/FurnitureState.h"
+#include "Utils/ImageManager.h"
 #include "core/vyoInputQueue.h"
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
@@ -71,4 +75,19 @@ bool HouseGame::EnterHouse()
     // The touch reaches the menu at the end of the next update; the house
     // is drawn in the frame after.
     return FramesUntil(eScene_Main, 3);
+}
+
+bool HouseGame::EnterHouseByDay()
+{
+    if (!Start() || !FramesUntil(eScene_Menu, 200) || !EnterHouse())
+        return false;
+    CDaylight::ForceDay(3600);
+    return true;
+}
+
+void HouseGame::DropEarlierPieces()
+{
+    FurnitureState::ResetAll();
+    CFurnitureManager::FreeFootprints();
+    CImageManager::DestroyInstance();
 }

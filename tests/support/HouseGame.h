@@ -38,6 +38,13 @@ public:
     // From the title menu: a touch in the middle of the screen, and frames
     // until the house has been drawn.
     bool EnterHouse();
+    // Start, the menu and EnterHouse, then daylight, so that the house is
+    // seen and not the night over it; false when a step did not come.
+    bool EnterHouseByDay();
+    // Drops the furniture pieces that earlier tests left, without touching
+    // the map, which the game reads afresh, and the strips they looked up
+    // before any atlas was there (before a HouseGame is made).
+    static void DropEarlierPieces();
 
     theGame* Game() { return m_pGame; }
     // The clock the game runs on: it moves only when a test moves it.
