@@ -202,9 +202,10 @@ bool CVillager::Save(u8* pRecord) const
     }
     // The layout is told by these three weights: all of them nothing would
     // read back as the older layout and scramble every weight, so the first
-    // is kept at the least weight there is.
+    // is kept at the least weight its profile allows (what the load would
+    // make of any smaller one, so that a save of a load saves the same).
     if (tail.weights[1] == 0 && tail.weights[3] == 0 && tail.weights[5] == 0)
-        tail.weights[1] = 1;
+        tail.weights[1] = (u16)std::clamp(m_sProfiles[1].minWeight, 1, 0xFFFF);
     tail.count = VillagerRecord_c_iNumWeights;
     WritePart(pRecord, VillagerRecord_c_uWeightsOffset, tail, VillagerRecord_c_weightFields, VillagerRecord_c_uNumWeightFields);
     return true;

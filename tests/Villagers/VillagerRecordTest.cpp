@@ -148,13 +148,12 @@ TEST_F(VillagerRecordTest, ARecordWhoseMarkerWeightsAreNothingKeepsItsLayout)
     const Record r = Saved(v);
     EXPECT_EQ(GetI32(r, 1976), VillagerRecord_c_iNumWeights) << "saved in the current layout";
     CVillager& w = Loaded(r);
-    // The first marker is saved as the least weight, which the load then
-    // holds within that profile's bounds.
+    // The first marker is saved as the least weight its profile allows, so
+    // that the load keeps it and a save of the load saves the same.
     EXPECT_EQ(w.m_sProfiles[1].weight, w.m_sProfiles[1].minWeight);
     for (i32 k = 2; k < BehaviorProfile_c_iNumProfiles; ++k)
         ASSERT_EQ(w.m_sProfiles[k].weight, k == 3 || k == 5 ? 0 : 1000 + k) << k;
-    const Record again = Saved(w);
-    EXPECT_EQ(Saved(Loaded(again)), again);
+    EXPECT_EQ(Saved(w), r);
 }
 
 TEST_F(VillagerRecordTest, StoredCountsOutsideTheirRangeReadTheOldCount)
