@@ -55,7 +55,12 @@ CButterflyFlock& CButterflyFlock::Instance()
     return *s_pFlock;
 }
 
-void CButterflyFlock::Destroy() { s_pFlock.reset(); }
+void CButterflyFlock::Destroy()
+{
+    if (s_pFlock && s_pFlock->m_pStrip)
+        CImageManager::Instance()->Release(eImage_Butterflygreen, false);
+    s_pFlock.reset();
+}
 
 i32 CButterflyFlock::SpotCount(i32 iList)
 {

@@ -236,6 +236,17 @@ void CPetManager::DrawElement(i32 iIndex)
                                 iColumn, 1.0f, 1.0f);
 }
 
+void CPetManager::FreeImages()
+{
+    CImageManager* pImages = CImageManager::Instance();
+    if (s_pets.pShadow)
+        pImages->Release(eImage_PeepShadow1, false);
+    if (s_pets.pGrid)
+        pImages->Release(eImage_PetGrid, false);
+    s_pets.pShadow = nullptr;
+    s_pets.pGrid = nullptr;
+}
+
 void CPetManager::OnFamilyMeal()
 {
     for (CPet& pet : s_pets.pets)

@@ -47,6 +47,9 @@ public:
     // (the draw list's callback).
     static void QueueDrawElements();
     static void DrawElement(i32 iIndex);
+    // Lets go of the shadow and the pet grid (taken on the first draw) with
+    // the world's images.
+    static void FreeImages();
     // A villager sat down to eat: every pet comes begging at the table.
     static void OnFamilyMeal();
     // The bowls at ptWorld were filled: every pet comes to eat.

@@ -317,6 +317,7 @@ TEST_F(GameObjectTest, ShutdownFreesInItsOrder)
         "release CBird", "release CCollectableItem", "release CHouseOverlay", "release CEnvironment",
         "release CFloatingAnim", "release CWeather", "release CSoundBank", "release CMusicPlayer",
         "release CVillagerManager", "release CFallingLeaves", "release CWorldMap", "release CDaylight",
+        "release CButterflyFlock", "release CPetManager",
         // and the owners that live for the whole run, the image manager last.
         "shut down CIslandEventManager", "shut down CMenuButterflies", "shut down CCatchUpHelper",
         "shut down CTextManager", "shut down theGameState", "shut down CImageManager"};
