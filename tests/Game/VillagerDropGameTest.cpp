@@ -1,0 +1,89 @@
+// The real game on the generated bundle: the player lifts a member of the
+// household in the house scene and drops it in the kitchen, where it opens
+// the fridge and goes for food.
+#include "Game/theGameState.h"
+#include "House/Camera.h"
+#include "House/ContentMap.h"
+#include "House/Environment.h"
+#include "House/HouseOverlayStandin.h"
+#include "Scenes/HouseSceneDrops.h"
+#include "Utils/SoundBank.h"
+#include "Utils/SoundIds.h"
+#include "Villagers/Villager.h"
+#include "Villagers/VillagerManager.h"
+#include "core/vyoInputQueue.h"
+#include "support/HouseGame.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr i32 c_iFridgeRoom = 26;
+constexpr i32 c_iFridgeState = 16;
+
+// A point of the room where a villager lands after the drop moves it off
+// the furniture that covers most of a room, and is still in the room; false
+// when the map has none.
+bool FindDropPoint(i32 iRoom, vyoPoint& pt)
+{
+    for (i32 y = 4; y < 2048; y += 8)
+        for (i32 x = 4; x < 2048; x += 8) {
+            const vyoPoint at(x, y);
+            if (ContentMap.GetRoom(at) != iRoom)
+                continue;
+            const vyoPoint land = ContentMap.FindOpenPosition(at, 6, true);
+            if (ContentMap.GetRoom(vyoPoint(land.x, land.y - 10)) == iRoom) {
+                pt = at;
+                return true;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
+TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
+{
+    HouseGame game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
+    ASSERT_TRUE(game.EnterHouse());
+    game.Time().SetUnix(1781827200 + 11 * 3600);
+    const i32 iSlot = CVillagerManager::AddVillager(-1, 1, 400);
+    ASSERT_GE(iSlot, 0);
+    CVillager& v = CVillagerManager::GetVillager(iSlot);
+    v.m_sStats.m_iHunger = 10;
+    v.m_sJob.m_iProfession = -1;
+
+    vyoPoint target;
+    ASSERT_TRUE(FindDropPoint(c_iFridgeRoom, target));
+    // The finger holds the villager by the head, its feet 20 pixels above
+    // where it comes down.
+    const vyoPoint finger(target.x, target.y - 80);
+    Camera.SetOrigin(vyoPoint(finger.x - 400, finger.y - 300));
+    const vyoPoint o = Camera.GetOrigin();
+    v.SetFeetPos(vyoPoint(finger.x + 150, finger.y + 60));
+    game.Frame();
+    ASSERT_FALSE(CEnvironment::IsStateOn(c_iFridgeState));
+    const i32 iRebuilds = HouseOverlayStandin::State().iRebuilds;
+
+    vyoInputQueue* pInput = vyoInputQueue::Instance();
+    const vyoPoint body(v.m_iX + 28 - o.x, v.m_iY + 40 - o.y);
+    pInput->PushButton(true, body.x, body.y);
+    game.Frame();
+    for (i32 i = 1; i <= 5; ++i) {
+        pInput->PushMove(body.x - 30 * i, body.y - (body.y - (finger.y - o.y)) * i / 5);
+        game.Frame();
+    }
+    ASSERT_TRUE(v.m_bCarried);
+    pInput->PushButton(false, finger.x - o.x, finger.y - o.y);
+    game.Frame();
+
+    EXPECT_FALSE(v.m_bCarried);
+    EXPECT_EQ(HouseSceneDrops::Carried(), -1);
+    EXPECT_EQ(ContentMap.GetRoom(vyoPoint(v.FeetPos().x, v.FeetPos().y - 10)), c_iFridgeRoom);
+    // A hungry grown-up without a kitchen career goes for a meal.
+    EXPECT_EQ(v.m_eBehavior, 25);
+    EXPECT_TRUE(CEnvironment::IsStateOn(c_iFridgeState));
+    EXPECT_GT(HouseOverlayStandin::State().iRebuilds, iRebuilds);
+    EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_Sink);
+}
