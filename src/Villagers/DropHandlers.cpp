@@ -43,6 +43,20 @@ constexpr i32 c_iRouteSpeed = 200;
 constexpr vyoPoint c_aTriggerRoute[] = {vyoPoint(1157, 647), vyoPoint(1190, 466), vyoPoint(1384, 323),
                                         vyoPoint(1510, 354)};
 
+// Whether the walker is already on its way along the route: the route's
+// first leg lies back across the marked cells, and firing again there would
+// pile route on route while the walker stands still.
+bool WalkingTheRoute(const CVillager& v)
+{
+    const CVillagerAction& head = v.m_aActions[0];
+    if (head.kind != eAction_FollowPath)
+        return false;
+    for (const vyoPoint& pt : c_aTriggerRoute)
+        if (head.arg[2] == pt.x && head.arg[3] == pt.y)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool CDropHandlers::Run(CVillager& v, i32 iRoom)
@@ -61,7 +75,7 @@ i32 CDropHandlers::SnapZone(i32 iRoom)
 
 bool RunWalkTrigger(CVillager& v, i32 iExtra)
 {
-    if (iExtra != 1)
+    if (iExtra != 1 || WalkingTheRoute(v))
         return false;
     for (const vyoPoint& pt : c_aTriggerRoute)
         CVillagerPlans::PlanToWalkXY(v, pt.x, pt.y, c_iRouteSpeed, 1);

@@ -19,9 +19,20 @@ using namespace DropRooms;
 
 namespace {
 
+// A house state named by the rules: a number outside the states does not
+// compile.
+struct StateId {
+    consteval StateId(i32 iState) : i(iState)
+    {
+        if (!(iState >= 0 && iState < CEnvironment::c_iNumStates))
+            throw "no such house state";
+    }
+    i32 i;
+};
+
 // A state and the repair that answers it.
 struct StateReaction {
-    i32 iState;
+    StateId state;
     i32 iBehavior;
 };
 
@@ -31,7 +42,7 @@ constexpr StateReaction c_aHallRepairs[] = {{26, 321}, {31, 316}, {28, 317}, {74
 constexpr i32 c_iSecondBathroomItem = 230;
 constexpr i32 c_iMinFood = 30;
 
-bool On(i32 iState) { return CEnvironment::IsStateActive(iState); }
+bool On(StateId s) { return CEnvironment::IsStateActive(s.i); }
 bool InsectsAbout() { return On(77) || On(78) || On(79); }
 bool Taken(i32 iSpot) { return theGameState::Instance()->GetReservation(iSpot) >= 0; }
 bool SickOrPregnant(const CVillager& v) { return v.m_sStats.IsSick() || IsPregnant(v); }
@@ -41,7 +52,7 @@ template <i32 N>
 const StateReaction* FirstOn(const StateReaction (&aReactions)[N])
 {
     for (const StateReaction& r : aReactions)
-        if (On(r.iState))
+        if (On(r.state))
             return &r;
     return nullptr;
 }
@@ -199,7 +210,7 @@ bool DropRooms::KitchenTable(CVillager& v, i32)
 
 bool DropRooms::Fridge(CVillager& v, i32)
 {
-    CEnvironment::StartState(16);
+    CEnvironment::StartState(StateId(16).i);
     if (On(48))
         return Start(v, 209);
     MealOrKitchenWork(v, (v.m_sStats.m_iHunger <= 30 || FirstSickness(v)) ? 25 : 37);
@@ -376,14 +387,14 @@ bool DropRooms::Picnic(CVillager& v, i32 iArg)
     // The picnic blanket and the drinks table: the party's own behaviour
     // while it is on, else a meal for an adult.
     struct Party {
-        i32 iState;
+        StateId state;
         i32 iParty;
         i32 iMeal;
     };
     constexpr Party c_aParties[2] = {{85, 437, 436}, {86, 439, 438}};
     const Party& p = c_aParties[iArg != 0 ? 1 : 0];
     ClearPlan(v);
-    if (On(p.iState))
+    if (On(p.state))
         Go(v, p.iParty);
     else
         FeedAdult(v, p.iMeal);

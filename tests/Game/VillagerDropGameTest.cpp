@@ -13,6 +13,8 @@
 #include "Villagers/VillagerManager.h"
 #include "core/vyoInputQueue.h"
 #include "support/HouseGame.h"
+#include "Villagers/VillagerPlans.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,4 +88,42 @@ TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
     EXPECT_TRUE(CEnvironment::IsStateOn(c_iFridgeState));
     EXPECT_GT(HouseOverlayStandin::State().iRebuilds, iRebuilds);
     EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_Sink);
+}
+
+// The marked cells at the east door send a walker round by the route; the
+// route's first leg goes back over them, and the walker still goes on.
+TEST(VillagerDropGame, AWalkerOverTheDoorMarkTakesTheRouteAndArrives)
+{
+    HouseGame game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
+    ASSERT_TRUE(game.EnterHouse());
+    game.Time().SetUnix(1781827200 + 11 * 3600);
+    const i32 iSlot = CVillagerManager::AddVillager(-1, 0, 400);
+    ASSERT_GE(iSlot, 0);
+    CVillager& v = CVillagerManager::GetVillager(iSlot);
+    // Just east of the marks, heading west across them.
+    v.SetFeetPos(vyoPoint(1569, 356));
+    ASSERT_EQ(ContentMap.GetExtra(vyoPoint(1564, 356)), 1);
+    CVillagerPlans::Clear(v, v, true);
+    CVillagerPlans::PlanToWalkXY(v, 1450, 356, 200, 0);
+    CVillagerPlans::PlanToPose(v, 600, 3);
+    CVillagerPlans::StartStep(v, v);
+    bool bRouted = false;
+    bool bRouteWalked = false;
+    for (i32 s = 0; s < 90 && v.m_aActions[0].kind != eAction_Pose; ++s) {
+        game.Time().AdvanceSeconds(1);
+        for (i32 f = 0; f < 30; ++f) {
+            game.Frame();
+            const vyoPoint at = v.FeetPos();
+            bRouteWalked |= std::abs(at.x - 1157) + std::abs(at.y - 647) < 12;
+            bRouted |= v.m_aActions[0].kind == eAction_FollowPath && v.m_aActions[0].arg[2] == 1510;
+        }
+    }
+    EXPECT_TRUE(bRouted);
+    // Round by the route to its last point, then on with the walk it had
+    // and the pose after it.
+    EXPECT_TRUE(bRouteWalked);
+    EXPECT_EQ(v.m_aActions[0].kind, eAction_Pose);
+    EXPECT_LT(std::abs(v.FeetPos().x - 1450) + std::abs(v.FeetPos().y - 356), 12);
 }

@@ -143,6 +143,7 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "toilet free", .iRoom = 9, .iBladder = 25, .iBehavior = 98},
         {.szName = "toilet, no need", .iRoom = 9, .iSex = 1, .iBladder = 24, .iBehavior = 373,
          .szText = "She is not feeling up to this."},
+        {.szName = "toilet taken: hop about", .iRoom = 9, .iBladder = 90, .takenSpots = {39}, .draws = {60, 1, 10}},
         {.szName = "toilet, clogged", .iRoom = 9, .states = {26}, .iBehavior = 321},
         {.szName = "bathroom, hiccups", .iRoom = 10, .bFirstSickness = true, .iBehavior = 183},
         {.szName = "bathroom, no toothbrush", .iRoom = 10, .draws = {0}, .iBehavior = 171},
@@ -294,4 +295,10 @@ TEST_F(DropHandlersTest, TheWalkTriggerPutsItsRouteInFrontOfThePlan)
         EXPECT_EQ(v.m_aActions[i].arg[3], route[i].y);
     }
     EXPECT_EQ(v.m_aActions[4].kind, eAction_Pose);
+
+    // Its first leg crosses the mark again: the walker goes on over it
+    // instead of standing there piling up routes.
+    EXPECT_FALSE(RunWalkTrigger(v, 1));
+    EXPECT_EQ(v.m_aActions[4].kind, eAction_Pose);
+    EXPECT_EQ(v.m_aActions[5].kind, eAction_None);
 }
