@@ -105,6 +105,9 @@ bool HouseSceneDrops::OnMouse(i32 iType, vyoPoint pt)
     case eMouse_Down:
         s_hand = Hand();
         s_hand.iVillager = CVillagerManager::VillagerAtPoint(pt, true, true);
+        // A member touched is the one the game's panels and rooms speak of.
+        if (s_hand.iVillager >= 0 && s_hand.iVillager < VillagerManager_c_iNumMembers)
+            CVillagerManager::Select(s_hand.iVillager);
         s_hand.ptDown = pt;
         return s_hand.iVillager >= 0;
     case eMouse_Move: {

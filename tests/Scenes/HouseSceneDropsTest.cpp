@@ -106,6 +106,9 @@ TEST_F(HouseSceneDropsTest, ATapOrAPressBesideEveryoneCarriesNobody)
     ASSERT_TRUE(Touch(eMouse_Down, OnBody(v)));
     EXPECT_TRUE(Touch(eMouse_Up, OnBody(v)));
     EXPECT_FALSE(v.m_bCarried);
+    // The tap picked the member out.
+    EXPECT_TRUE(v.m_bSelected);
+    EXPECT_EQ(m_pState->GetSelectedVillager(), 0);
     EXPECT_EQ(v.FeetPos(), feet);
 
     // Nobody there: the touch goes on to the camera drag, which moves the

@@ -12,6 +12,7 @@
 #include "Villagers/DropHandlers.h"
 #include "Villagers/VillagerManager.h"
 #include "Villagers/VillagerPlans.h"
+#include "StampedFurniture.h"
 #include "VillagerFixture.h"
 #include "support/ScriptedRandom.h"
 #include <string>
@@ -41,6 +42,9 @@ struct DropCase {
     std::vector<i32> owned = {};
     std::vector<i32> placed = {};
     std::vector<i32> takenSpots = {};
+    // Pieces standing in the house that carry these hot spots.
+    std::vector<i32> hotSpots = {};
+    i32 iSocks = 0;
     i32 iFood = 100;
     std::vector<int> draws = {};
     // The behaviour started, -1 none; the status line; the result.
@@ -85,8 +89,11 @@ protected:
         r.uFlags |= eFurnitureFlag_Placed;
     }
 
-    CVillager& Arrange(const DropCase& c)
+    CVillager& Arrange(const DropCase& c, StampedFurniture& pieces)
     {
+        for (size_t i = 0; i < c.hotSpots.size(); ++i)
+            pieces.Add(10, 10 + 4 * (i32)i, 11, 11 + 4 * (i32)i, c.hotSpots[i]);
+        m_pState->Flag(eGameFlag_StepCounter).value = c.iSocks;
         CVillager& v = Household::Put(0, c.iAge, c.iSex);
         v.m_sJob.m_iProfession = c.iProfession;
         v.m_sJob.m_iLevel = c.iProfession >= 0 ? 0 : -1;
@@ -183,6 +190,14 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "exercise, tired", .iRoom = 41, .iEnergy = 50},
         {.szName = "exercise", .iRoom = 41, .iEnergy = 51, .iBehavior = 119},
         {.szName = "no piece with the hot spot", .iRoom = 44},
+        {.szName = "a piece to switch on", .iRoom = 44, .hotSpots = {38}, .iBehavior = 365},
+        {.szName = "a piece of another kind", .iRoom = 46, .hotSpots = {38}},
+        {.szName = "a piece to use", .iRoom = 46, .hotSpots = {30}, .iBehavior = 70},
+        {.szName = "a piece to play with", .iRoom = 47, .hotSpots = {55}, .draws = {0, 1}, .iBehavior = 225},
+        {.szName = "socks, none counted", .iRoom = 73, .hotSpots = {71}},
+        {.szName = "socks", .iRoom = 73, .hotSpots = {71}, .iSocks = 2, .iBehavior = 284},
+        {.szName = "a toy for the young", .iRoom = 101, .iAge = 300, .hotSpots = {144}, .iBehavior = 425},
+        {.szName = "a toy, grown", .iRoom = 101, .iAge = 360, .hotSpots = {144}},
         {.szName = "repair, gas", .iRoom = 48, .states = {27}, .iBehavior = 319},
         {.szName = "repair, wiring", .iRoom = 49, .states = {32}, .iBehavior = 315},
         {.szName = "locked area", .iRoom = 57, .iBehavior = 362},
@@ -213,7 +228,8 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         CFoodSupply::Reset(false);
         FurnitureState::ResetAll();
         CBehaviors::ClearReservations();
-        CVillager& v = Arrange(c);
+        StampedFurniture pieces;
+        CVillager& v = Arrange(c, pieces);
         ScriptedRandom random;
         for (int d : c.draws)
             random.Push(d);
