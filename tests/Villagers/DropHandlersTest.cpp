@@ -318,3 +318,32 @@ TEST_F(DropHandlersTest, TheWalkTriggerPutsItsRouteInFrontOfThePlan)
     EXPECT_EQ(v.m_aActions[4].kind, eAction_Pose);
     EXPECT_EQ(v.m_aActions[5].kind, eAction_None);
 }
+
+// Someone holds the toilet: the villager dropped there hops about waiting,
+// now and then with a whimper, and is quiet again at the end.
+TEST_F(DropHandlersTest, AFullToiletHasTheDroppedVillagerHopAboutWaiting)
+{
+    struct Case {
+        int iSoundDraw;
+        std::vector<i32> steps;
+    } cases[] = {
+        {49, {eAction_Jump, eAction_Jump, eAction_Jump, eAction_StopSound, eAction_None}},
+        {50, {eAction_Jump, eAction_Jump, eAction_Jump, eAction_PlaySound, eAction_StopSound, eAction_None}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iSoundDraw);
+        CVillager& v = Household::Put(0, 400, 0);
+        v.m_sStats.m_iBladder = 90;
+        m_pState->SetReservation(39, 7);
+        ScriptedRandom random;
+        random.Push(60, 100);
+        random.Push(1, 3);
+        random.Push(c.iSoundDraw, 100);
+        random.SetFallback(99);
+        EXPECT_TRUE(CDropHandlers::Run(v, 9));
+        EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(v.m_aActions[i].kind, c.steps[i]) << i;
+        CBehaviors::ClearReservations();
+    }
+}
