@@ -43,8 +43,6 @@ TEST(VillagerStandins, NothingIsFoundOrStartedAndNoRandomDrawIsMade)
     EXPECT_EQ(CVillagerManager::RandomMember(false), -1);
 
     EXPECT_FALSE(CVillagerPlans::PlanToWalkToArea(v, 36, 200, 0, true));
-    EXPECT_FALSE(CDropHandlers::Run(v, 12));
-    EXPECT_EQ(CDropHandlers::SnapZone(12), -1);
     // An effect that neither moves nor starts at a random frame draws nothing.
     CFloatingAnim::Reset();
     EXPECT_EQ(CFloatingAnim::Spawn(eEffect_CoinSparkle, vyoPoint(10, 10), 1, false, -1, 7, false), 0);

@@ -31,13 +31,15 @@ public:
     StampedFurniture(const StampedFurniture&) = delete;
     StampedFurniture& operator=(const StampedFurniture&) = delete;
 
-    // A blocking piece over rows r0..r1 and columns c0..c1, stamped at once.
-    void Add(i32 r0, i32 c0, i32 r1, i32 c1)
+    // A blocking piece over rows r0..r1 and columns c0..c1, stamped at once;
+    // its cells carry object (hot spot) iObject.
+    void Add(i32 r0, i32 c0, i32 r1, i32 c1, i32 iObject = 0)
     {
         const i32 iItem = Furniture_c_iFirstId + m_iPieces++;
         TestFootprintView view{0, 0, c1 - c0 + 1, r1 - r0 + 1, {}};
         ContentCell cell;
         cell.blocking = true;
+        cell.object = iObject;
         view.cells.assign((size_t)(view.width * view.height), CContentMap::EncodeCell(cell));
         m_folders.WriteFile(CFurnitureManager::GetFootprintFileName(iItem),
                             FootprintFileBytes(FootprintFile_c_uOneView, view, nullptr));
