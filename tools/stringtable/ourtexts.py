@@ -31,7 +31,9 @@ ID_TEXTS = {
          'of us anymore! ',
     865: 'Twins! Two little bundles of joy at once, we can hardly believe it. ',
     866: 'Triplets! Three new babies in one day, the house has never been so loud. ',
-    1981: 'The trash can is empty.',
+    # The game's own text, given in parentheses where the extractor does
+    # not look for texts.
+    1981: 'Trash can is already empty!',
     2016: 'They are too hungry to think about that right now!',
     2017: 'Someone is not feeling well enough for that!',
     2019: 'There is already a baby on the way!',
