@@ -376,6 +376,23 @@ bool CFamilyTree::AddChild(const CVillager& v)
     return true;
 }
 
+void CFamilyTree::RemoveUnbornChild(const CVillager& v)
+{
+    CFamilyGeneration* pCur = Current();
+    if (!pCur)
+        return;
+    CFamilyGeneration& g = *pCur;
+    for (i32 i = 0; i < g.childCount && i < FamilyTree_c_iMaxChildren; ++i) {
+        if (!IsPersonOf(g.children[i], v))
+            continue;
+        for (i32 k = i + 1; k < g.childCount && k < FamilyTree_c_iMaxChildren; ++k)
+            g.children[k - 1] = g.children[k];
+        --g.childCount;
+        std::memset(&g.children[g.childCount], 0, sizeof g.children[g.childCount]);
+        return;
+    }
+}
+
 void CFamilyTree::RemoveVillager(const CVillager& v)
 {
     CFamilyGeneration* pCur = Current();

@@ -105,6 +105,9 @@ public:
     // A member left or died: its record lets go of the villager, and the
     // generation may end (its news then waits for the family-tree scene).
     static void RemoveVillager(const CVillager& v);
+    // A baby that will never be born (its mother died carrying it): its
+    // child entry goes, and with it the child place it took.
+    static void RemoveUnbornChild(const CVillager& v);
     // The current generation's record of villager v (same slot, sex and
     // face), or null.
     static const CFamilyPerson* FindPerson(const CVillager& v);

@@ -121,7 +121,7 @@ void DropPregnancy(CVillager& mother)
         const i32 iSlot = pIds[k];
         pIds[k] = -1;
         if ((u32)iSlot < (u32)VillagerManager_c_iNumMembers && !CVillagerManager::GetMember(iSlot).m_bInUse)
-            CFamilyTree::RemoveVillager(CVillagerManager::GetMember(iSlot));
+            CFamilyTree::RemoveUnbornChild(CVillagerManager::GetMember(iSlot));
     }
     mother.m_sStats.m_iPregnantSince = 0;
     mother.m_sStats.m_iBabies = 0;

@@ -377,8 +377,10 @@ TEST_F(VillagerLifeTest, AMotherWhoDiesPregnantLetsHerBabiesGo)
     MakeCouple(0, pWife);
     ScriptedRandom rnd;
     rnd.SetFallback(0); // triplets
+    const i32 iPlaces = CFamilyTree::ChildPlacesLeft();
     ASSERT_TRUE(pWife->GiveBirth(1, "x", 0, 0));
     ASSERT_EQ(pWife->m_sStats.m_iBabies, 3);
+    ASSERT_EQ(CFamilyTree::ChildPlacesLeft(), iPlaces - 3);
     pWife->m_sStats.SetHealth(0, eCauseOfDeath_Disease);
     CVillagerManager::Die(10, false);
     for (i32 id : m_pState->Wide().babyIds)
@@ -388,6 +390,9 @@ TEST_F(VillagerLifeTest, AMotherWhoDiesPregnantLetsHerBabiesGo)
     EXPECT_EQ(CVillagerManager::FreeSlot(), 1);
     EXPECT_EQ(CVillagerManager::FamilySize(), 1);
     EXPECT_EQ(pWife->m_eBehavior, 241);
+    // The babies that will never be born give their places back.
+    EXPECT_EQ(CFamilyTree::ChildPlacesLeft(), iPlaces);
+    EXPECT_EQ(CFamilyTree::CurrentGeneration()->childCount, 0);
 }
 
 TEST_F(VillagerLifeTest, ConceptionRollsAgainstFertilityAndAge)
