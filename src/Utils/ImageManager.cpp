@@ -129,6 +129,14 @@ vyoImageStrip* CImageManager::GetRowStrip(i32 iId)
     return Counted(iRow, FetchStrip(iRow));
 }
 
+vyoImageGrid* CImageManager::PeekFrames(i32 iId)
+{
+    const i32 iRow = RowOf(iId);
+    if (iRow < 0 || (KindAt(iRow) != eImageKind_Grid && KindAt(iRow) != eImageKind_Strip))
+        return nullptr;
+    return FetchFrames(iRow);
+}
+
 vyoImageGrid* CImageManager::GetStrip(i32 iId)
 {
     i32 iRow = RowOf(iId);

@@ -39,6 +39,9 @@ public:
     void DrawCentered(i32 iId, i32 x, i32 y);
     void DrawScaled(i32 iId, i32 x, i32 y, i32 iPercent, f32 fAlpha);
     void DrawFrameScaled(i32 iId, i32 iFrame, i32 x, i32 y, i32 iPercent, f32 fAlpha);
+    // The frames of a grid or strip row to draw from, without a reference
+    // (null for a plain row or an id without a row).
+    vyoImageGrid* PeekFrames(i32 iId);
 
 private:
     struct RowState {

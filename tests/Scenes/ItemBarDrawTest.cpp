@@ -37,13 +37,16 @@ TEST_F(ItemBarDrawTest, TouchedSlotIsHighlightedOverTheHouse)
     ASSERT_TRUE(game.EnterHouse());
     game.Frame();
     const vyoPoint ptGlove(36, 36);
-    const Rgb before = Channels(ReadPixel(ptGlove.x, ptGlove.y));
+    // The glove's icon fills the middle of its slot; the highlight shows
+    // at the slot's left edge.
+    const vyoPoint ptEdge(2, 36);
+    const Rgb before = Channels(ReadPixel(ptEdge.x, ptEdge.y));
     const Rgb outside = Channels(ReadPixel(120, 36));
 
     Tap(ptGlove);
     game.Frame();
     EXPECT_EQ(CItemToolbar::GetSelectedItem(), 1) << "the praising glove";
-    const Rgb after = Channels(ReadPixel(ptGlove.x, ptGlove.y));
+    const Rgb after = Channels(ReadPixel(ptEdge.x, ptEdge.y));
     // A translucent magenta over whatever lay there.
     EXPECT_GE(after.r, before.r);
     EXPECT_GE(after.b, before.b);
@@ -58,7 +61,7 @@ TEST_F(ItemBarDrawTest, TouchedSlotIsHighlightedOverTheHouse)
     Tap(ptGlove);
     game.Frame();
     EXPECT_EQ(CItemToolbar::GetSelectedItem(), 0);
-    const Rgb again = Channels(ReadPixel(ptGlove.x, ptGlove.y));
+    const Rgb again = Channels(ReadPixel(ptEdge.x, ptEdge.y));
     EXPECT_EQ(again.r, before.r);
     EXPECT_EQ(again.g, before.g);
     EXPECT_EQ(again.b, before.b);
