@@ -47,30 +47,19 @@ bool CheckKept(const u8* pIn)
 void ResetClock() { CGameClock::Init(CGameClock::c_iNormalSpeed); }
 void ResetFood() { CFoodSupply::Reset(false); }
 
-// The forced day is set against the game clock, which a new or loaded game
-// starts again.
-bool EndForcedDayOnLoad(const u8*)
-{
-    CDaylight::EndForcedDay();
-    return true;
-}
-// The weather of one game is not carried into another: a loaded game starts
-// under a clear sky, as a new one does.
-bool ResetWeatherOnLoad(const u8*)
-{
-    CWeather::Reset();
-    return true;
-}
-bool SaveNothing(u8*) { return true; }
-// The house states are not saved: a loaded game starts with all of them off.
-bool ResetHouseStatesOnLoad(const u8*)
-{
-    CEnvironment::Reset();
-    return true;
-}
-// The daylight, the weather and the house states keep no bytes, so they
-// have nothing to refuse.
+// Owners whose state belongs to one game but is not saved keep no bytes:
+// there is nothing to refuse or write, and a load starts them as a new game
+// does (the forced day is set against the game clock, which starts again;
+// no weather and no house state is carried from one game into another).
 bool AcceptNothingSaved(const u8*) { return true; }
+bool SaveNothing(u8*) { return true; }
+template <void (*Reset)()>
+bool ResetOnLoad(const u8*)
+{
+    Reset();
+    return true;
+}
+#define UNSAVED(name, reset) {name, eRecord_GameWide, 0, reset, AcceptNothingSaved, ResetOnLoad<reset>, SaveNothing}
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
@@ -93,9 +82,9 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
     {"pets", eRecord_Pets, CPetManager::c_uBlockSize, CPetManager::Reset, CPetManager::Check, CPetManager::Load, CPetManager::Save},
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
      CVillagerManager::Load, CVillagerManager::Save},
-    {"daylight", eRecord_GameWide, 0, CDaylight::EndForcedDay, AcceptNothingSaved, EndForcedDayOnLoad, SaveNothing},
-    {"house states", eRecord_GameWide, 0, CEnvironment::Reset, AcceptNothingSaved, ResetHouseStatesOnLoad, SaveNothing},
-    {"weather", eRecord_GameWide, 0, CWeather::Reset, AcceptNothingSaved, ResetWeatherOnLoad, SaveNothing},
+    UNSAVED("daylight", CDaylight::EndForcedDay),
+    UNSAVED("house states", CEnvironment::Reset),
+    UNSAVED("weather", CWeather::Reset),
 };
 
 } // namespace

@@ -114,23 +114,30 @@ void SwitchOffOneSpot(i32 iState)
         CFurnitureManager::SetInUse(spot.iSerial, false, 1, -1, -1, 0, 0);
 }
 
+// The computers of states 36 and 37: a new screen once its upgrade is
+// owned, else the old one.
+struct ComputerRow {
+    i32 iState;
+    i32 iUpgrade;
+    i32 iNewKind;
+    vyoPoint ptNew;
+    i32 iOldKind;
+    vyoPoint ptOld;
+    i32 iSteps;
+};
+constexpr ComputerRow c_aComputers[] = {{36, 235, 40, {1423, 970}, 27, {1432, 985}, 40},
+                                        {37, 236, 39, {1754, 880}, 28, {1771, 896}, 33}};
+
 void ComputerEffects(i32 iState)
 {
-    if (iState == 36) {
-        CFloatingAnim::RemoveAllOfKind(40);
-        CFloatingAnim::RemoveAllOfKind(27);
-        if (CInventory::IsOwned(235))
-            CFloatingAnim::Spawn(40, vyoPoint(1423, 970), 40, false, -1, 5, false);
-        else
-            CFloatingAnim::Spawn(27, vyoPoint(1432, 985), 40, false, -1, 5, false);
-        return;
+    for (const ComputerRow& c : c_aComputers) {
+        if (c.iState != iState)
+            continue;
+        CFloatingAnim::RemoveAllOfKind(c.iNewKind);
+        CFloatingAnim::RemoveAllOfKind(c.iOldKind);
+        const bool bNew = CInventory::IsOwned(c.iUpgrade);
+        CFloatingAnim::Spawn(bNew ? c.iNewKind : c.iOldKind, bNew ? c.ptNew : c.ptOld, c.iSteps, false, -1, 5, false);
     }
-    CFloatingAnim::RemoveAllOfKind(39);
-    CFloatingAnim::RemoveAllOfKind(28);
-    if (CInventory::IsOwned(236))
-        CFloatingAnim::Spawn(39, vyoPoint(1754, 880), 33, false, -1, 5, false);
-    else
-        CFloatingAnim::Spawn(28, vyoPoint(1771, 896), 33, false, -1, 5, false);
 }
 
 void RunStart(i32 iState)
@@ -431,9 +438,9 @@ void CEnvironment::StartAmbientSounds()
 
 void CEnvironment::RestoreEffects()
 {
-    for (i32 i : {36, 37})
-        if (s_env.states[i].on)
-            ComputerEffects(i);
+    for (const ComputerRow& c : c_aComputers)
+        if (s_env.states[c.iState].on)
+            ComputerEffects(c.iState);
     CHouseOverlay::Rebuild();
 }
 

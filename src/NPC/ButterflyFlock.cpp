@@ -9,6 +9,7 @@
 #include "graphics/vyoImageGrid.h"
 #include <cstdlib>
 #include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -30,8 +31,6 @@ constexpr i32 c_iMaxSpeed = 5;
 constexpr i32 c_iRestRange = 5;
 
 std::unique_ptr<CButterflyFlock> s_pFlock;
-
-i32 Clamp(i32 v) { return v < -c_iMaxSpeed ? -c_iMaxSpeed : (v > c_iMaxSpeed ? c_iMaxSpeed : v); }
 
 bool IsFairWeather()
 {
@@ -157,8 +156,8 @@ void CButterflyFlock::Steer(i32 i)
         b.velocityX *= 1 + RandomInt(2);
         b.velocityY *= 1 + RandomInt(2);
     }
-    b.velocityX = Clamp(b.velocityX);
-    b.velocityY = Clamp(b.velocityY);
+    b.velocityX = std::clamp(b.velocityX, -c_iMaxSpeed, c_iMaxSpeed);
+    b.velocityY = std::clamp(b.velocityY, -c_iMaxSpeed, c_iMaxSpeed);
     if (b.state == eButterfly_Flying && std::abs(b.x - b.targetX) <= c_iRestRange &&
         std::abs(b.y - b.targetY) <= c_iRestRange) {
         b.state = eButterfly_Resting;

@@ -47,6 +47,7 @@ public:
 
     // The walking shared by its steps.
     void Steer(vyoPoint ptTarget, i32 iSpeed);
+    void ScaleToSpeed(i32 iSpeed);
     void UpdateDirection();
     void MoveByVelocity();
     void SetWalkSpeed(f32 fScale);

@@ -4,6 +4,7 @@
 #include "Utils/EnvironmentalSound.h"
 #include "core/vyoGameState.h"
 #include <cstring>
+#include <bit>
 
 namespace {
 
@@ -22,19 +23,8 @@ bool HasDeadline(i32 iKind)
            iKind == ePetStep_GoToPet || iKind == ePetStep_PlayAnim;
 }
 
-i32 FloatBits(f32 f)
-{
-    i32 i = 0;
-    std::memcpy(&i, &f, sizeof i);
-    return i;
-}
-
-f32 BitsFloat(i32 i)
-{
-    f32 f = 0.0f;
-    std::memcpy(&f, &i, sizeof f);
-    return f;
-}
+i32 FloatBits(f32 f) { return std::bit_cast<i32>(f); }
+f32 BitsFloat(i32 i) { return std::bit_cast<f32>(i); }
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
 #include <cstdlib>
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr i32 c_iTerrainMud = 3;
 constexpr i32 c_iTerrainShallow = 4;
 constexpr i32 c_iEffectRipple = 0;
 constexpr i32 c_iEffectFootprints = 17;
-
-i32 Clamp(i32 v, i32 lo, i32 hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 bool IsBlockedOrWater(vyoPoint pt)
 {
@@ -51,18 +50,26 @@ constexpr Track c_aTracks[] = {
 void CPet::Steer(vyoPoint ptTarget, i32 iSpeed)
 {
     const vyoPoint feet = GetFeetPosition();
-    i32 vx = ptTarget.x - feet.x, vy = ptTarget.y - feet.y;
-    i32 m = std::abs(vx) + std::abs(vy);
-    if (m == 0)
-        m = 1;
-    const f32 f = m_fSpeedScale * (f32)iSpeed / (f32)m;
-    m_iVx = (i32)((f32)vx * f);
-    m_iVy = (i32)((f32)vy * f);
+    m_iVx = ptTarget.x - feet.x;
+    m_iVy = ptTarget.y - feet.y;
+    ScaleToSpeed(iSpeed);
     UpdateDirection();
 }
 
 // A straight direction met while walking a diagonal is taken only when it
 // comes twice in a row, so that a pet does not flicker between facings.
+// The Manhattan length of the motion becomes iSpeed times the pet's own
+// speed, each component truncated.
+void CPet::ScaleToSpeed(i32 iSpeed)
+{
+    i32 m = std::abs(m_iVx) + std::abs(m_iVy);
+    if (m == 0)
+        m = 1;
+    const f32 f = m_fSpeedScale * (f32)iSpeed / (f32)m;
+    m_iVx = (i32)((f32)m_iVx * f);
+    m_iVy = (i32)((f32)m_iVy * f);
+}
+
 void CPet::UpdateDirection()
 {
     const i32 vx = m_iVx, vy = m_iVy;
@@ -165,8 +172,8 @@ void CPet::RunGoTo(PetActionStep& step)
     const bool bOutY = m_iY < 1 || m_iY > c_iMaxCoord;
     if (bOutX || bOutY) {
         m_actions.Clear(*this);
-        m_iX = Clamp(m_iX, c_iMinCoord, c_iMaxCoord);
-        m_iY = Clamp(m_iY, c_iMinCoord, c_iMaxCoord);
+        m_iX = std::clamp(m_iX, c_iMinCoord, c_iMaxCoord);
+        m_iY = std::clamp(m_iY, c_iMinCoord, c_iMaxCoord);
     }
     LeaveTracks();
     SetWalkSpeed(1.0f);
@@ -310,7 +317,7 @@ void CPet::RunWander(PetActionStep& step)
         const i32 vx = 10 + RandomInt(75);
         m_iVx = m_iVx <= 0 ? vx : -vx;
         m_iDirection = DiagonalOf(m_iVx, m_iVy);
-        m_iX = Clamp(m_iX, c_iMinCoord, c_iMaxCoord);
+        m_iX = std::clamp(m_iX, c_iMinCoord, c_iMaxCoord);
     }
     if (m_iY < 1 || m_iY > c_iMaxCoord || bRefusedY) {
         const i32 vx = 10 + RandomInt(step.iP1 > 0 ? step.iP1 : 1);
@@ -318,14 +325,8 @@ void CPet::RunWander(PetActionStep& step)
         const i32 vy = 10 + RandomInt(75);
         m_iVy = m_iVy <= 0 ? vy : -vy;
         m_iDirection = DiagonalOf(m_iVx, m_iVy);
-        m_iY = Clamp(m_iY, c_iMinCoord, c_iMaxCoord);
+        m_iY = std::clamp(m_iY, c_iMinCoord, c_iMaxCoord);
     }
-    // Back to the wander's speed.
-    i32 m = std::abs(m_iVx) + std::abs(m_iVy);
-    if (m == 0)
-        m = 1;
-    const f32 f = m_fSpeedScale * (f32)step.iP1 / (f32)m;
-    m_iVx = (i32)((f32)m_iVx * f);
-    m_iVy = (i32)((f32)m_iVy * f);
+    ScaleToSpeed(step.iP1);
     SetWalkSpeed(m_fSpeedScale);
 }

@@ -3,6 +3,7 @@
 #include "Villagers/VillagerAnimsTable.h"
 #include "core/vyoRandom.h"
 #include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -26,11 +27,6 @@ constexpr PoseRow c_poses[VillagerAnims_c_iPoses] = {
 #include "Villagers/VillagerPoses.inc"
 #undef POSE_ROW
 };
-
-i32 Clamp(i32 v, i32 lo, i32 hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
 
 i32 Scaled(i32 v, f32 fScale)
 {
@@ -232,13 +228,13 @@ i32 CVillagerAnims::PickHeadFrame(i32 iHeadPose, bool bMayClose)
 
 const VillagerPointBlock& CVillagerAnims::BodyBlock(i32 iCel, i32 iVariant, i32 iSex)
 {
-    const VillagerCelPoints& cel = VillagerAnimsTable().points.m_aCels[Clamp(iCel, 0, eAnimFrame_NumberOf - 1)];
-    return cel.m_aBlocks[Clamp(iSex, 0, 1) * 2 + Clamp(iVariant, 0, 1)];
+    const VillagerCelPoints& cel = VillagerAnimsTable().points.m_aCels[std::clamp(iCel, 0, eAnimFrame_NumberOf - 1)];
+    return cel.m_aBlocks[std::clamp(iSex, 0, 1) * 2 + std::clamp(iVariant, 0, 1)];
 }
 
 const VillagerPointBlock& CVillagerAnims::HeadBlock(i32 iHeadFrame, i32 iSex)
 {
-    return VillagerAnimsTable().points.m_aHeads[Clamp(iSex, 0, 1)][Clamp(iHeadFrame, 0, VillagerAnims_c_iHeadFrames - 1)];
+    return VillagerAnimsTable().points.m_aHeads[std::clamp(iSex, 0, 1)][std::clamp(iHeadFrame, 0, VillagerAnims_c_iHeadFrames - 1)];
 }
 
 vyoPoint CVillagerAnims::BodyImage(i32 iCel, i32 iVariant, i32 iSex, i32 iBody, vyoImageGrid*& rpGrid, i32& riCell,
@@ -247,12 +243,12 @@ vyoPoint CVillagerAnims::BodyImage(i32 iCel, i32 iVariant, i32 iSex, i32 iBody, 
     const VillagerPointBlock& block = BodyBlock(iCel, iVariant, iSex);
     rpGrid = VillagerArtGrid(block.m_iImage);
     riCell = block.m_iStripFrame;
-    return Scaled(block.m_aOffsets[Clamp(iBody, 0, VillagerAnims_c_iLooks - 1)], fScale);
+    return Scaled(block.m_aOffsets[std::clamp(iBody, 0, VillagerAnims_c_iLooks - 1)], fScale);
 }
 
 vyoPoint CVillagerAnims::HeadAnchor(i32 iCel, i32 iVariant, i32 iSex, i32 iBody, f32 fScale)
 {
-    return Scaled(BodyBlock(iCel, iVariant, iSex).m_aAnchors[Clamp(iBody, 0, VillagerAnims_c_iLooks - 1)], fScale);
+    return Scaled(BodyBlock(iCel, iVariant, iSex).m_aAnchors[std::clamp(iBody, 0, VillagerAnims_c_iLooks - 1)], fScale);
 }
 
 vyoPoint CVillagerAnims::HeadImage(i32 iHeadFrame, i32 iSex, i32 iFace, vyoImageGrid*& rpGrid, i32& riCell, f32 fScale)
@@ -260,5 +256,5 @@ vyoPoint CVillagerAnims::HeadImage(i32 iHeadFrame, i32 iSex, i32 iFace, vyoImage
     const VillagerPointBlock& block = HeadBlock(iHeadFrame, iSex);
     rpGrid = VillagerArtGrid(block.m_iImage);
     riCell = block.m_iStripFrame;
-    return Scaled(block.m_aOffsets[Clamp(iFace, 0, VillagerAnims_c_iLooks - 1)], fScale);
+    return Scaled(block.m_aOffsets[std::clamp(iFace, 0, VillagerAnims_c_iLooks - 1)], fScale);
 }

@@ -13,12 +13,12 @@
 #include "Villagers/VillagerStats.h"
 #include "core/vyoGameState.h"
 #include "core/vyoRandom.h"
+#include <algorithm>
 
 namespace {
 
 constexpr i32 c_iMoodLimit = 500;
 
-i32 Clamp(i32 v, i32 iMin, i32 iMax) { return v < iMin ? iMin : (v > iMax ? iMax : v); }
 
 struct MoodItem {
     i32 iMood;
@@ -58,7 +58,7 @@ bool LikesAny(const CVillagerLikes& likes, const i32 (&things)[3])
 class MoodSum {
 public:
     explicit MoodSum(i32 m) : m_i(m) {}
-    void Add(i32 n) { m_i = Clamp(m_i + n, -c_iMoodLimit, c_iMoodLimit); }
+    void Add(i32 n) { m_i = std::clamp(m_i + n, -c_iMoodLimit, c_iMoodLimit); }
     i32 Value() const { return m_i; }
 
 private:
@@ -192,7 +192,7 @@ void CVillagerStats::UpdateHealth()
         if (r < iChance)
             --d;
     }
-    AddHealth(Clamp(d, -5, 5), eCauseOfDeath_None);
+    AddHealth(std::clamp(d, -5, 5), eCauseOfDeath_None);
 }
 
 void CVillagerStats::GetHungrier() { SetHunger(m_iHunger + (m_iHunger <= 80 ? 5 : 2)); }
@@ -213,7 +213,7 @@ void CVillagerStats::UpdateEnergy()
     c -= (m_iHappiness <= 10) + (m_iHealth <= 25) + (m_iHealth <= 10) + (m_iHunger >= 90);
     if (IsSick())
         c -= 3;
-    AddEnergy(Clamp(c, -6, 10));
+    AddEnergy(std::clamp(c, -6, 10));
 }
 
 void CVillagerStats::UpdateMood(const CVillager& v, const CHouseholdFacts& household)

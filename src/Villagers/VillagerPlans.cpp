@@ -2,6 +2,7 @@
 // a fixed array moved in place: nothing here allocates.
 #include "Villagers/VillagerPlans.h"
 #include "Villagers/VillagerAnims.h"
+#include <bit>
 
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
@@ -129,19 +130,8 @@ CVillagerAction WithSubject(i32 iKind, i32 iSubject)
 void AddSubject(CVillagerPlans& plans, i32 iKind, i32 iSubject) { Add(plans, WithSubject(iKind, iSubject), false); }
 void AddTimed(CVillagerPlans& plans, i32 iKind, i32 iSeconds) { Add(plans, WithTime(iKind, iSeconds), false); }
 
-i32 FloatBits(f32 f)
-{
-    i32 i;
-    std::memcpy(&i, &f, sizeof i);
-    return i;
-}
-
-f32 BitsFloat(i32 i)
-{
-    f32 f;
-    std::memcpy(&f, &i, sizeof f);
-    return f;
-}
+i32 FloatBits(f32 f) { return std::bit_cast<i32>(f); }
+f32 BitsFloat(i32 i) { return std::bit_cast<f32>(i); }
 
 CVillagerAction Pose(i32 iKind, i32 iSeconds, i32 iPose, i32 iHeadPose, i32 iHeadFrame)
 {

@@ -7,6 +7,7 @@
 #include "Utils/TextManager.h"
 #include "core/vyoGameState.h"
 #include "core/vyoRandom.h"
+#include <algorithm>
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr i32 c_iSicknessHours = 12;
 constexpr i32 c_iAchievementHiccupsCured = 35;
 constexpr i32 c_iAchievementSicknessCured = 32;
 
-i32 Clamp(i32 v, i32 iMin, i32 iMax) { return v < iMin ? iMin : (v > iMax ? iMax : v); }
 
 // Adds without wrapping, so a huge amount saturates like any other.
 i32 Plus(i32 a, i32 n)
@@ -75,7 +75,7 @@ void CVillagerStats::AddHealth(i32 n, i32 iCause)
     SetHealth(Plus(m_iHealth, n), iCause);
 }
 
-void CVillagerStats::SetEnergy(i32 iValue) { m_iEnergy = Clamp(iValue, 1, 100); }
+void CVillagerStats::SetEnergy(i32 iValue) { m_iEnergy = std::clamp(iValue, 1, 100); }
 
 void CVillagerStats::AddEnergy(i32 n)
 {
@@ -84,11 +84,11 @@ void CVillagerStats::AddEnergy(i32 n)
     SetEnergy(Plus(m_iEnergy, n));
 }
 
-void CVillagerStats::SetHappiness(i32 iValue) { m_iHappiness = Clamp(iValue, 1, 100); }
+void CVillagerStats::SetHappiness(i32 iValue) { m_iHappiness = std::clamp(iValue, 1, 100); }
 void CVillagerStats::AddHappiness(i32 n) { SetHappiness(Plus(m_iHappiness, n)); }
-void CVillagerStats::SetMood(i32 iValue) { m_iMood = Clamp(iValue, -c_iMoodLimit, c_iMoodLimit); }
+void CVillagerStats::SetMood(i32 iValue) { m_iMood = std::clamp(iValue, -c_iMoodLimit, c_iMoodLimit); }
 void CVillagerStats::AddMood(i32 n) { SetMood(Plus(m_iMood, n)); }
-void CVillagerStats::SetHunger(i32 iValue) { m_iHunger = Clamp(iValue, 1, 100); }
+void CVillagerStats::SetHunger(i32 iValue) { m_iHunger = std::clamp(iValue, 1, 100); }
 
 void CVillagerStats::AddHunger(i32 n)
 {
@@ -99,13 +99,13 @@ void CVillagerStats::AddHunger(i32 n)
     SetHunger(Plus(m_iHunger, n));
 }
 
-void CVillagerStats::SetDirtiness(i32 iValue) { m_iDirtiness = Clamp(iValue, 1, 100); }
+void CVillagerStats::SetDirtiness(i32 iValue) { m_iDirtiness = std::clamp(iValue, 1, 100); }
 void CVillagerStats::AddDirtiness(i32 n) { SetDirtiness(Plus(m_iDirtiness, n)); }
-void CVillagerStats::SetBladder(i32 iValue) { m_iBladder = Clamp(iValue, 1, 100); }
+void CVillagerStats::SetBladder(i32 iValue) { m_iBladder = std::clamp(iValue, 1, 100); }
 void CVillagerStats::AddBladder(i32 n) { SetBladder(Plus(m_iBladder, n)); }
-void CVillagerStats::SetFertility(i32 iValue) { m_iFertility = Clamp(iValue, 1, 100); }
+void CVillagerStats::SetFertility(i32 iValue) { m_iFertility = std::clamp(iValue, 1, 100); }
 void CVillagerStats::AddFertility(i32 n) { SetFertility(Plus(m_iFertility, n)); }
-void CVillagerStats::SetWantsKids(i32 iValue) { m_iWantsKids = Clamp(iValue, 1, 99); }
+void CVillagerStats::SetWantsKids(i32 iValue) { m_iWantsKids = std::clamp(iValue, 1, 99); }
 
 bool CVillagerStats::IsSick() const
 {
@@ -162,6 +162,6 @@ void CVillagerStats::Cure(i32 iKind)
 const char* CVillagerStats::WantsKidsText() const
 {
     // Five answers, two tens of the wish each.
-    const i32 iAnswer = Clamp(m_iWantsKids / 10, 0, 9) / 2;
+    const i32 iAnswer = std::clamp(m_iWantsKids / 10, 0, 9) / 2;
     return CTextManager::Instance()->GetString(eString_NoWay + iAnswer);
 }
