@@ -114,10 +114,10 @@ void theGameState::SetRecordDefaults()
     m_wide.gameSpeed = CGameClock::c_iNormalSpeed;
 }
 
-void theGameState::SwitchScene(i32 iScene)
+void theGameState::SwitchScene(eScene eId)
 {
     m_ints[eInt_PreviousScene] = m_ints[eInt_Scene];
-    m_ints[eInt_Scene] = iScene;
+    m_ints[eInt_Scene] = eId;
 }
 
 i32 theGameState::GetReservation(i32 iSpot) const

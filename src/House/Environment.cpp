@@ -48,7 +48,7 @@ struct StateRow {
 };
 
 constexpr StateRow c_aStates[CEnvironment::c_iNumStates] = {
-#define HOUSE_STATE(state, duration, start, stop) {duration, eStart_##start, eStop_##stop},
+#define HOUSE_STATE(state, key, duration, start, stop) {duration, eStart_##start, eStop_##stop},
 #include "House/HouseStateRows.inc"
 #undef HOUSE_STATE
 };
@@ -318,26 +318,26 @@ void CEnvironment::Reset()
         g = -1;
 }
 
-void CEnvironment::StartState(i32 iState)
+void CEnvironment::StartState(HouseStateId eState)
 {
-    if (!IsValidState(iState))
+    if (!IsValidState(eState))
         return;
-    RunStart(iState);
-    HouseState& s = s_env.states[iState];
+    RunStart(eState);
+    HouseState& s = s_env.states[eState];
     s.on = 1;
-    const u32 uDuration = c_aStates[iState].uDuration;
+    const u32 uDuration = c_aStates[eState].uDuration;
     s.expiry = uDuration ? CGameClock::Now() + uDuration : 0;
     CHouseOverlay::Rebuild();
 }
 
-void CEnvironment::StartGroceryState(i32 iState, i32 iValue)
+void CEnvironment::StartGroceryState(HouseStateId eState, i32 iValue)
 {
-    if (!IsValidState(iState))
+    if (!IsValidState(eState))
         return;
-    HouseState& s = s_env.states[iState];
+    HouseState& s = s_env.states[eState];
     s.on = 1;
     s.expiry = CGameClock::Now() + c_uGrocerySeconds;
-    if (iState == c_iGroceries) {
+    if (eState == c_iGroceries) {
         CSoundBank::Play(eSound_GroceriesDown);
         CTutorialTip::Queue(c_iGroceryTip, 0, false);
         for (i32& g : s_env.groceries)
@@ -350,12 +350,12 @@ void CEnvironment::StartGroceryState(i32 iState, i32 iValue)
 }
 
 // A stopped state is over: its old expiry must not fire later.
-void CEnvironment::StopState(i32 iState)
+void CEnvironment::StopState(HouseStateId eState)
 {
-    if (!IsValidState(iState))
+    if (!IsValidState(eState))
         return;
-    HouseState& s = s_env.states[iState];
-    RunStop(iState, s.on != 0);
+    HouseState& s = s_env.states[eState];
+    RunStop(eState, s.on != 0);
     s.on = 0;
     s.expiry = 0;
     CHouseOverlay::Rebuild();
@@ -382,8 +382,8 @@ void CEnvironment::ExpireStates()
     }
 }
 
-bool CEnvironment::IsStateOn(i32 iState) { return IsValidState(iState) && s_env.states[iState].on != 0; }
-bool CEnvironment::IsStateActive(i32 iState) { return IsStateOn(iState); }
+bool CEnvironment::IsStateOn(HouseStateId eState) { return IsValidState(eState) && s_env.states[eState].on != 0; }
+bool CEnvironment::IsStateActive(HouseStateId eState) { return IsStateOn(eState); }
 u32 CEnvironment::GetExpiry(i32 iState) { return IsValidState(iState) ? s_env.states[iState].expiry : 0; }
 
 void CEnvironment::SetStateValue(i32 iState, i64 iValue)

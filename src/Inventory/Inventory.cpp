@@ -35,10 +35,16 @@ const size_t Inventory_c_uNumFields = vyoCountOf(Inventory_c_fields);
 namespace {
 
 const ItemRow c_items[Inventory_c_iNumItems] = {
-#define ITEM(id, name, stock, units, price, level, nameText, descText, repair) \
+#define ITEM_SPARE(id, name, stock, units, price, level, nameText, descText, repair) \
     {name, stock, units, price, level, nameText, descText, repair},
+#define ITEM_RENAMED(id, key, name, stock, units, price, level, nameText, descText, repair) \
+    ITEM_SPARE(id, name, stock, units, price, level, nameText, descText, repair)
+#define ITEM(id, name, stock, units, price, level, nameText, descText, repair) \
+    ITEM_SPARE(id, #name, stock, units, price, level, nameText, descText, repair)
 #include "Inventory/ItemTable.inc"
 #undef ITEM
+#undef ITEM_RENAMED
+#undef ITEM_SPARE
 };
 
 constexpr i32 c_iBoysWardrobe = 73;

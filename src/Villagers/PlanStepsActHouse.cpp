@@ -36,10 +36,11 @@ namespace PlanStepsAct {
 
 // The house-state kinds act at their start and once more in their update;
 // a step whose deadline passes in between acts only once.
-void StartHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(Head(plans).subject); }
-void StartHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(Head(plans).subject); }
-void StopHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(Head(plans).subject); }
-void StopHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(Head(plans).subject); }
+// The step's subject is a state number; the states refuse one outside them.
+void StartHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(static_cast<HouseStateId>(Head(plans).subject)); }
+void StartHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(static_cast<HouseStateId>(Head(plans).subject)); }
+void StopHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(static_cast<HouseStateId>(Head(plans).subject)); }
+void StopHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(static_cast<HouseStateId>(Head(plans).subject)); }
 
 void SetHouseValueStart(CVillagerPlans& plans, CVillager&)
 {

@@ -44,11 +44,11 @@ void HideBaby(i32 iSlot)
 // for the two family achievements.
 void CountBirthAchievements(i32 iOrdinal, i32 iBabies)
 {
-    constexpr i32 c_births[] = {9, 10, 11};
+    constexpr AchievementId c_births[] = {eAchievement_HadBaby, eAchievement_HadTwins, eAchievement_HadTriplets};
     if (iOrdinal > 0 || iBabies == 1)
         CAchievement::AddProgress(c_births[iOrdinal], 1);
-    CAchievement::AddProgress(12, 1);
-    CAchievement::AddProgress(13, 1);
+    CAchievement::AddProgress(eAchievement_HadFourChildren, 1);
+    CAchievement::AddProgress(eAchievement_HadSixChildren, 1);
 }
 
 // The next baby of the couple waits a while, the longer the less they wish

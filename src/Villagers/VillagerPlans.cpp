@@ -27,7 +27,11 @@ namespace {
 constexpr i32 c_iFirstVisitor = 30;
 constexpr i32 c_iBlockedPathTip = 2351;
 // The house states a leaving visitor or worker switches off, in this order.
-constexpr i32 c_aVisitorStates[] = {61, 68, 69, 65, 66, 67, 64, 63, 62, 70};
+constexpr HouseStateId c_aVisitorStates[] = {eHouseState_BuildingDeck,      eHouseState_BuildingLaundry,
+                                             eHouseState_BuildingAux1,      eHouseState_BuildingBedroom1,
+                                             eHouseState_BuildingBedroom2,  eHouseState_BuildingBathroom2,
+                                             eHouseState_BuildingLivingroom2, eHouseState_BuildingDiningroom,
+                                             eHouseState_BuildingLivingroom1, eHouseState_BuildingReardeck};
 
 using StepFunction = void (*)(CVillagerPlans&, CVillager&);
 
@@ -230,7 +234,7 @@ void CVillagerPlans::Clear(CVillagerPlans& plans, CVillager& v, bool bKeepVisito
             // A visitor's slot is reused: its spots must not stay held by
             // whoever takes the slot next.
             CBehaviors::ReleaseReservations(v.m_iId);
-            for (i32 iState : c_aVisitorStates)
+            for (HouseStateId iState : c_aVisitorStates)
                 CEnvironment::StopState(iState);
             v.m_bInUse = false;
             return;

@@ -240,7 +240,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          Nothing, End_Deadline},
         // The laundry plays its sound at each start, the fridge at each stop.
         {"StartHouseState", eAction_StartHouseState, [](CVillager& v) { CVillagerPlans::PlanToStartHouseState(v, 22); },
-         [](CVillager&) { EXPECT_TRUE(CEnvironment::IsStateOn(22)); },
+         [](CVillager&) { EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_LaundryRunning)); },
          [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 2); }, End_NextFrame},
         {"StampMap", eAction_StampMap,
          [](CVillager& v) {
@@ -257,7 +257,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          Nothing, End_Never},
         {"StopHouseState", eAction_StopHouseState, [](CVillager& v) { CVillagerPlans::PlanToStopHouseState(v, 3); },
          [](CVillager&) {
-             EXPECT_FALSE(CEnvironment::IsStateOn(3));
+             EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_FridgeOpen));
              EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_FridgeClose);
          },
          [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 2); }, End_NextFrame},
