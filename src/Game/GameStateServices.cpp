@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr i32 c_iDeath = 4;
-constexpr i32 c_iPromotion = 3;
-constexpr i32 c_iNoticeOnly = 6;
 constexpr i32 c_iTrashFull = 20;
 constexpr i32 c_iRelativeEmailKey = 3;
 constexpr u32 c_uRoutineHours = 25;
@@ -43,11 +40,11 @@ void theGameState::SetLifeEventNames(LifeEventMessage& m, i32 iVillager, i32 iSe
 
 void theGameState::QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager)
 {
-    if (iType == c_iDeath) {
+    if (iType == eLifeEvent_Death) {
         // A death clears everything but other deaths, which move up front.
         i32 iKept = 0;
         for (i32 i = 0; i < GameState_c_iMaxLifeEvents; ++i) {
-            if (m_lifeEvents[i].type != c_iDeath)
+            if (m_lifeEvents[i].type != eLifeEvent_Death)
                 continue;
             LifeEventMessage m = m_lifeEvents[i];
             m.villager = -1;
@@ -60,7 +57,7 @@ void theGameState::QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVi
     i32 iFree = -1;
     for (i32 i = 0; i < GameState_c_iMaxLifeEvents; ++i) {
         const LifeEventMessage& m = m_lifeEvents[i];
-        if (iType == c_iPromotion && m.type == c_iPromotion && m.villager == iVillager)
+        if (iType == eLifeEvent_Promotion && m.type == eLifeEvent_Promotion && m.villager == iVillager)
             return;
         if (m.type == 0) {
             iFree = i;
@@ -71,7 +68,7 @@ void theGameState::QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVi
         return;
     LifeEventMessage& m = m_lifeEvents[iFree];
     m.type = iType;
-    m.villager = iType == c_iDeath ? -1 : iVillager;
+    m.villager = iType == eLifeEvent_Death ? -1 : iVillager;
     SetLifeEventNames(m, iVillager, iSecondVillager);
 }
 
@@ -83,7 +80,7 @@ i32 theGameState::ShowNextLifeEventMessage(theMainScene*, bool bPeekOnly)
         return iType;
     if (first.villager != -1)
         CopyName(first.firstName, VillagerName(first.villager));
-    if (iType != c_iNoticeOnly) {
+    if (iType != eLifeEvent_Notice) {
         CSoundBank::Play(eSound_LifeEventSting);
         ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
                              first.secondName[0] ? first.secondName : nullptr);

@@ -8,6 +8,7 @@
 #include "Inventory/ItemIds.h"
 #include "Inventory/RoomUpgrades.h"
 #include "TutorialTips/TutorialTip.h"
+#include "Utils/SoundIds.h"
 #include "Villagers/Behaviors.h"
 #include "Utils/StringIds.h"
 #include "Villagers/DropHandlersRooms.h"
@@ -145,7 +146,7 @@ bool DropRooms::Toilet(CVillager& v, i32)
     for (i32 i = 0; i < 3; ++i)
         CVillagerPlans::PlanToJump(v, -1);
     if (RandomInt(100) >= 50)
-        CVillagerPlans::PlanToPlaySound(v, 119, 2, 1.0f);
+        CVillagerPlans::PlanToPlaySound(v, eSound_Mumble, 2, 1.0f);
     CVillagerPlans::PlanToStopSound(v);
     CVillagerPlans::StartStep(v, v);
     return true;

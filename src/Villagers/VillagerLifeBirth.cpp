@@ -8,6 +8,7 @@
 #include "Game/theGameState.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/AnalyticsManager.h"
+#include "Utils/StringIds.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr i32 c_iTipFirstBaby = 2334;
 constexpr i32 c_iNumPending = 3;
 constexpr i32 c_iBabyAge = 40;
 constexpr i32 c_iPartnerNameChars = 24;
@@ -143,9 +143,9 @@ bool CVillagerStats::TryConceive(const CVillagerStats& m, i32 iMotherAge, i32 iF
     const i32 r = RandomInt(100);
     // The very first try of a young enough mother always succeeds, so the
     // player sees what a baby brings.
-    if (r >= p && (CTutorialTip::WasDisplayed(c_iTipFirstBaby) || iMotherAge > 999))
+    if (r >= p && (CTutorialTip::WasDisplayed(eTTipStandAloneBabyOnTheWay) || iMotherAge > 999))
         return false;
-    CTutorialTip::Queue(c_iTipFirstBaby, 0, false);
+    CTutorialTip::Queue(eTTipStandAloneBabyOnTheWay, 0, false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The villager slots, the questions asked about the household, the
 // household-wide actions, creation and the household block.
 #include "Villagers/VillagerManager.h"
+#include "Utils/StringIds.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerAI.h"
@@ -386,7 +387,6 @@ void CVillagerManager::CheerChildren(i32 n)
 
 void CVillagerManager::ReplaceBehavior(i32 iFrom, i32 iTo)
 {
-    constexpr i32 c_iRunningAwayText = 2113;
     ForEachPresentLiving([=](CVillager& v) {
         if (v.m_eBehavior != iFrom)
             return;
@@ -395,7 +395,7 @@ void CVillagerManager::ReplaceBehavior(i32 iFrom, i32 iTo)
             return;
         i32 block[8] = {};
         if (iTo == eBehavior_RunAway)
-            block[0] = c_iRunningAwayText;
+            block[0] = eString_RunningAway;
         v.SetBehavior(static_cast<eBehavior>(iTo), block);
     });
 }

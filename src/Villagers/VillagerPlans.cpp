@@ -25,7 +25,6 @@
 namespace {
 
 constexpr i32 c_iFirstVisitor = 30;
-constexpr i32 c_iBlockedPathTip = 2351;
 // The house states a leaving visitor or worker switches off, in this order.
 constexpr HouseStateId c_aVisitorStates[] = {eHouseState_BuildingDeck,      eHouseState_BuildingLaundry,
                                              eHouseState_BuildingAux1,      eHouseState_BuildingBedroom1,
@@ -316,8 +315,8 @@ bool CVillagerPlans::PlanToWalkToArea(CVillagerPlans& plans, i32 iObject, i32 iS
         plans.m_ptBlocked = ContentMap.GetSearchPosition();
     }
     if (plans.m_ptBlocked.x > 0 && plans.m_ptBlocked.y > 0) {
-        CTutorialTip::SetTarget(c_iBlockedPathTip, plans.m_ptBlocked);
-        CTutorialTip::Queue(c_iBlockedPathTip, 0, true);
+        CTutorialTip::SetTarget(eTipBlockedPath, plans.m_ptBlocked);
+        CTutorialTip::Queue(eTipBlockedPath, 0, true);
     }
     return false;
 }
