@@ -50,9 +50,9 @@ void HoldIdleItem(CVillager& v)
 i32 WorkBehavior(i32 iCategory)
 {
     switch (iCategory) {
-    case eCareer_Kitchen: return 71;
-    case eCareer_Office: return 44;
-    case eCareer_Workshop: return 75;
+    case eCareer_Kitchen: return eBehavior_WorkOnCareer2;
+    case eCareer_Office: return eBehavior_WorkOnCareer;
+    case eCareer_Workshop: return eBehavior_WorkOnCareer4;
     default: return -1;
     }
 }

@@ -462,7 +462,7 @@ void CVillagerPlans::PlanToSetGameFlag(CVillagerPlans& plans, i32 iFlag)
     Add(plans, WithArgs(eAction_SetGameFlag, iFlag), false);
 }
 
-void CVillagerPlans::PlanToCallChildren(CVillagerPlans& plans, i32 iBehavior)
+void CVillagerPlans::PlanToCallChildren(CVillagerPlans& plans, eBehavior iBehavior)
 {
     AddSubject(plans, eAction_CallChildren, iBehavior);
 }
@@ -496,17 +496,17 @@ void CVillagerPlans::PlanToSay(CVillagerPlans& plans, i32 iString)
 
 // House states, furniture and weather.
 
-void CVillagerPlans::PlanToStartHouseState(CVillagerPlans& plans, i32 iState)
+void CVillagerPlans::PlanToStartHouseState(CVillagerPlans& plans, HouseStateId iState)
 {
     AddSubject(plans, eAction_StartHouseState, iState);
 }
 
-void CVillagerPlans::PlanToStopHouseState(CVillagerPlans& plans, i32 iState)
+void CVillagerPlans::PlanToStopHouseState(CVillagerPlans& plans, HouseStateId iState)
 {
     AddSubject(plans, eAction_StopHouseState, iState);
 }
 
-void CVillagerPlans::PlanToSetHouseValue(CVillagerPlans& plans, i32 iState, u64 uValue)
+void CVillagerPlans::PlanToSetHouseValue(CVillagerPlans& plans, HouseStateId iState, u64 uValue)
 {
     CVillagerAction s = WithSubject(eAction_SetHouseValue, iState);
     s.value = uValue;
@@ -551,12 +551,12 @@ AMOUNT_BUILDER(PlanToAddTrash, eAction_AddTrash)
 
 // The household and the villager's life.
 
-void CVillagerPlans::PlanToAddAchievementProgress(CVillagerPlans& plans, i32 iAchievement, i32 iFirst)
+void CVillagerPlans::PlanToAddAchievementProgress(CVillagerPlans& plans, AchievementId iAchievement, i32 iFirst)
 {
     Add(plans, WithSubject(eAction_AddAchievementProgress, iAchievement), iFirst == 1);
 }
 
-void CVillagerPlans::PlanToStartBehavior(CVillagerPlans& plans, i32 iBehavior, const i32* pBlock)
+void CVillagerPlans::PlanToStartBehavior(CVillagerPlans& plans, eBehavior iBehavior, const i32* pBlock)
 {
     CVillagerAction s = Step(eAction_StartBehavior);
     s.arg[1] = iBehavior;
@@ -565,7 +565,7 @@ void CVillagerPlans::PlanToStartBehavior(CVillagerPlans& plans, i32 iBehavior, c
     Add(plans, s, false);
 }
 
-void CVillagerPlans::PlanToStartFamilyBehavior(CVillagerPlans& plans, i32 iBehavior)
+void CVillagerPlans::PlanToStartFamilyBehavior(CVillagerPlans& plans, eBehavior iBehavior)
 {
     AddSubject(plans, eAction_StartFamilyBehavior, iBehavior);
 }

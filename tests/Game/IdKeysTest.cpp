@@ -8,6 +8,7 @@
 #include "Inventory/InventoryState.h"
 #include "Inventory/ItemIds.h"
 #include "Villagers/Villager.h"
+#include "Villagers/VillagerPlans.h"
 #include "Villagers/VillagerManager.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,13 @@ template <typename T>
 concept AddsProgress = requires(T id) { CAchievement::AddProgress(id, 1); };
 template <typename T>
 concept SwitchesScene = requires(theGameState& s, T id) { s.SwitchScene(id); };
+// The plan steps a behaviour's script appends name their ids the same way.
+template <typename T>
+concept PlansHouseState = requires(CVillager& v, T id) { CVillagerPlans::PlanToStartHouseState(v, id); };
+template <typename T>
+concept PlansBehaviour = requires(CVillager& v, T id) { CVillagerPlans::PlanToStartBehavior(v, id, nullptr); };
+template <typename T>
+concept PlansProgress = requires(CVillager& v, T id) { CVillagerPlans::PlanToAddAchievementProgress(v, id, 0); };
 
 static_assert(StartsBehaviour<eBehavior> && !StartsBehaviour<int> && !StartsBehaviour<HouseStateId>,
               "SetBehavior takes a behaviour key, never a bare number");
@@ -39,6 +47,9 @@ static_assert(StopsHouseState<HouseStateId> && !StopsHouseState<int>,
 static_assert(AddsProgress<AchievementId> && !AddsProgress<int> && !AddsProgress<ItemId>,
               "AddProgress takes an achievement key, never a bare number");
 static_assert(SwitchesScene<eScene> && !SwitchesScene<int>, "SwitchScene takes a scene key, never a bare number");
+static_assert(PlansHouseState<HouseStateId> && !PlansHouseState<int> && PlansBehaviour<eBehavior> &&
+                  !PlansBehaviour<int> && PlansProgress<AchievementId> && !PlansProgress<int>,
+              "the plan steps that start a state, a behaviour or progress take keys");
 
 // The rows of each keyed table, in row order.
 constexpr i32 c_aItemRows[] = {
