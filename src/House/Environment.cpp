@@ -106,7 +106,10 @@ bool RandomPiece(i32 iHotSpot, FurnitureSpot& spot)
     return CFurnitureManager::FindHotSpot(iHotSpot, vyoPoint(0, 0), spot, false, 0);
 }
 
-i32 OnOffSpot(i32 iState) { return iState == eHouseState_HotSpot151On || iState == eHouseState_HotSpot151OnWithEffect ? 151 : 152; }
+i32 OnOffSpot(i32 iState)
+{
+    return iState == eHouseState_HotSpot151On || iState == eHouseState_HotSpot151OnWithEffect ? 151 : 152;
+}
 
 void SwitchOffOneSpot(i32 iState)
 {

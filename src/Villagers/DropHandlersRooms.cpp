@@ -27,10 +27,24 @@ struct StateReaction {
     eBehavior iBehavior;
 };
 
-constexpr StateReaction c_aWorkshopRepairs[] = {{eHouseState_BathroomSinkLeak, eBehavior_FixLeakySink3}, {eHouseState_BathroomSink2Leak, eBehavior_FixLeakySink4}, {eHouseState_KitchenSinkLeak, eBehavior_FixLeakySink2}, {eHouseState_Bathroom2SinkLeak, eBehavior_FixLeakySink}, {eHouseState_Toilet2Clogged, eBehavior_FixBlockedToilet2}, {eHouseState_Shower2Clogged, eBehavior_FixShower2}};
-constexpr StateReaction c_aHallRepairs[] = {{eHouseState_ToiletClogged, eBehavior_FixBlockedToilet}, {eHouseState_KitchenSinkLeak, eBehavior_FixLeakySink2}, {eHouseState_BathroomSinkLeak, eBehavior_FixLeakySink3}, {eHouseState_Bathroom2SinkLeak, eBehavior_FixLeakySink}, {eHouseState_Toilet2Clogged, eBehavior_FixBlockedToilet2}, {eHouseState_ShowerClogged, eBehavior_FixShower}, {eHouseState_Shower2Clogged, eBehavior_FixShower2}};
+constexpr StateReaction c_aWorkshopRepairs[] = {
+    {eHouseState_BathroomSinkLeak, eBehavior_FixLeakySink3},
+    {eHouseState_BathroomSink2Leak, eBehavior_FixLeakySink4},
+    {eHouseState_KitchenSinkLeak, eBehavior_FixLeakySink2},
+    {eHouseState_Bathroom2SinkLeak, eBehavior_FixLeakySink},
+    {eHouseState_Toilet2Clogged, eBehavior_FixBlockedToilet2},
+    {eHouseState_Shower2Clogged, eBehavior_FixShower2},
+};
+constexpr StateReaction c_aHallRepairs[] = {
+    {eHouseState_ToiletClogged, eBehavior_FixBlockedToilet},
+    {eHouseState_KitchenSinkLeak, eBehavior_FixLeakySink2},
+    {eHouseState_BathroomSinkLeak, eBehavior_FixLeakySink3},
+    {eHouseState_Bathroom2SinkLeak, eBehavior_FixLeakySink},
+    {eHouseState_Toilet2Clogged, eBehavior_FixBlockedToilet2},
+    {eHouseState_ShowerClogged, eBehavior_FixShower},
+    {eHouseState_Shower2Clogged, eBehavior_FixShower2},
+};
 
-constexpr ItemId c_iSecondBathroomItem = eItem_ExpansionBathroom2;
 constexpr i32 c_iMinFood = 30;
 
 bool On(HouseStateId s) { return CEnvironment::IsStateActive(s); }
@@ -84,17 +98,16 @@ bool DropRooms::Bathroom(CVillager& v, i32)
         Go(v, eBehavior_GetDrinkOfWater);
         return true;
     }
-    constexpr eBehavior c_aWash[6] = {eBehavior_BrushHair,    eBehavior_BrushHair,   eBehavior_Floss,
-                                      eBehavior_WashHair,     eBehavior_AdmireSelf,  eBehavior_ApplyDeodorant};
-    constexpr i32 c_iToothbrush = eItem_ToothbrushStd;
+    constexpr eBehavior c_aWash[6] = {eBehavior_BrushHair, eBehavior_BrushHair,  eBehavior_Floss,
+                                      eBehavior_WashHair,  eBehavior_AdmireSelf, eBehavior_ApplyDeodorant};
     const i32 r = RandomInt(6);
-    Go(v, (r == 0 && CFurnitureManager::IsPlaced(c_iToothbrush)) ? eBehavior_BrushTeeth : c_aWash[r]);
+    Go(v, (r == 0 && CFurnitureManager::IsPlaced(eItem_ToothbrushStd)) ? eBehavior_BrushTeeth : c_aWash[r]);
     return true;
 }
 
 bool DropRooms::SecondBathroom(CVillager& v, i32 iArg)
 {
-    if (!CInventory::IsOwned(c_iSecondBathroomItem))
+    if (!CInventory::IsOwned(eItem_ExpansionBathroom2))
         return true;
     CTutorialTip::Queue(eTTipInfo10, 0, false);
     return Bathroom(v, iArg);
@@ -102,8 +115,7 @@ bool DropRooms::SecondBathroom(CVillager& v, i32 iArg)
 
 bool DropRooms::Hammock(CVillager& v, i32 iArg)
 {
-    constexpr i32 c_iHammock = eItem_HammockStd;
-    if (CFurnitureManager::IsPlaced(c_iHammock))
+    if (CFurnitureManager::IsPlaced(eItem_HammockStd))
         ClearStart(v, iArg);
     return true;
 }
@@ -163,7 +175,7 @@ bool DropRooms::Shower(CVillager& v, i32 iArg)
 
 bool DropRooms::SecondShower(CVillager& v, i32 iArg)
 {
-    if (CInventory::IsOwned(c_iSecondBathroomItem))
+    if (CInventory::IsOwned(eItem_ExpansionBathroom2))
         Shower(v, iArg);
     return true;
 }
@@ -196,7 +208,8 @@ bool DropRooms::KitchenTable(CVillager& v, i32)
 {
     if (On(eHouseState_AntCureNeedsCinnamon) && InsectsAbout())
         return Start(v, eBehavior_PrepareCinnamonIngredient);
-    MealOrKitchenWork(v, (v.m_sStats.m_iHunger < 35 || v.m_sIdentity.m_iAge <= c_iAdultAge) ? eBehavior_LookForSnacks : eBehavior_PrepareMeal);
+    const bool bSnack = v.m_sStats.m_iHunger < 35 || v.m_sIdentity.m_iAge <= c_iAdultAge;
+    MealOrKitchenWork(v, bSnack ? eBehavior_LookForSnacks : eBehavior_PrepareMeal);
     return true;
 }
 
@@ -205,7 +218,8 @@ bool DropRooms::Fridge(CVillager& v, i32)
     CEnvironment::StartState(eHouseState_KitchenSinkRunning);
     if (On(eHouseState_CounterMealSetDown))
         return Start(v, eBehavior_DoDishes);
-    MealOrKitchenWork(v, (v.m_sStats.m_iHunger <= 30 || FirstSickness(v)) ? eBehavior_GetDrink : eBehavior_LookForSnacks);
+    const bool bDrink = v.m_sStats.m_iHunger <= 30 || FirstSickness(v);
+    MealOrKitchenWork(v, bDrink ? eBehavior_GetDrink : eBehavior_LookForSnacks);
     return true;
 }
 
@@ -327,7 +341,9 @@ bool DropRooms::HotSpot144(CVillager& v, i32 iArg)
 
 bool DropRooms::AdultRepair(CVillager& v, i32 iArg)
 {
-    constexpr StateReaction c_aRooms[2][2] = {{{eHouseState_ToiletClogged, eBehavior_FixBlockedToilet}, {eHouseState_ShowerClogged, eBehavior_FixShower}}, {{eHouseState_DryerLintFire, eBehavior_PutOutLaundryFire}, {eHouseState_OvenFire, eBehavior_PutOutStoveFire}}};
+    constexpr StateReaction c_aRooms[2][2] = {
+        {{eHouseState_ToiletClogged, eBehavior_FixBlockedToilet}, {eHouseState_ShowerClogged, eBehavior_FixShower}},
+        {{eHouseState_DryerLintFire, eBehavior_PutOutLaundryFire}, {eHouseState_OvenFire, eBehavior_PutOutStoveFire}}};
     if (IsChild(v))
         return true;
     if (const StateReaction* r = FirstOn(c_aRooms[iArg != 0 ? 1 : 0]))
@@ -348,7 +364,8 @@ bool DropRooms::Television(CVillager& v, i32)
 {
     ClearPlan(v);
     constexpr i32 c_iLikesTelevision = 75;
-    const bool bSet = CFurnitureManager::IsPlaced(eItem_TVOldStyleStd) || CFurnitureManager::IsPlaced(eItem_TVFlatScreenStd);
+    const bool bSet =
+        CFurnitureManager::IsPlaced(eItem_TVOldStyleStd) || CFurnitureManager::IsPlaced(eItem_TVFlatScreenStd);
     const bool bWatch = bSet && (v.m_sLikes.Has(c_iLikesTelevision) || RandomInt(100) <= 20);
     return Start(v, bWatch ? eBehavior_WatchTV : eBehavior_NeedToSitDown);
 }

@@ -163,7 +163,8 @@ void DisruptAdultsUpdate(CVillagerPlans&, CVillager&)
 
 void FamilyBehaviorStart(CVillagerPlans& plans, CVillager&)
 {
-    CVillagerManager::StartBehaviorForAll(static_cast<eBehavior>(Head(plans).subject), c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
+    const eBehavior iBehavior = static_cast<eBehavior>(Head(plans).subject);
+    CVillagerManager::StartBehaviorForAll(iBehavior, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
 }
 
 void FamilyBehaviorUpdate(CVillagerPlans& plans, CVillager& v) { FamilyBehaviorStart(plans, v); }

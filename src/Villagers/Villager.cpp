@@ -52,9 +52,9 @@ const ProblemOverride c_problemOverrides[] = {
 };
 
 // Behaviours that a house without internet may cut short.
-const i32 c_insectBreakable[] = {eBehavior_WorkOnCareer,        eBehavior_ChatOnline,     eBehavior_BrowseWeb,
-                                 eBehavior_SendEmailToPlayer,   eBehavior_ReadEmail,      eBehavior_WritePaperForSchool,
-                                 eBehavior_DoHomework,          eBehavior_TakeOnlineTest, eBehavior_ThinkAboutWork,
+const i32 c_insectBreakable[] = {eBehavior_WorkOnCareer,      eBehavior_ChatOnline,   eBehavior_BrowseWeb,
+                                 eBehavior_SendEmailToPlayer, eBehavior_ReadEmail,    eBehavior_WritePaperForSchool,
+                                 eBehavior_DoHomework,        eBehavior_TakeOnlineTest, eBehavior_ThinkAboutWork,
                                  eBehavior_BuyDiapersOnline};
 
 bool IsOneOf(i32 b, const i32* pList, size_t uCount) { return std::find(pList, pList + uCount, b) != pList + uCount; }
@@ -367,7 +367,9 @@ i32 CVillager::OverrideForProblems(i32 b, bool (*pIsStateOn)(HouseStateId))
     if (pIsStateOn(eHouseState_ToiletClogged) && b == eBehavior_AnswerNatureCall)
         b = eBehavior_AlarmToilet;
     const i32 iBirdRoll = RandomInt(100);
-    if (iBirdRoll <= 29 && (pIsStateOn(eHouseState_Insects) || pIsStateOn(eHouseState_Ants) || pIsStateOn(eHouseState_Ants2)))
+    const bool bInsects =
+        pIsStateOn(eHouseState_Insects) || pIsStateOn(eHouseState_Ants) || pIsStateOn(eHouseState_Ants2);
+    if (iBirdRoll <= 29 && bInsects)
         b = eBehavior_StompAnts;
     if (pIsStateOn(eHouseState_NoInternet) && IsOneOf(b, c_insectBreakable, vyoCountOf(c_insectBreakable))) {
         const i32 iKeep = RandomInt(100);
@@ -382,7 +384,8 @@ bool CVillager::SetBehavior(eBehavior eId, const i32* pBlock)
     i32 b = eId;
     if (m_iId >= 0 && m_iId <= c_iLastMember) {
         const i32 iRoll = RandomInt(100);
-        if (iRoll <= 80 && b != eBehavior_SellCollectibleOnline && b != eBehavior_CollectItemForScientists && m_sStats.m_iHunger <= 84 && m_sStats.m_iHealth >= 16)
+        const bool bExempt = b == eBehavior_SellCollectibleOnline || b == eBehavior_CollectItemForScientists;
+        if (iRoll <= 80 && !bExempt && m_sStats.m_iHunger <= 84 && m_sStats.m_iHealth >= 16)
             b = OverrideForProblems(b, CEnvironment::IsStateActive);
     }
     m_eBehavior = b;

@@ -26,11 +26,11 @@ namespace {
 
 constexpr i32 c_iFirstVisitor = 30;
 // The house states a leaving visitor or worker switches off, in this order.
-constexpr HouseStateId c_aVisitorStates[] = {eHouseState_BuildingDeck,      eHouseState_BuildingLaundry,
-                                             eHouseState_BuildingAux1,      eHouseState_BuildingBedroom1,
-                                             eHouseState_BuildingBedroom2,  eHouseState_BuildingBathroom2,
-                                             eHouseState_BuildingLivingroom2, eHouseState_BuildingDiningroom,
-                                             eHouseState_BuildingLivingroom1, eHouseState_BuildingReardeck};
+constexpr HouseStateId c_aVisitorStates[] = {
+    eHouseState_BuildingDeck,      eHouseState_BuildingLaundry,     eHouseState_BuildingAux1,
+    eHouseState_BuildingBedroom1,  eHouseState_BuildingBedroom2,    eHouseState_BuildingBathroom2,
+    eHouseState_BuildingLivingroom2, eHouseState_BuildingDiningroom, eHouseState_BuildingLivingroom1,
+    eHouseState_BuildingReardeck};
 
 using StepFunction = void (*)(CVillagerPlans&, CVillager&);
 
