@@ -4,6 +4,7 @@
 #include "Achievements/Achievement.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
+#include "Inventory/FurnitureDefs.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryState.h"
 #include "Inventory/ItemIds.h"
@@ -87,6 +88,24 @@ static_assert(RowsRunFromZero(c_aItemRows, Inventory_c_iNumItems), "one item row
 static_assert(RowsRunFromZero(c_aHouseStateRows, CEnvironment::c_iNumStates), "one house-state row per state, in order");
 static_assert(RowsRunFromZero(c_aAchievementRows, CAchievement::c_iNumGoals), "one achievement row per goal, in order");
 static_assert(CAchievement::c_iNumGoals < CAchievement::c_iNumRecords, "the saved block keeps more records than goals");
+
+// The furniture rows are in no order, but each id 430-745 has one.
+constexpr i32 c_aFurnitureRows[] = {
+#define FURNITURE(id, name, image, price, level, layer, nameText, descText, sound, e0, e1, x0, x1, y0, y1, repeat) id,
+#include "Inventory/FurnitureDefs.inc"
+#undef FURNITURE
+};
+constexpr bool EachFurnitureIdOnce()
+{
+    bool abSeen[Furniture_c_iNumKinds] = {};
+    for (i32 iId : c_aFurnitureRows) {
+        if (iId < Furniture_c_iFirstId || iId > Furniture_c_iLastId || abSeen[iId - Furniture_c_iFirstId])
+            return false;
+        abSeen[iId - Furniture_c_iFirstId] = true;
+    }
+    return vyoCountOf(c_aFurnitureRows) == Furniture_c_iNumKinds;
+}
+static_assert(EachFurnitureIdOnce(), "one furniture row per id 430-745");
 
 } // namespace
 
