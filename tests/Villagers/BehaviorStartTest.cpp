@@ -78,7 +78,7 @@ TEST_F(BehaviorStartTest, AnEmptySlotRunsNothingAndAnswersFalse)
     i32 iStarts = 0;
     for (i32 id : c_emptyBehaviorIds) {
         for (const i32* pBlock : {(const i32*)block.aInts, (const i32*)nullptr}) {
-            EXPECT_FALSE(CBehaviors::Start(v, id, pBlock)) << "id " << id;
+            EXPECT_FALSE(CBehaviors::Start(v, static_cast<eBehavior>(id), pBlock)) << "id " << id;
             ++iStarts;
             const StartEntry& e = StartJournal::Latest();
             EXPECT_EQ(e.iBehavior, id);
@@ -108,7 +108,7 @@ TEST_F(BehaviorStartTest, EveryStartIsJournalledWithTheBlockItsScriptGets)
             continue;
         const bool bTakesBlock = ContainsId(c_blockBehaviorIds, id);
         CVillager& v = Villager(id % 2);
-        EXPECT_TRUE(CBehaviors::Start(v, id, block.aInts)) << "id " << id;
+        EXPECT_TRUE(CBehaviors::Start(v, static_cast<eBehavior>(id), block.aInts)) << "id " << id;
         ++iStarts;
         ASSERT_EQ(StartJournal::GetCount(), iStarts) << "id " << id;
         const StartEntry& e = StartJournal::Latest();
@@ -151,7 +151,7 @@ TEST_F(BehaviorStartTest, WithTheScriptsOnAStartRunsItsSlotsScript)
         Fresh(v);
         ScriptedRandom random;
         random.SetFallback(1);
-        ASSERT_TRUE(CBehaviors::Start(v, row.id, block.aInts));
+        ASSERT_TRUE(CBehaviors::Start(v, static_cast<eBehavior>(row.id), block.aInts));
         EXPECT_EQ(PlanOf(v), direct) << "id " << row.id;
         iPlanned += !direct.empty();
     }
