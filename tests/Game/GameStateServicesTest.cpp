@@ -24,16 +24,17 @@ TEST_F(ServicesTest, DeathKeepsOnlyDeathsAndPromotionsAreNotDoubled)
 
 TEST_F(ServicesTest, ShowingFromAFullQueueShiftsEveryEntry)
 {
+    RecordingScreens screens;
     for (i32 i = 0; i < 21; ++i) // the 21st is dropped
         m_pState->QueueLifeEventMessage(2, i, -1);
     EXPECT_EQ(m_pState->ShowNextLifeEventMessage(true), 2);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 0);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 0);
     for (i32 i = 0; i < 20; ++i) {
         EXPECT_EQ(m_pState->GetLifeEvent(0).villager, i);
         EXPECT_EQ(m_pState->ShowNextLifeEventMessage(false), 2);
     }
     EXPECT_EQ(m_pState->ShowNextLifeEventMessage(false), 0);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 20);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 20);
     EXPECT_EQ(EmailNewsStandin::State().iAdded, 20);
 }
 
@@ -50,7 +51,6 @@ TEST_F(ServicesTest, TheNextLifeEventIsShownByTheScreens)
     ASSERT_EQ(screens.calls.size(), 1u);
     EXPECT_EQ(screens.calls[0].kind, RecordingScreens::eCall::LifeEvent);
     EXPECT_EQ(screens.calls[0].id, 5);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 0) << "nothing reached the game's own screens";
 }
 
 TEST_F(ServicesTest, PendingEventsKeepTenDistinctKeys)
