@@ -284,9 +284,9 @@ TEST_F(FurnitureDecorTest, ThePlacedPieceCallsTheFamilyToLook)
 {
     // Who is called, not what the called behaviour then does.
     StartJournal::SetScriptsOn(false);
-    struct WalkAgain {
-        ~WalkAgain() { StartJournal::SetScriptsOn(true); }
-    } walkAgain;
+    struct ScriptsOnAgain {
+        ~ScriptsOnAgain() { StartJournal::SetScriptsOn(true); }
+    } scriptsOnAgain;
     ScriptedRandom rnd;
     rnd.SetFallback(99);
     CVillager& idle = Household::Put(0, 400, 1);

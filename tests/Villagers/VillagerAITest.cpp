@@ -677,7 +677,7 @@ TEST_F(VillagerAITest, NewVillagersCarryTheSharedConditions)
 // Idle villagers choosing second after second allocate nothing.
 TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
 {
-    // The walks the started behaviours plan run in the tick as well.
+    // What the started behaviours' scripts plan runs in the tick as well.
     StartJournal::SetScriptsOn(true);
     FixedRandom rnd;
     for (i32 i = 0; i < 12; ++i) {
