@@ -3,8 +3,10 @@
 #include "Villagers/StartJournal.h"
 #include "core/vyoAssert.h"
 
-// The rows run in id order, so a key names its own row.
-#define BEHAVIOUR(id, key, script, flags, group, text) static_assert(key == id, "behaviour rows run in id order, each id once");
+// The rows run in id order, so a key names its own row; a duplicate or a
+// missing id stops the build here.
+#define BEHAVIOUR(id, key, script, flags, group, text) \
+    static_assert(key == id, "behaviour rows run in id order, each id once");
 #include "Villagers/Behaviours/BehaviorTable.inc"
 #undef BEHAVIOUR
 
