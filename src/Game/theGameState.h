@@ -6,7 +6,7 @@
 #include "Game/GameRecord.h"
 #include "core/vyoGameState.h"
 
-enum eScene {
+enum eScene : i32 {
     eScene_Main = 0,
     eScene_Menu = 1,
     eScene_Villager = 5,
@@ -33,8 +33,6 @@ struct LifeEventMessage {
     char firstName[GameState_c_iLifeEventNameSize];
     char secondName[GameState_c_iLifeEventNameSize];
 };
-
-class theMainScene;
 
 class theGameState : public vyoGameState {
 public:
@@ -100,7 +98,9 @@ public:
 
     // Messages, pending events, trash, routines and timers.
     void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager);
-    i32 ShowNextLifeEventMessage(theMainScene* pScene, bool bPeekOnly);
+    // Shows the first queued message over the house scene and takes it off
+    // the queue (bPeekOnly: only answers its type); 0 when none is queued.
+    i32 ShowNextLifeEventMessage(bool bPeekOnly);
     const LifeEventMessage& GetLifeEvent(i32 i) const { return m_lifeEvents[i]; }
     void QueuePendingEvent(i32 iKey);
     i32 PopPendingEvent();

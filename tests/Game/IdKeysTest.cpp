@@ -2,6 +2,7 @@
 // rows: the starters of behaviours, house states, achievement progress and
 // scenes take only a key, and each key stands for its own row.
 #include "Achievements/Achievement.h"
+#include "Game/GameScreens.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
 #include "Inventory/FurnitureDefs.h"
@@ -29,6 +30,8 @@ template <typename T>
 concept AddsProgress = requires(T id) { CAchievement::AddProgress(id, 1); };
 template <typename T>
 concept SwitchesScene = requires(theGameState& s, T id) { s.SwitchScene(id); };
+template <typename T>
+concept OpensScene = requires(IGameScreens& s, T id) { s.OpenScene(id); };
 // The plan steps a behaviour's script appends name their ids the same way.
 template <typename T>
 concept PlansHouseState = requires(CVillager& v, T id) { CVillagerPlans::PlanToStartHouseState(v, id); };
@@ -47,7 +50,8 @@ static_assert(StopsHouseState<HouseStateId> && !StopsHouseState<int>,
               "StopState takes a house-state key, never a bare number");
 static_assert(AddsProgress<AchievementId> && !AddsProgress<int> && !AddsProgress<ItemId>,
               "AddProgress takes an achievement key, never a bare number");
-static_assert(SwitchesScene<eScene> && !SwitchesScene<int>, "SwitchScene takes a scene key, never a bare number");
+static_assert(SwitchesScene<eScene> && !SwitchesScene<int> && OpensScene<eScene> && !OpensScene<int>,
+              "SwitchScene and the screens' OpenScene take a scene key, never a bare number");
 static_assert(PlansHouseState<HouseStateId> && !PlansHouseState<int> && PlansBehaviour<eBehavior> &&
                   !PlansBehaviour<int> && PlansProgress<AchievementId> && !PlansProgress<int>,
               "the plan steps that start a state, a behaviour or progress take keys");
