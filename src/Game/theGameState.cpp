@@ -5,6 +5,8 @@
 #include "Game/GameClock.h"
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
+#include "Game/LifeEventQueue.h"
+#include "Game/PendingEvents.h"
 #include "Game/RecordBlocks.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
@@ -90,6 +92,8 @@ theGameState::theGameState()
         f = GameFlag{};
     m_ints[eInt_Scene] = eScene_Loading;
     m_ints[eInt_SelectedVillager] = -1;
+    CLifeEventQueue::Clear();
+    CPendingEvents::Clear();
     HouseLink::InstallGameState();
     HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
@@ -304,9 +308,8 @@ void theGameState::ResetUnsaved()
     m_flags[eGameFlag_Trash].value = 0;
     m_flags[eGameFlag_Trash].set = 0;
     sm_bSilent = false;
-    for (LifeEventMessage& m : m_lifeEvents)
-        m.type = 0;
-    std::memset(m_pendingEvents, 0, sizeof m_pendingEvents);
+    CLifeEventQueue::Clear();
+    CPendingEvents::Clear();
     CBehaviors::ClearReservations();
     for (i32 i = 0; i <= eGameFlag_StepCounter; ++i) {
         m_flags[i].value = 0;

@@ -1,5 +1,6 @@
 #include "House/Environment.h"
 #include "Game/GameClock.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "House/HouseOverlay.h"
 #include "Inventory/FurnitureManager.h"
@@ -215,10 +216,10 @@ void RunStop(i32 iState, bool bWasOn)
         break;
     case eStop_BuiltIfOn:
         if (bWasOn)
-            theGameState::Instance()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
+            CLifeEventQueue::Queue(c_iBuiltMessage, -1, -1);
         break;
     case eStop_Built:
-        theGameState::Instance()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
+        CLifeEventQueue::Queue(c_iBuiltMessage, -1, -1);
         break;
     case eStop_SwitchOffSpot:
         SwitchOffOneSpot(iState);
