@@ -3,10 +3,9 @@
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
+#include "Game/GameOwners.h"
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
-#include "Game/LifeEventQueue.h"
-#include "Game/PendingEvents.h"
 #include "Game/RecordBlocks.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
@@ -92,8 +91,7 @@ theGameState::theGameState()
         f = GameFlag{};
     m_ints[eInt_Scene] = eScene_Loading;
     m_ints[eInt_SelectedVillager] = -1;
-    CLifeEventQueue::Clear();
-    CPendingEvents::Clear();
+    GameOwners::ClearUnsavedAll();
     HouseLink::InstallGameState();
     HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
@@ -308,8 +306,7 @@ void theGameState::ResetUnsaved()
     m_flags[eGameFlag_Trash].value = 0;
     m_flags[eGameFlag_Trash].set = 0;
     sm_bSilent = false;
-    CLifeEventQueue::Clear();
-    CPendingEvents::Clear();
+    GameOwners::ClearUnsavedAll();
     CBehaviors::ClearReservations();
     for (i32 i = 0; i <= eGameFlag_StepCounter; ++i) {
         m_flags[i].value = 0;
