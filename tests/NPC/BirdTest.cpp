@@ -18,6 +18,17 @@ i32 CountActive(bool* pAllFlock = nullptr)
     return n;
 }
 
+// A landed bird about to hop to the right, far from its next restless turn.
+BirdRecord& AddHoppingBird(vyoPoint pt)
+{
+    EXPECT_TRUE(CBird::Add(pt, false));
+    BirdRecord& b = CBird::Edit(0);
+    b.facing = CBird::c_iFacingRight;
+    b.timer = 1000;
+    b.activity = eBirdActivity_Hop;
+    return b;
+}
+
 TEST_F(BirdTest, OnlyASmallShareOfSpawnsBringsAFlockOfFiveToEight)
 {
     const struct {
@@ -118,11 +129,7 @@ TEST_F(BirdTest, AHopTakesFourUpdatesAndFourPixels)
     LoadWithoutBirds();
     ScriptedRandom random;
     random.SetFallback(50); // no turning, no new activity
-    ASSERT_TRUE(CBird::Add(vyoPoint(1000, 1000), false));
-    BirdRecord& b = CBird::Edit(0);
-    b.facing = CBird::c_iFacingRight;
-    b.timer = 1000;
-    b.activity = eBirdActivity_Hop;
+    BirdRecord& b = AddHoppingBird(vyoPoint(1000, 1000));
     // The fourth step would take the bird below the ground: the hop ends there,
     // back on the ground.
     const i32 heights[] = {3, 4, 1, 0};
@@ -148,12 +155,8 @@ TEST_F(BirdTest, AfterAHopTheBirdAndItsShadowAreDrawnOnTheGround)
     LoadWithoutBirds();
     ScriptedRandom random;
     random.SetFallback(50); // no turning, no new activity
-    ASSERT_TRUE(CBird::Add(vyoPoint(500, 400), false));
-    BirdRecord& b = CBird::Edit(0);
-    b.facing = CBird::c_iFacingRight;
-    b.timer = 1000;
+    BirdRecord& b = AddHoppingBird(vyoPoint(500, 400));
     b.scale = 1.0f;
-    b.activity = eBirdActivity_Hop;
     for (i32 i = 0; i < 4; ++i)
         CBird::Update();
     ASSERT_EQ(b.activity, eBirdActivity_Stand);
