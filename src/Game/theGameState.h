@@ -22,6 +22,7 @@ enum eScene {
 
 // The places of the house that take one villager at a time.
 constexpr i32 GameState_c_iNumReservations = 52;
+
 class theGameState : public vyoGameState {
 public:
     static theGameState* Instance();
