@@ -1,6 +1,6 @@
 #include "Game/LifeEventQueue.h"
-#include "Dialogs/LifeEventMessage.h"
 #include "Events/EmailNews.h"
+#include "Game/GameScreens.h"
 #include "Game/PendingEvents.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
@@ -84,8 +84,8 @@ i32 CLifeEventQueue::ShowNext(bool bPeekOnly)
         CopyName(first.firstName, VillagerName(first.villager));
     if (iType != c_iNoticeOnly) {
         CSoundBank::Play(eSound_LifeEventSting);
-        ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
-                             first.secondName[0] ? first.secondName : nullptr);
+        GameScreens::Get().ShowLifeEvent(iType, first.firstName[0] ? first.firstName : nullptr,
+                                         first.secondName[0] ? first.secondName : nullptr);
     }
     CEmailNews::AddNews(iType, first.villager, iType == 1 ? nullptr : first.firstName);
     // Shift every entry one place forward; the always-empty entry behind the

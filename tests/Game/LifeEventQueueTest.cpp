@@ -3,6 +3,7 @@
 #include "GameStateFixture.h"
 #include "Game/LifeEventQueue.h"
 #include "Game/PendingEvents.h"
+#include "support/RecordingScreens.h"
 
 using LifeEventQueueTest = GameStateTest;
 
@@ -25,17 +26,33 @@ TEST_F(LifeEventQueueTest, DeathKeepsOnlyDeathsAndPromotionsAreNotDoubled)
 
 TEST_F(LifeEventQueueTest, ShowingFromAFullQueueShiftsEveryEntry)
 {
+    RecordingScreens screens;
     for (i32 i = 0; i < 21; ++i) // the 21st is dropped
         CLifeEventQueue::Queue(2, i, -1);
     EXPECT_EQ(CLifeEventQueue::ShowNext(true), 2);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 0);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 0);
     for (i32 i = 0; i < 20; ++i) {
         EXPECT_EQ(CLifeEventQueue::Get(0).villager, i);
         EXPECT_EQ(CLifeEventQueue::ShowNext(false), 2);
     }
     EXPECT_EQ(CLifeEventQueue::ShowNext(false), 0);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 20);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 20);
     EXPECT_EQ(EmailNewsStandin::State().iAdded, 20);
+}
+
+// The message goes to the screens; a renovation only becomes family news.
+TEST_F(LifeEventQueueTest, TheNextLifeEventIsShownByTheScreens)
+{
+    RecordingScreens screens;
+    CLifeEventQueue::Queue(6, 0, -1);
+    CLifeEventQueue::Queue(5, 1, -1);
+    EXPECT_EQ(CLifeEventQueue::ShowNext(false), 6);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 0);
+    EXPECT_EQ(EmailNewsStandin::State().iAdded, 1);
+    EXPECT_EQ(CLifeEventQueue::ShowNext(false), 5);
+    ASSERT_EQ(screens.calls.size(), 1u);
+    EXPECT_EQ(screens.calls[0].kind, RecordingScreens::eCall::LifeEvent);
+    EXPECT_EQ(screens.calls[0].id, 5);
 }
 
 // Both queues live in memory only: a new game, and a game state made anew
