@@ -4,6 +4,7 @@
 #include "House/Environment.h"
 #include "Utils/SoundFolder.h"
 #include "Utils/SoundIds.h"
+#include "Villagers/FloatingAnim.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "core/vyoGameState.h"
@@ -161,3 +162,27 @@ TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnore
 }
 
 } // namespace
+
+// The flies over the trash come with the saved game's trash: none without
+// it, and with n units of it on a draw below 2n of 40.
+TEST_F(EnvironmentTest, TrashFliesFollowTheSavedGamesTrash)
+{
+    const struct {
+        i32 iTrash;
+        i32 iDraw; // -1: none is drawn
+        i32 iFlies;
+    } cases[] = {{0, -1, 0}, {1, 1, 1}, {1, 2, 0}, {3, 5, 1}, {3, 6, 0}};
+    for (const auto& c : cases) {
+        CFloatingAnim::Reset();
+        theGameState::Instance()->Flag(eGameFlag_Trash).value = c.iTrash;
+        ScriptedRandom random;
+        if (c.iDraw >= 0)
+            random.Push(c.iDraw, 40);
+        if (c.iFlies)
+            random.SetFallback(0); // the flies' place near the trash
+        CEnvironment::SpawnTrashBees();
+        EXPECT_EQ(CFloatingAnim::CountOfKind(23), c.iFlies) << c.iTrash << " " << c.iDraw;
+        EXPECT_EQ(random.Remaining(), 0u);
+    }
+    CFloatingAnim::Reset();
+}

@@ -195,9 +195,9 @@ TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)
         EXPECT_EQ(pBody->m_eBehavior, 241);
         EXPECT_TRUE(CVillagerManager::IsDeathStaged(pBody->m_iId));
     }
-    ASSERT_EQ(BehaviorStandin::StartCount(), 3);
-    EXPECT_EQ(BehaviorStandin::LatestStart(2).iBehavior, 240);
-    EXPECT_EQ(BehaviorStandin::LatestStart(2).pVillager, &mourner);
+    ASSERT_EQ(StartJournal::GetCount(), 3);
+    EXPECT_EQ(StartJournal::Latest(2).iBehavior, 240);
+    EXPECT_EQ(StartJournal::Latest(2).pVillager, &mourner);
     EXPECT_EQ(mourner.FeetPos(), CVillagerManager::GetGatheringPoint());
     EXPECT_EQ(m_pState->GetSelectedVillager(), -1);
     EXPECT_FALSE(mourner.m_bSelected);
@@ -206,7 +206,7 @@ TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)
     // The house scene's placing while the bodies lie in repose stages
     // neither death again.
     CVillagerManager::PlaceAll();
-    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
+    EXPECT_EQ(StartJournal::GetCount(), 3);
 }
 
 TEST_F(VillagerLifeTest, BabiesAreBornAgedByTheStepsOfTheCatchUpStillToCome)

@@ -229,12 +229,12 @@ TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
     CVillagerManager::PlaceAll();
     // Two deaths staged in slot order: the first gathers the family to
     // mourn before its body is laid down, the second only lies in repose.
-    ASSERT_EQ(BehaviorStandin::StartCount(), 3);
-    const BehaviorStandin::StartRecord mourning = BehaviorStandin::LatestStart(2);
+    ASSERT_EQ(StartJournal::GetCount(), 3);
+    const StartEntry mourning = StartJournal::Latest(2);
     EXPECT_EQ(mourning.iBehavior, 240);
     EXPECT_EQ(mourning.pVillager, &mourner);
-    EXPECT_EQ(BehaviorStandin::LatestStart(1).pVillager, &first);
-    EXPECT_EQ(BehaviorStandin::LatestStart(0).pVillager, &second);
+    EXPECT_EQ(StartJournal::Latest(1).pVillager, &first);
+    EXPECT_EQ(StartJournal::Latest(0).pVillager, &second);
     EXPECT_EQ(first.m_eBehavior, 241);
     EXPECT_EQ(second.m_eBehavior, 241);
     EXPECT_EQ(first.m_iBehaviorCount, iFirstCount + 1);
@@ -242,7 +242,7 @@ TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
     EXPECT_FALSE(copy.m_bInUse);
     // The house scene places everyone again while the bodies lie in repose.
     CVillagerManager::PlaceAll();
-    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
+    EXPECT_EQ(StartJournal::GetCount(), 3);
     EXPECT_TRUE(CVillagerManager::IsDeathStaged(5));
 }
 
