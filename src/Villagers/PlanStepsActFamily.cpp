@@ -1,6 +1,7 @@
 // The steps between family members: the embrace that asks a partner for a
 // baby, the conception itself, and the steps that start behaviours in the
 // household or in the villager itself.
+#include "Game/LifeEventQueue.h"
 #include "Villagers/PlanStepsAct.h"
 
 #include "Game/theGameState.h"
@@ -25,7 +26,7 @@ constexpr i32 c_iAdultAge = 280;
 // StartBehaviorForAll's "no bound" for an age.
 constexpr i32 c_iOpenBound = 7;
 constexpr i32 c_iFemale = 1;
-constexpr i32 c_iBabyNewsMessage = 2;
+constexpr i32 c_iBabyNewsMessage = eLifeEvent_Birth;
 constexpr u32 c_uRetrySeconds = 1200;
 constexpr const char* c_szBabyName = "Joey";
 // Where a couple may lie down together, best first.
@@ -146,7 +147,7 @@ void MakeBabyUpdate(CVillagerPlans&, CVillager& v)
     if (!wife.GiveBirth(1, c_szBabyName, husband.m_sIdentity.m_iFace, husband.m_sIdentity.m_iBody))
         return;
     theGameState* pState = theGameState::Instance();
-    pState->QueueLifeEventMessage(c_iBabyNewsMessage, pState->Wide().babyIds[0], -1);
+    CLifeEventQueue::Queue(c_iBabyNewsMessage, pState->Wide().babyIds[0], -1);
     CVillagerManager::StartBehaviorForAll(eBehavior_CelebrateNewBaby, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
     ChangeBoth(wife, husband, 300, 0, true);
 }

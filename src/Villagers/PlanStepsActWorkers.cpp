@@ -1,5 +1,6 @@
 // The maid's and the gardener's rounds over the messes, the achievements
 // that cleaning counts for, the socks, and villagers leaving the house.
+#include "Game/LifeEventQueue.h"
 #include "Villagers/PlanStepsAct.h"
 
 #include "Achievements/Achievement.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr i32 c_iPickUpSpeed = 240;
 constexpr i32 c_iBendSeconds = 2;
-constexpr i32 c_iLeftMessage = 4;
+constexpr i32 c_iLeftMessage = eLifeEvent_Death;
 constexpr i32 c_iSockMess = 115;
 // The sock achievements the count goes to.
 constexpr AchievementId c_aSockAchievements[] = {eAchievement_Laundered10Socks, eAchievement_Laundered50Socks,
@@ -104,7 +105,7 @@ void ReportSocksStart(CVillagerPlans&, CVillager&)
 // that copy (it left first and someone else took the slot) is left alone.
 void RemoveSelfStart(CVillagerPlans&, CVillager& v)
 {
-    theGameState::Instance()->QueueLifeEventMessage(c_iLeftMessage, v.m_iId, -1);
+    CLifeEventQueue::Queue(c_iLeftMessage, v.m_iId, -1);
     CFamilyTree::RemoveVillager(v);
     if (v.m_bSelected)
         CVillagerManager::ClearSelection();

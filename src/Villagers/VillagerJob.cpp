@@ -2,6 +2,7 @@
 #include "Villagers/VillagerJob.h"
 #include "Achievements/Achievement.h"
 #include "Game/Bank.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "Inventory/RoomUpgrades.h"
 #include "TutorialTips/TutorialTip.h"
@@ -140,7 +141,7 @@ void CVillagerJob::AdvanceCareer(CVillager& v, bool bPay, bool bPromoteNow)
                                                eAchievement_MasteredWorkshop};
         CAchievement::AddProgress(c_masters[iCategory - eCareer_Kitchen], 1);
     }
-    theGameState::Instance()->QueueLifeEventMessage(eLifeEvent_Promotion, v.m_iId, -1);
+    CLifeEventQueue::Queue(eLifeEvent_Promotion, v.m_iId, -1);
     CVillagerManager::StartBehaviorForAll(eBehavior_Celebrate, 7, 7, -1, nullptr, 0);
 }
 
