@@ -40,12 +40,15 @@ public:
 
 class DeviceServices : public ::testing::Test {
 protected:
-    // Whatever a test installed, the platform's services come back.
+    // Whatever a test installed, the platform's services come back; the
+    // fakes outlive the session's shutdown, which closes the device.
     void TearDown() override
     {
         vyoAudioSession::Shutdown();
         BindDeviceServices();
     }
+    FixedFolders m_folders;
+    RecordingDevice m_device;
 };
 
 } // namespace
@@ -67,8 +70,7 @@ TEST_F(DeviceServices, ThePlatformsAreInstalledBeforeMain)
 
 TEST_F(DeviceServices, TheFrameworkAsksTheInstalledFoldersAndDevice)
 {
-    FixedFolders folders;
-    vyoFolders::Install(&folders);
+    vyoFolders::Install(&m_folders);
     EXPECT_STREQ(MakeUserPath("vyo.ini", false), "/docs/vyo.ini");
     EXPECT_STREQ(MakeUserPath("vyo.ini", true), "/home/vyo.ini");
     char szPath[64];
@@ -76,8 +78,7 @@ TEST_F(DeviceServices, TheFrameworkAsksTheInstalledFoldersAndDevice)
     EXPECT_STREQ(szPath, "/bundle/Ball.caf");
 
     vyoAudioSession::Shutdown();
-    RecordingDevice device;
-    vyoAudioDevice::Install(&device);
+    vyoAudioDevice::Install(&m_device);
     vyoAudioSession::Initialize();
     vyoAudioSession::PauseAll();
     vyoAudioSession::ResumeAll();
@@ -86,7 +87,7 @@ TEST_F(DeviceServices, TheFrameworkAsksTheInstalledFoldersAndDevice)
     vyoAudioSession::Shutdown();
     const std::vector<std::string> expected = {"open " + std::to_string(Mixer_c_iRate), "pause", "resume", "lock",
                                                "unlock", "close"};
-    EXPECT_EQ(device.calls, expected);
+    EXPECT_EQ(m_device.calls, expected);
 }
 
 TEST_F(DeviceServices, WithNothingInstalledThereAreNoFilesAndNoSound)
