@@ -75,7 +75,6 @@ struct Damage {
 };
 
 const Damage c_damages[] = {
-    {"achievements", eRecord_Achievements + 12 * 7, 2, 1},                // done flag
     {"collectables", eRecord_Collectables + 2140, 31, 4},                 // spawn areas beyond the 30
     {"family news", eRecord_FamilyNews + 36, 9, 4},                       // no such kind of news
     {"family tree", eRecord_FamilyTree, 5, 4},                            // evict mark

@@ -25,6 +25,14 @@ KEY_TEXTS = [
 INVENTED_NAMES = {'Purell': 'Germ Away', 'Spackle': 'Wall Patch', 'Shopvac': 'Dust Hog', 'Ipod': 'Tune Pod',
                   'Barbies': 'Fashion Dolls'}
 
+# Texts the documents give that a player would read as a real person's or
+# a television series' name: ours instead, same ids and keys.
+REPLACED_TEXTS = {
+    668: 'Top this!',
+    776: 'Good as new',
+    796: 'Eagle eye!',
+}
+
 ID_TEXTS = {
     855: 'Hey! Where have you been? We have been feeling neglected. ',
     857: 'Whoa, where have you been? We were starting to think that you were not coming back to take care '
