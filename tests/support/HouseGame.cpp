@@ -33,6 +33,8 @@ bool HouseGame::Start()
 {
     theGameState::Destroy();
     theGameState* pState = theGameState::Instance();
+    if (m_bWide)
+        pState->SetWideScreen();
     vyoTexturePages::Shutdown();
     vyoTexturePages::Init(c_iTexturePageSlots);
     vyoRenderer::Init(pState->GetScreenWidth(), pState->GetScreenHeight());

@@ -20,8 +20,10 @@ public:
     HouseGame(const HouseGame&) = delete;
     HouseGame& operator=(const HouseGame&) = delete;
 
-    // Starts the game; false when it does not start.
+    // Starts the game; false when it does not start. After UseWideLayout
+    // it starts on the 1066-pixel layout.
     bool Start();
+    void UseWideLayout() { m_bWide = true; }
     // One update with the touches queued since the last one, as the shell
     // runs it.
     void Update();
@@ -55,4 +57,5 @@ private:
     FakeTime m_time;
     ScopedBundle m_bundle;
     theGame* m_pGame = nullptr;
+    bool m_bWide = false;
 };
