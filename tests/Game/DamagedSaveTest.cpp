@@ -2,6 +2,7 @@
 // anything is restored, a refused file gives way to its backup, and the save
 // after such a fall-back keeps the backup that saved the game.
 #include "GameStateFixture.h"
+#include "Achievements/Achievement.h"
 #include "Game/Bank.h"
 #include "Game/RecordBlocks.h"
 #include "core/vyoLog.h"
@@ -170,4 +171,22 @@ TEST_F(DamagedSaveTest, TheSaveAfterAFallBackKeepsTheBackupAndMovesTheDamagedFil
         ASSERT_TRUE(m_pState->Load(21));
         EXPECT_EQ(CBank::GetBalance(), 300.0);
     }
+}
+
+// The goals' block has nothing to refuse: what no game writes there is
+// repaired as the game loads (a done byte beyond 1 is done, a negative
+// progress none) and the rest of the record comes back.
+TEST_F(DamagedSaveTest, DamagedGoalsAreRepairedAndTheGameLoads)
+{
+    SaveTwoGames();
+    PatchPayload(1, eRecord_Achievements + 12 * 7, 2);
+    PatchU32(1, eRecord_Achievements + 12 * 8 + 4, (u32)-5);
+    CBank::SetBalance(7);
+    ASSERT_TRUE(m_pState->Load(1));
+    EXPECT_EQ(CBank::GetBalance(), 200.0);
+    EXPECT_TRUE(CAchievement::IsComplete(eAchievement_MarriedForLove));
+    EXPECT_EQ(CAchievement::GetProgress(eAchievement_MarriedSameCareer), 0);
+    ASSERT_TRUE(m_pState->SaveAll());
+    ASSERT_TRUE(m_pState->Load(1));
+    EXPECT_TRUE(CAchievement::IsComplete(eAchievement_MarriedForLove));
 }
