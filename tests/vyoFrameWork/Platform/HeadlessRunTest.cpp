@@ -1,6 +1,7 @@
 // Runs the real program on the offscreen video driver and ends it the way
 // a desktop session does.
 #include "Game/theGameState.h"
+#include "Platform/InstanceLock.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
 #include <chrono>
@@ -261,4 +262,31 @@ TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
         EXPECT_NE(Log().find(message), std::string::npos) << Log();
         EXPECT_EQ(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
     }
+}
+
+TEST_F(HeadlessRunTest, ASecondCopyOnTheSameDocumentsFolderStopsAndWritesNothing)
+{
+    // The lock a running copy holds.
+    CInstanceLock running;
+    ASSERT_EQ(running.Take(m_folders.Documents().c_str()), eInstanceLock::Taken);
+    pid_t pid = Spawn({"--frames", "5"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 1);
+    const std::string err = Stderr();
+    EXPECT_NE(err.find("Kinhollow 2 is already running with the documents folder " + m_folders.Documents()), std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folders.Documents()))
+        if (entry.path().filename() != InstanceLock_c_szFile)
+            written.push_back(entry.path().filename().string());
+    EXPECT_TRUE(written.empty()) << written.front();
+
+    // Once the first copy has ended, the next one starts.
+    running.Release();
+    m_bReaped = false;
+    pid = Spawn({"--frames", "5"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0);
+    EXPECT_NE(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
 }
