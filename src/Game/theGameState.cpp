@@ -6,6 +6,7 @@
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
+#include "Game/SaveNotice.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
 #include "Utils/AnalyticsManager.h"
@@ -125,6 +126,7 @@ theGameState::theGameState()
     HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
     g_bFallbackTold = false;
+    CSaveNotice::Reset();
     SetRecordDefaults();
     if (!Load(0))
         ResetSettings();
@@ -318,7 +320,11 @@ bool theGameState::Save(i32 iSlot)
 {
     if (iSlot == 0) {
         static u8 s_buffer[SettingsRecord_c_uSize];
-        return WriteSettings(m_settings, s_buffer) && WriteSaveFile(s_buffer, SettingsRecord_c_uSize, 0);
+        if (!WriteSettings(m_settings, s_buffer))
+            return false;
+        const bool bSaved = WriteSaveFile(s_buffer, SettingsRecord_c_uSize, 0);
+        CSaveNotice::Report(bSaved, m_settings.currentSlot == 0);
+        return bSaved;
     }
     return SaveGameRecord(iSlot);
 }
@@ -336,7 +342,11 @@ bool theGameState::SaveGameRecord(i32 iSlot)
     m_wide.recordMark = GameRecord_c_iMark;
     WriteGameFlags(m_flags, pScratch + eRecord_Flags);
     WriteGameWide(m_wide, pScratch + eRecord_GameWide);
-    return WriteSaveFile(pScratch, GameRecord_c_uSize, iSlot);
+    const bool bSaved = WriteSaveFile(pScratch, GameRecord_c_uSize, iSlot);
+    CSaveNotice::Report(bSaved, true);
+    if (bSaved)
+        g_bFallbackTold = false;
+    return bSaved;
 }
 
 void theGameState::ResetUnsaved()
@@ -391,6 +401,7 @@ void theGameState::NewGame()
 
 bool theGameState::LoadStartupGame()
 {
+    CSaveNotice::ProbeFolder();
     NewGame();
     if (!Load(0)) {
         ResetSettings();
