@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -289,4 +290,25 @@ TEST_F(HeadlessRunTest, ASecondCopyOnTheSameDocumentsFolderStopsAndWritesNothing
     ASSERT_GT(pid, 0);
     EXPECT_EQ(WaitForExit(pid), 0);
     EXPECT_NE(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
+}
+
+TEST_F(HeadlessRunTest, AFileSizeLimitFailsTheSavesButNeverEndsTheGame)
+{
+    // Writes beyond 200 bytes fail: the log soon, the settings at the first
+    // save. Without SIGXFSZ ignored the first such write would kill the run.
+    const std::string err = StderrPath();
+    const std::string exe = KH_GAME_EXE;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 2);
+        rlimit limit{200, 200};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--frames"), const_cast<char*>("5"), nullptr};
+        execv(exe.c_str(), argv);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0) << (WIFSIGNALED(m_iStatus) ? strsignal(WTERMSIG(m_iStatus)) : "");
+    EXPECT_NE(Stderr().find("Could not write save file"), std::string::npos) << Stderr();
 }
