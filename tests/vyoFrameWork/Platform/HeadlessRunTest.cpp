@@ -235,6 +235,12 @@ TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
     const std::string empty = m_folders.Home() + "/empty";
     std::filesystem::create_directories(empty);
     const std::string other = std::filesystem::path(KH_GAME_EXE).parent_path().string(); // the program's own folder
+    // A bundle whose first page is there but empty, or no index at all.
+    const std::string emptyPage = m_folders.Home() + "/empty-page", badPage = m_folders.Home() + "/bad-page";
+    for (const std::string& folder : {emptyPage, badPage})
+        std::filesystem::create_directories(folder);
+    std::ofstream(emptyPage + "/tp0.dat").flush();
+    std::ofstream(badPage + "/tp0.dat") << "no index of a page";
 
     const struct {
         const char* what;
@@ -247,6 +253,8 @@ TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
         {"an empty folder", empty, KH_GAME_EXE, empty, "KINHOLLOW_BUNDLE"},
         {"another folder", other, KH_GAME_EXE, other, "KINHOLLOW_BUNDLE"},
         {"no bundle beside the program", std::nullopt, lonely + "/kinhollow2", lonely + "/bundle", "the program's folder"},
+        {"an empty first page", emptyPage, KH_GAME_EXE, emptyPage, "KINHOLLOW_BUNDLE: tp0.dat cannot be read"},
+        {"a first page that is no index", badPage, KH_GAME_EXE, badPage, "KINHOLLOW_BUNDLE: tp0.dat cannot be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
