@@ -54,18 +54,6 @@ protected:
         vyoLog::Destroy();
         std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
     }
-    std::string Log()
-    {
-        vyoLog::Destroy();
-        return m_folders.ReadFile("vyoLog.txt");
-    }
-    static size_t Count(const std::string& text, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    }
 
     std::optional<ScopedBundle> m_scope;
 };

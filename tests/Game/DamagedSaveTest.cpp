@@ -56,19 +56,7 @@ public:
     void RefuseSlotOne() { PatchPayload(1, eRecord_Food + 4, 2); }
     void EndGameInSlotOne() { PatchU32(1, eRecord_Statistics, 0); }
 
-    std::string Log()
-    {
-        vyoLog::Destroy(); // flushes it
-        return m_folders.ReadFile("vyoLog.txt");
-    }
-    static size_t Count(const std::string& text, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    }
-
+protected:
     ScriptedRandom m_random;
 };
 

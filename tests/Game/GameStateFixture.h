@@ -6,6 +6,7 @@
 #include "Inventory/FurnitureState.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
+#include "core/vyoLog.h"
 #include "core/vyoSaveFile.h"
 #include "support/Household.h"
 #include "support/FakeTime.h"
@@ -53,6 +54,19 @@ protected:
         ASSERT_GT(bytes.size(), 16 + uOffset);
         bytes[16 + uOffset] = (char)uValue;
         m_folders.WriteFile(SlotFile(iSlot), WithoutTrailer(bytes));
+    }
+    // The log so far, closed first so that all of it is on disk.
+    std::string Log()
+    {
+        vyoLog::Destroy();
+        return m_folders.ReadFile("vyoLog.txt");
+    }
+    static size_t Count(const std::string& text, const std::string& what)
+    {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
     }
     static std::string WithoutTrailer(const std::string& bytes)
     {
