@@ -9,7 +9,9 @@
 #include "core/vyoSaveFile.h"
 #include "support/FullHousehold.h"
 #include "support/TempFolders.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -48,19 +50,22 @@ BENCHMARK(BM_SaveGameRecord)->Unit(benchmark::kMicrosecond);
 
 // The same number of bytes in one write, flushed, renamed over the file of
 // the previous round: what any crash-safe save of this size costs.
+bool WriteFloor(const std::string& path, const std::vector<u8>& bytes)
+{
+    const std::string temp = path + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    bool bOk = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bOk = f && std::fflush(f) == 0 && fsync(fileno(f)) == 0 && bOk;
+    bOk = f && std::fclose(f) == 0 && bOk;
+    return std::rename(temp.c_str(), path.c_str()) == 0 && bOk;
+}
+
 void BM_SaveFloor(benchmark::State& state)
 {
     TempFolders folders;
-    const std::string path = folders.Documents() + "/floor.vyo";
-    const std::string temp = path + ".tmp";
     std::vector<u8> bytes(c_uFileBytes, 0x5A);
     for (auto _ : state) {
-        FILE* f = std::fopen(temp.c_str(), "wb");
-        bool bOk = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        bOk = f && std::fflush(f) == 0 && fsync(fileno(f)) == 0 && bOk;
-        bOk = f && std::fclose(f) == 0 && bOk;
-        bOk = std::rename(temp.c_str(), path.c_str()) == 0 && bOk;
-        if (!bOk) {
+        if (!WriteFloor(folders.Documents() + "/floor.vyo", bytes)) {
             state.SkipWithError("the floor file could not be written");
             break;
         }
@@ -68,6 +73,41 @@ void BM_SaveFloor(benchmark::State& state)
     state.SetBytesProcessed((i64)state.iterations() * GameRecord_c_uSize);
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond);
+
+// A save and the floor in turns, so that both meet the same disk: the time
+// is the save's, "floor" the floor's and "ratio" the median of the ratios
+// of each pair.
+void BM_SaveAgainstFloor(benchmark::State& state)
+{
+    TempFolders folders;
+    theGameState* pGame = StartedGame();
+    std::vector<u8> bytes(c_uFileBytes, 0x5A);
+    std::vector<f64> ratios, floors;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool bFloor = WriteFloor(folders.Documents() + "/floor.vyo", bytes);
+        const auto t1 = std::chrono::steady_clock::now();
+        const bool bSaved = pGame->Save(1);
+        const auto t2 = std::chrono::steady_clock::now();
+        if (!bFloor || !bSaved) {
+            state.SkipWithError("a file could not be written");
+            break;
+        }
+        const f64 fFloor = std::chrono::duration<f64>(t1 - t0).count();
+        const f64 fSave = std::chrono::duration<f64>(t2 - t1).count();
+        state.SetIterationTime(fSave);
+        floors.push_back(fFloor * 1e6);
+        ratios.push_back(fSave / fFloor);
+    }
+    const auto median = [](std::vector<f64> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["floor_us"] = median(floors);
+    state.counters["ratio"] = median(ratios);
+    theGameState::Destroy();
+}
+BENCHMARK(BM_SaveAgainstFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // File operations that accept every byte and keep none: the save's work
 // apart from the disk.
