@@ -1,7 +1,6 @@
 #include "Game/SaveNotice.h"
-#include "Game/theGameState.h"
+#include "Game/GameScreens.h"
 #include "Platform/PlatformPaths.h"
-#include "Utils/StatusLine.h"
 #include "core/vyoLog.h"
 #include "core/vyoSaveFile.h"
 #include "core/vyoString.h"
@@ -10,35 +9,36 @@
 #include <cstring>
 
 bool CSaveNotice::sm_bFailing = false;
-bool CSaveNotice::sm_bShownInHouse = false;
+bool CSaveNotice::sm_bFailureShown = false;
+CSaveNotice::ePending CSaveNotice::sm_ePending = CSaveNotice::ePending_None;
 
 namespace {
 
 // The player's texts. ours
-constexpr const char* c_szNotSaved = "Your game cannot be saved: the game's folder cannot be written."; // ours
+constexpr const char* c_szNotSaved = "Your game cannot be saved: the game's folder cannot be written. It is saved again as soon as it can be."; // ours
 constexpr const char* c_szSavedAgain = "Your game is being saved again."; // ours
-
-bool HouseOnScreen() { return theGameState::Exists() && theGameState::Instance()->GetSceneId() == eScene_Main; }
 
 } // namespace
 
 void CSaveNotice::Reset()
 {
     sm_bFailing = false;
-    sm_bShownInHouse = false;
+    sm_bFailureShown = false;
+    sm_ePending = ePending_None;
 }
 
 void CSaveNotice::Report(bool bSaved, bool bConclusive)
 {
     if (!bSaved && !sm_bFailing) {
         sm_bFailing = true;
-        sm_bShownInHouse = HouseOnScreen();
-        vyoLog::Instance()->Write("The player was told that the game is not being saved");
-        CStatusLine::ShowText(c_szNotSaved);
+        sm_ePending = ePending_NotSaved;
+        vyoLog::Instance()->Write("The game is not being saved; the player is told");
     } else if (bSaved && bConclusive && sm_bFailing) {
         sm_bFailing = false;
-        vyoLog::Instance()->Write("Saving works again; the player was told");
-        CStatusLine::ShowText(c_szSavedAgain);
+        // A failure the player never saw needs no all-clear.
+        sm_ePending = sm_bFailureShown ? ePending_SavedAgain : ePending_None;
+        sm_bFailureShown = false;
+        vyoLog::Instance()->Write("Saving works again");
     }
 }
 
@@ -64,10 +64,13 @@ bool CSaveNotice::ProbeFolder()
     return bOk;
 }
 
-void CSaveNotice::OnHouseActivate(bool bActive)
+void CSaveNotice::UpdateInHouse()
 {
-    if (!bActive || !sm_bFailing || sm_bShownInHouse)
+    if (sm_ePending == ePending_None)
         return;
-    sm_bShownInHouse = true;
-    CStatusLine::ShowText(c_szNotSaved);
+    GameTextBox box;
+    box.szText = sm_ePending == ePending_NotSaved ? c_szNotSaved : c_szSavedAgain;
+    sm_bFailureShown = sm_ePending == ePending_NotSaved;
+    sm_ePending = ePending_None;
+    GameScreens::Get().ShowTextBox(box);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Tells the player when the game stops being saved and when it is saved
 // again. Every failed write says why in the log and on standard error; the
-// player is told once for each run of failures, on the status line, and
-// again in the house if the failure came while another screen was up, so a
-// game that is not being saved never goes unseen.
+// player is told once for each run of failures, in a message box over the
+// house, and again when saving works again. A notice that comes while the
+// house is not on screen (at the start, in a menu, at the end) waits for
+// the house's next tick.
 //
 // The start checks that the documents folder can be written (a probe file
 // made and removed); a folder that cannot counts as a failed save.
@@ -22,13 +23,14 @@ public:
     // outcome as a write of the game would be.
     static bool ProbeFolder();
     static bool IsFailing() { return sm_bFailing; }
-    // The house part: a failure told while another screen was up is shown
-    // again when the house comes on screen.
-    static void OnHouseActivate(bool bActive);
+    // The house part: shows the notice that waits, through the screens.
+    static void UpdateInHouse();
 
 private:
+    enum ePending : u8 { ePending_None, ePending_NotSaved, ePending_SavedAgain };
     static bool sm_bFailing;
-    static bool sm_bShownInHouse;
+    static bool sm_bFailureShown;
+    static ePending sm_ePending;
 };
 
 constexpr const char* SaveNotice_c_szProbeFile = "kinhollow2.probe";

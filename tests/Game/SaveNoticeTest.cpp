@@ -5,7 +5,7 @@
 // as a write sees it).
 #include "GameStateFixture.h"
 #include "Game/SaveNotice.h"
-#include "Utils/StatusLine.h"
+#include "support/RecordingScreens.h"
 #include "core/vyoLog.h"
 #include "core/vyoSaveFile.h"
 #include <csignal>
@@ -20,21 +20,22 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        CStatusLine::Clear();
         m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
     }
     void TearDown() override
     {
         std::signal(SIGXFSZ, m_pOldHandler);
-        CStatusLine::Clear();
         GameStateTest::TearDown();
     }
 
-    // What the status line says since the last look: the player's notices.
+    // The boxes the house's next tick shows: the player's notices.
     std::string Told()
     {
-        const std::string text = CStatusLine::GetText();
-        CStatusLine::Clear();
+        CSaveNotice::UpdateInHouse();
+        std::string text;
+        for (; m_uSeen < m_screens.calls.size(); ++m_uSeen)
+            if (m_screens.calls[m_uSeen].kind == RecordingScreens::eCall::TextBox)
+                text += m_screens.calls[m_uSeen].text;
         return text;
     }
     static bool SaysNotSaved(const std::string& s) { return s.find("cannot be saved") != std::string::npos; }
@@ -54,6 +55,8 @@ protected:
     }
 
     void (*m_pOldHandler)(int) = nullptr;
+    RecordingScreens m_screens;
+    size_t m_uSeen = 0;
 };
 
 // Keeps writes beyond uBytes from the disk while it lives.
@@ -131,17 +134,17 @@ TEST_F(SaveNoticeTest, AFullDiskIsToldOnceAndASmallFileThatStillFitsEndsNothing)
     ASSERT_TRUE(m_pState->Load(1));
 }
 
-TEST_F(SaveNoticeTest, AFailureToldOutsideTheHouseIsShownWhenTheHouseComesOnScreen)
+TEST_F(SaveNoticeTest, ANoticeWaitsForTheHouseAndAFailureNeverShownNeedsNoAllClear)
 {
-    m_pState->SwitchScene(eScene_Menu);
     CSaveNotice::Report(false, true);
+    EXPECT_EQ(m_screens.Count(RecordingScreens::eCall::TextBox), 0) << "nothing is shown outside the house's tick";
     EXPECT_TRUE(SaysNotSaved(Told()));
-    m_pState->SwitchScene(eScene_Main);
-    CSaveNotice::OnHouseActivate(true);
-    EXPECT_TRUE(SaysNotSaved(Told()));
-    CSaveNotice::OnHouseActivate(false);
-    CSaveNotice::OnHouseActivate(true);
-    EXPECT_EQ(Told(), "") << "shown in the house once";
+    EXPECT_EQ(Told(), "") << "shown once";
     CSaveNotice::Report(true, true);
     EXPECT_TRUE(SaysSavedAgain(Told()));
+
+    // A failure that ended before the house came on screen.
+    CSaveNotice::Report(false, true);
+    CSaveNotice::Report(true, true);
+    EXPECT_EQ(Told(), "");
 }
