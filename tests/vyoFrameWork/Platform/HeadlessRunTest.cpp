@@ -320,3 +320,22 @@ TEST_F(HeadlessRunTest, AFileSizeLimitFailsTheSavesButNeverEndsTheGame)
     EXPECT_EQ(WaitForExit(pid), 0) << (WIFSIGNALED(m_iStatus) ? strsignal(WTERMSIG(m_iStatus)) : "");
     EXPECT_NE(Stderr().find("Could not write save file"), std::string::npos) << Stderr();
 }
+
+TEST_F(HeadlessRunTest, ACopyThatWasKilledNeverKeepsTheNextFromStarting)
+{
+    const pid_t first = Spawn({"--frames", "100000"});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitForJournal(first, "RemoteResourcesLoaded")) << Journal();
+    // While the first runs, a second one stops at once.
+    const pid_t second = Spawn({"--frames", "5"});
+    ASSERT_GT(second, 0);
+    int iStatus = 0;
+    ASSERT_EQ(waitpid(second, &iStatus, 0), second);
+    EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 1);
+    // Killed, the first leaves its lock file behind, which blocks nothing.
+    kill(first, SIGKILL);
+    ASSERT_EQ(waitpid(first, &iStatus, 0), first);
+    const pid_t third = Spawn({"--frames", "5"});
+    ASSERT_GT(third, 0);
+    EXPECT_EQ(WaitForExit(third), 0) << Stderr();
+}

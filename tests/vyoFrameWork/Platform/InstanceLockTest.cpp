@@ -25,7 +25,7 @@ protected:
             close(pipeFds[0]);
             CInstanceLock lock;
             const char cTaken = lock.Take(m_folders.Documents().c_str()) == eInstanceLock::Taken ? 'y' : 'n';
-            if (write(pipeFds[1], &cTaken, 1) != 1)
+            if (write(pipeFds[1], &cTaken, 1) != 1 || cTaken != 'y')
                 _exit(2);
             pause();
             _exit(0);
@@ -34,6 +34,10 @@ protected:
         char cTaken = 0;
         const bool bTaken = pid > 0 && read(pipeFds[0], &cTaken, 1) == 1 && cTaken == 'y';
         close(pipeFds[0]);
+        if (!bTaken && pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
         return bTaken ? pid : -1;
     }
 
