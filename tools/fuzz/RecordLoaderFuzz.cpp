@@ -12,7 +12,7 @@
 #include "FuzzSupport.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/StartJournal.h"
 #include "core/vyoSaveFile.h"
 #include <cstdint>
 #include <cstring>
@@ -135,10 +135,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     FuzzSupport::Folder();
     theGameState::Instance();
     SetFileOps(&g_files);
-    // The stand-in behaviours' walks search the whole house map for a
-    // point; a load tells nothing more for it, and would take most of
-    // every input's time.
-    BehaviorStandin::SetWalking(false);
+    // The behaviours the placed household starts plan walks that search
+    // the whole house map for a point; a load tells nothing more for them,
+    // and they would take most of every input's time.
+    StartJournal::SetScriptsOn(false);
     return 0;
 }
 
