@@ -35,7 +35,7 @@ public:
 
     void ShowLifeEvent(i32 iKind, const char* szName, const char* szSecondName) override
     {
-        ShowLifeEventMessage(iKind, szName, szSecondName);
+        ShowLifeEventMessage(theMainScene::Create(), iKind, szName, szSecondName);
     }
 
     // The island-event and tip dialogs are not built yet: nothing shows.
