@@ -10,6 +10,7 @@
 #include "Utils/TextManager.h"
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
+#include "graphics/vyoFont.h"
 #include "graphics/vyoTexturePages.h"
 #include "support/FakeTime.h"
 #include "support/GLTestContext.h"
