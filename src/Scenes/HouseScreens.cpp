@@ -7,6 +7,8 @@
 #include "Scenes/Ball.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/ScrollingStoreScene.h"
+#include "Dialogs/TipDialog.h"
+#include "TutorialTips/TutorialTip.h"
 #include "Utils/TextManager.h"
 
 namespace {
@@ -38,9 +40,15 @@ public:
         ShowLifeEventMessage(theMainScene::Create(), iKind, szName, szSecondName);
     }
 
-    // The island-event and tip dialogs are not built yet: nothing shows.
+    // The island-event dialog is not built yet: nothing shows.
     vyoDialog* ShowIslandEvent(i32) override { return nullptr; }
-    vyoDialog* ShowTip(i32) override { return nullptr; }
+
+    vyoDialog* ShowTip(i32 iTip) override
+    {
+        if (CTutorialTip::Display(iTip, theMainScene::Create()) != 0)
+            return nullptr;
+        return CTutorialTip::GetDialog();
+    }
 
     bool OpenStoreAt(i32 iItem) override { return CScrollingStoreScene::Instance()->ShowItemCategory(iItem); }
 

@@ -81,8 +81,8 @@ TEST_F(OfferTest, AvailableWhenAVideoIsReadyAndTheGameIsOldEnoughOrIntroduced)
     for (const AvailabilityCase& c : cases) {
         GetAdState().bRewardedVideoAvailable = c.bReady;
         SetGameSeconds(c.iGameSeconds);
-        TutorialTipStandin::State().iDisplayedTip = c.iTipDisplayed;
-        TutorialTipStandin::State().bShowing = c.bTipShowing;
+        TipsForTests::OnlyShown(c.iTipDisplayed);
+        ASSERT_TRUE(m_tip.Set(c.bTipShowing));
         EXPECT_EQ(CRewardedVideoOffer::OnMouseDown(Inside()), c.bAvailable) << c.szWhat;
         EXPECT_EQ(CRewardedVideoOffer::IsPressed(), c.bAvailable) << c.szWhat;
         CRewardedVideoOffer::OnMouseUp(vyoPoint(0, 0));
