@@ -17,10 +17,10 @@ namespace {
 
 bool EnterTheHouse(HouseGame& game, benchmark::State& state)
 {
-    const bool ok = game.Start() && game.FramesUntil(eScene_Menu, 200) && game.EnterHouse();
-    if (!ok)
-        state.SkipWithError("the game did not reach the house");
-    return ok;
+    if (game.EnterHouseByDay())
+        return true;
+    state.SkipWithError("the game did not reach the house");
+    return false;
 }
 
 std::string Body2000()

@@ -54,6 +54,8 @@ i32 DialogKeyButton(i32 iType, i32 iCode);
 class CButtonDialog : public vyoTiledDialog {
 public:
     CButtonDialog() : vyoTiledDialog(true) {}
+    // A scene does not own its controls: the dialog deletes its own.
+    ~CButtonDialog() override { DeleteAllControls(); }
     bool OnKey(i32 iType, i32 iCode, i32 iChar) override;
     bool OnNotify(i32 iCode, i32 iValue) override;
 

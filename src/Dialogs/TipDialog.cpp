@@ -45,6 +45,7 @@ theTipDialog::theTipDialog(i32 iTip, i32 iArrow, i32 x, i32 y, bool bWorldAnchor
 
 theTipDialog::~theTipDialog()
 {
+    DeleteAllControls();
     if (m_bWorldAnchored)
         CHouseOverlay::ClearTipImage();
 }

@@ -7,23 +7,12 @@
 #include "Utils/StringIds.h"
 #include "core/vyoEventHandler.h"
 #include "graphics/vyoImage.h"
+#include "support/TipsOnScreen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A scene that hands its closed dialogs to the tips, as every scene does.
-class TipListener : public vyoScene {
-public:
-    void Draw() override {}
-    void OnDialogClosed(vyoDialog* pDialog, i32 iResult) override
-    {
-        CTutorialTip::OnDialogClosed(pDialog);
-        results.push_back(iResult);
-    }
-    std::vector<i32> results;
-};
 
 class TipDialogTest : public DialogTest {
 protected:
@@ -51,7 +40,7 @@ protected:
     }
 
     i32 m_iViewWidth = 0;
-    TipListener m_tips;
+    TipListenerScene m_tips;
 };
 
 class WideTipDialogTest : public TipDialogTest {

@@ -3,6 +3,7 @@
 #include "Game/theGameState.h"
 #include "Scenes/MainScene.h"
 #include "core/vyoDialogHost.h"
+#include "core/vyoEventHandler.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include "toolkit/vyoDialog.h"
@@ -21,9 +22,12 @@ protected:
     }
     void TearDown() override
     {
-        // Closed boxes leave the stack on their next update.
-        for (i32 i = 0; i < 2 * vyoDialogHost::c_iMaxDialogs && m_pState->GetTopDialog(); ++i)
-            m_pState->GetTopDialog()->DoUpdate();
+        // The boxes are cancelled and leave the stack once they have faded.
+        for (i32 i = 0; i < 40 * vyoDialogHost::c_iMaxDialogs && m_pState->GetTopDialog(); ++i) {
+            vyoDialog* pTop = m_pState->GetTopDialog();
+            pTop->OnKey(eKey_Code, eKeyCode_Cancel, 0);
+            pTop->DoUpdate();
+        }
         theMainScene::Destroy();
         theGameState::Destroy();
     }

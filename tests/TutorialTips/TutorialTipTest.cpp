@@ -10,6 +10,7 @@
 #include "support/FakeTime.h"
 #include "support/Household.h"
 #include "support/TempFolders.h"
+#include "support/TipsOnScreen.h"
 #include "core/vyoRecord.h"
 #include "toolkit/vyoScene.h"
 
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A scene that hands its closed dialogs to the tips, as every scene does.
-class TipScene : public vyoScene {
-public:
-    void Draw() override {}
-    void OnDialogClosed(vyoDialog* pDialog, i32) override { CTutorialTip::OnDialogClosed(pDialog); }
-};
 
 class TutorialTipTest : public ::testing::Test {
 protected:
@@ -50,7 +44,7 @@ protected:
     // blocked-path tip).
     static void FreeQueue()
     {
-        TipScene scene;
+        TipListenerScene scene;
         for (i32 i = 0; i < TutorialTip_c_iQueueSize; ++i) {
             const i32 iKey = CTutorialTip::GetQueuedKey(i);
             if (iKey == -1)
@@ -80,7 +74,7 @@ protected:
     TempFolders m_folders;
     FakeTime m_time;
     theGameState* m_pState = nullptr;
-    TipScene m_scene;
+    TipListenerScene m_scene;
 };
 
 using Q = std::vector<std::pair<i32, i32>>;

@@ -3,20 +3,18 @@
 #include "Utils/StringIds.h"
 #include "TutorialTips/TutorialTip.h"
 #include "core/vyoDialogHost.h"
-#include "toolkit/vyoScene.h"
 
 namespace {
 
 constexpr i32 c_iShownTip = eTipFurnitureSale;
 
-// A scene that, as every scene does, hands its closed dialogs to the tips.
-class TipListener : public vyoScene {
-public:
-    void Draw() override {}
-    void OnDialogClosed(vyoDialog* pDialog, i32) override { CTutorialTip::OnDialogClosed(pDialog); }
-};
-
 } // namespace
+
+void TipListenerScene::OnDialogClosed(vyoDialog* pDialog, i32 iResult)
+{
+    CTutorialTip::OnDialogClosed(pDialog);
+    results.push_back(iResult);
+}
 
 void TipsForTests::OnlyShown(i32 iTip)
 {
@@ -25,7 +23,7 @@ void TipsForTests::OnlyShown(i32 iTip)
         CTutorialTip::SetDisplayed(iTip, true);
 }
 
-TipOnScreen::TipOnScreen() : m_pScene(new TipListener) {}
+TipOnScreen::TipOnScreen() : m_pScene(new TipListenerScene) {}
 
 TipOnScreen::~TipOnScreen()
 {

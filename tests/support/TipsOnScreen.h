@@ -3,9 +3,18 @@
 // tip dialog really on the screen (over a scene that passes its closing on
 // to the tips, as every scene does), taken off again on request or at the
 // end. Showing needs a game state for the dialog stack.
-#include "core/vyoTypes.h"
+#include "toolkit/vyoScene.h"
 
-class vyoScene;
+#include <vector>
+
+// A scene that, as every scene does, hands its closed dialogs to the tips,
+// and remembers what they answered.
+class TipListenerScene : public vyoScene {
+public:
+    void Draw() override {}
+    void OnDialogClosed(vyoDialog* pDialog, i32 iResult) override;
+    std::vector<i32> results;
+};
 
 namespace TipsForTests {
 // Back to a new game's tips, with only tip iTip (none for -1) shown.
@@ -24,5 +33,5 @@ public:
     bool Set(bool bShowing);
 
 private:
-    vyoScene* m_pScene;
+    TipListenerScene* m_pScene;
 };
