@@ -9,7 +9,6 @@
 #include "Scenes/ScrollingStoreScene.h"
 #include "Dialogs/TipDialog.h"
 #include "TutorialTips/TutorialTip.h"
-#include "Utils/TextManager.h"
 
 namespace {
 
@@ -21,7 +20,9 @@ class CHouseScreens final : public IGameScreens {
 public:
     vyoDialog* ShowTextBox(const GameTextBox& box) override
     {
-        const char* szText = box.iStringId != 0 ? CTextManager::Instance()->GetString(box.iStringId) : box.szText;
+        // A missing string shows an empty box (and a log line), never the
+        // string table's placeholder.
+        const char* szText = box.iStringId != 0 ? DialogString(box.iStringId) : box.szText;
         // The literal-text box takes its captions second button first.
         auto* pBox = new theMessageBoxDlg(szText ? szText : "", box.eFrame, box.eType, box.szSecondCaption,
                                           box.szFirstCaption);

@@ -7,6 +7,7 @@
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include "toolkit/vyoDialog.h"
+#include "toolkit/vyoTextControl.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,19 @@ TEST_F(HouseScreensTest, BoxesShowOverTheHouseUntilTheStackIsFull)
     box.iStringId = 0;
     box.szText = "One too many";
     EXPECT_EQ(GameScreens::Game().ShowTextBox(box), nullptr);
+}
+
+// A string id without a text shows an empty box, not the table's
+// placeholder.
+TEST_F(HouseScreensTest, AMissingStringShowsAnEmptyBox)
+{
+    GameTextBox box;
+    box.iStringId = 99999;
+    vyoDialog* pBox = GameScreens::Game().ShowTextBox(box);
+    ASSERT_NE(pBox, nullptr);
+    auto* pLabel = dynamic_cast<vyoTextControl*>(pBox->FindControl(-1));
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_STREQ(pLabel->GetText(), "");
 }
 
 TEST_F(HouseScreensTest, TheHouseTakesTheVillagersRequestsAndTheSceneSwitches)
