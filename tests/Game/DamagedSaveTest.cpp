@@ -85,7 +85,7 @@ const Damage c_damages[] = {
     {"flags", eRecord_Flags + 16 * 3 + 4, 2, 1},                          // the ball's "set"
     {"flags", eRecord_Flags + 16 * eGameFlag_Trash, (u32)-3, 4},          // bags of trash
     {"item bar", eRecord_ItemBar + 4, 0xFFFFFFF0u, 4},                    // count below "unlimited"
-    {"tutorial tips", eRecord_TutorialTips + 8, 5, 4},                    // arrow kind
+    {"tutorial tips", eRecord_TutorialTips + 32 * 3, 2, 1},               // shown flag
     {"pets", eRecord_Pets, 3, 1},                                         // active flag
     {"villagers", eRecord_Villagers + 1980, 2, 1},                        // in-use flag
     {"game-wide", eRecord_GameWide + 12, 'N', 21},                        // a family name of 21 characters
