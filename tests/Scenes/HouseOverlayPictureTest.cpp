@@ -11,6 +11,8 @@
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
 #include "support/PngFile.h"
+#include "support/StagedArt.h"
+#include "Utils/ImageIds.h"
 
 #include <cstring>
 #include <map>
@@ -67,8 +69,12 @@ TEST_F(HouseOverlayPictureTest, TheOpenFridgeLiesOnTheTilesAndUnderTheFurniture)
     CEnvironment::StopState(3);
     ASSERT_EQ(CFurnitureManager::GetRecordCount(), 1);
     FurnitureRecord& couch = FurnitureState::Get().aRecords[0];
-    couch.x = c_ptFridge.x + 16;
-    couch.y = c_ptFridge.y + 16;
+    // The middle of the couch's picture over the middle of the fridge's.
+    const std::optional<StagedPicture> pic = ReadStagedArt("img" + std::to_string(eImage_CouchTrashedBeigeStd));
+    ASSERT_TRUE(pic);
+    const DrawnPoint mid = OpaqueMiddle(*pic, 4, (u32)couch.iRotation);
+    couch.x = c_ptFridge.x + 32 - mid.x;
+    couch.y = c_ptFridge.y + 32 - mid.y;
     couch.uFlags |= eFurnitureFlag_Placed;
     const std::vector<u32> couchClosed = Shot(game, "overlay-fridge-couch-closed.png");
     CEnvironment::StartState(3);
