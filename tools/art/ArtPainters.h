@@ -23,6 +23,15 @@ struct Cell {
 
 using Painter = bool (*)(cairo_t* cr, const Cell& cell);
 
+// The rule of an image id, from ArtRules.inc; null for an id no row holds.
+struct DrawRule {
+    int first, last;
+    Painter paint;
+    const char* name;
+    bool bMayBeEmpty;
+};
+const DrawRule* RuleFor(int id);
+
 // The world around the pictures that some rules draw to fit: the house's
 // content map, when the house plan has been built.
 void SetContentMap(const uint32_t* cells); // 256 x 256 cells of 8 x 8 world pixels, or null

@@ -70,4 +70,22 @@ bool NamedColour(const std::string& name, Rgb& out)
 
 bool PaintNothing(cairo_t*, const Cell&) { return true; }
 
+namespace {
+
+constexpr DrawRule c_rules[] = {
+#define ART_RULE(first, last, painter, empty) {first, last, painter, #painter, empty},
+#include "art/ArtRules.inc"
+#undef ART_RULE
+};
+
+} // namespace
+
+const DrawRule* RuleFor(int id)
+{
+    for (const DrawRule& rule : c_rules)
+        if (id >= rule.first && id <= rule.last)
+            return &rule;
+    return nullptr;
+}
+
 } // namespace art

@@ -86,7 +86,14 @@ void Bed(cairo_t* cr, const View& v)
     Box frame = Footprint(v, bSingle ? 0.42 : 0.6, 0.5, 0.12);
     Shadow(cr, frame);
     const Rgb wood = Has(v.name, "White") ? Rgb{0.92, 0.9, 0.86} : Has(v.name, "Gothic") ? Rgb{0.2, 0.18, 0.2}
-                                                                                        : Rgb{0.55, 0.36, 0.2};
+                                                                                        : Rgb{0.52, 0.47, 0.43};
+    // The headboard rises at the back.
+    Box head = frame;
+    head.x += v.side * c_dDepthX * frame.d * 0.95;
+    head.y += -c_dDepthY * frame.d * 0.95;
+    head.d = frame.d * 0.08;
+    head.h = v.H * (Has(v.name, "Heart") ? 0.3 : 0.24);
+    DrawBox(cr, head, Has(v.name, "Heart") ? Rgb{0.85, 0.2, 0.35} : wood);
     DrawBox(cr, frame, wood);
     Box mattress = frame;
     mattress.y -= frame.h;
@@ -96,7 +103,7 @@ void Bed(cairo_t* cr, const View& v)
     Box duvet = mattress;
     duvet.y -= mattress.h * 0.3;
     duvet.h = mattress.h * 0.5;
-    duvet.d = mattress.d * 0.66;
+    duvet.d = mattress.d * 0.75;
     DrawBox(cr, duvet, v.colour);
     if (Has(v.name, "Striped") || Has(v.name, "Checkered") || Has(v.name, "Flowery")) {
         cairo_save(cr);
@@ -117,13 +124,6 @@ void Bed(cairo_t* cr, const View& v)
     Ellipse(cr, px, py - 1, mattress.w * 0.32, 1.6);
     SetColour(cr, {1, 1, 1});
     cairo_fill(cr);
-    // The headboard rises at the back.
-    Box head = frame;
-    head.x += dx * frame.d * 0.95;
-    head.y += dy * frame.d * 0.95;
-    head.d = frame.d * 0.08;
-    head.h = v.H * (Has(v.name, "Heart") ? 0.42 : 0.34);
-    DrawBox(cr, head, Has(v.name, "Heart") ? Rgb{0.85, 0.2, 0.35} : wood);
     Wear(cr, v, duvet);
 }
 

@@ -84,10 +84,10 @@ Pose PoseOf(int cel)
     case 44: p.armA = p.armB = 2.9; p.liftA = p.liftB = 1; break;
     case 45: p.armA = 2.9; break;
     case 46: break;
-    case 47: case 49: p.bSitting = true; p.drop = 4; break;
+    case 47: case 49: p.bSitting = true; break;
     case 48: p.bLying = true; p.lean = 1.2; p.armA = p.armB = 2.9; break;
-    case 50: case 52: p.bSitting = true; p.drop = 3.5; p.armA = 0.8; break;
-    case 51: case 53: p.bSitting = true; p.drop = 3.5; p.armB = 0.8; break;
+    case 50: case 52: p.bSitting = true; p.armA = 0.8; break;
+    case 51: case 53: p.bSitting = true; p.armB = 0.8; break;
     case 54: p.bLying = true; p.armA = 1.4; p.armB = -1.4; break;
     case 55: p.bLying = true; p.facing = 2; p.armA = 0.4; break;
     default: break; // 56, the portrait: standing, facing the viewer
@@ -112,7 +112,9 @@ void Body(cairo_t* cr, double cx, double top, double bottom, int cel, int look, 
     const double tall = bottom - top;
     const Rgb skin = c_skins[look % 5], shirt = c_shirts[look % 10], legs = c_legs[(look / 10) % 5];
     const double side = p.facing == 1 || p.facing == 0 ? 1 : -1; // which way the figure turns
-    const double hip = top + tall * 0.5 + p.drop, leg = bottom - hip + p.drop * (p.bSitting ? 0.2 : 0);
+    // A sitting figure's cell ends at the seat: the hips rest there and the
+    // legs reach forward, then down.
+    const double hip = p.bSitting ? bottom - tall * 0.1 : top + tall * 0.5 + p.drop, leg = bottom - hip;
     if (p.bLying) {
         // Stretched out along the ground, as on a bed or floating in water.
         const double y = bottom - tall * 0.25;
@@ -125,8 +127,13 @@ void Body(cairo_t* cr, double cx, double top, double bottom, int cel, int look, 
     ContactShadow(cr, cx, bottom, tall * 0.3, tall * 0.08);
     const double lw = tall * 0.15;
     if (p.bSitting) {
-        Limb(cr, cx - lw * 0.5, hip, leg * 0.6, side * 1.4, lw, legs);
-        Limb(cr, cx + lw * 0.5, hip, leg * 0.6, side * 1.2, lw, Shade(legs, 0.85));
+        const double thigh = tall * 0.32;
+        for (int l = 0; l < 2; ++l) {
+            const double x = cx + (l ? 0.5 : -0.5) * lw, a = side * (l ? 1.25 : 1.45);
+            const Rgb c = l ? Shade(legs, 0.85) : legs;
+            Limb(cr, x, hip, thigh, a, lw, c);
+            Limb(cr, x + std::sin(a) * thigh, hip + std::cos(a) * thigh, tall * 0.3, 0.1 * side, lw, c);
+        }
     } else {
         Limb(cr, cx - lw * 0.55, hip, leg - p.liftB, p.legB, lw, Shade(legs, 0.8));
         Limb(cr, cx + lw * 0.55, hip, leg - p.liftA, p.legA, lw, legs);

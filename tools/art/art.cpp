@@ -41,19 +41,6 @@ constexpr SizeRule c_sizes[] = {
 constexpr SizeRule c_defaultPlain = {0, 0, 96, 64, 2, 0};
 constexpr SizeRule c_defaultFrames = {0, 0, 64, 64, 2, 0};
 
-struct DrawRule {
-    int first, last;
-    art::Painter paint;
-    const char* name;
-    bool bMayBeEmpty;
-};
-
-constexpr DrawRule c_rules[] = {
-#define ART_RULE(first, last, painter, empty) {first, last, art::painter, #painter, empty},
-#include "art/ArtRules.inc"
-#undef ART_RULE
-};
-
 // The furniture strips, which the house hit-tests through their masks.
 constexpr int c_furnitureRanges[][2] = {{23, 328}, {393, 395}};
 
@@ -63,14 +50,6 @@ const SizeRule& SizeFor(const ImageTableRow& row)
         if (row.id >= rule.first && row.id <= rule.last)
             return rule;
     return CImageTable::KindOf(row) == eImageKind_Plain ? c_defaultPlain : c_defaultFrames;
-}
-
-const DrawRule* DrawRuleFor(int id)
-{
-    for (const DrawRule& rule : c_rules)
-        if (id >= rule.first && id <= rule.last)
-            return &rule;
-    return nullptr;
 }
 
 bool IsFurniture(int id)
@@ -138,7 +117,7 @@ Result Stage(const Picture& pic, const fs::path& stage, const fs::path& bundle)
     Result out;
     const ImageTableRow& row = *pic.row;
     const SizeRule& size = SizeFor(row);
-    const DrawRule* rule = DrawRuleFor(row.id);
+    const art::DrawRule* rule = art::RuleFor(row.id);
     const std::string rowName = "row " + std::to_string(row.id) + " \"" + row.file + "\"";
     if (!rule) {
         out.error = rowName + ": no drawing rule";
