@@ -1,8 +1,8 @@
 // The services that work on the game state's fields: life-event messages,
 // pending events, the kitchen trash, the daily routine marks, e-mails from
 // relatives and the community prompt.
-#include "Dialogs/LifeEventMessage.h"
 #include "Events/EmailNews.h"
+#include "Game/GameScreens.h"
 #include "Game/theGameState.h"
 #include "Platform/PlatformNetwork.h"
 #include "Utils/SoundBank.h"
@@ -75,7 +75,7 @@ void theGameState::QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVi
     SetLifeEventNames(m, iVillager, iSecondVillager);
 }
 
-i32 theGameState::ShowNextLifeEventMessage(theMainScene*, bool bPeekOnly)
+i32 theGameState::ShowNextLifeEventMessage(bool bPeekOnly)
 {
     LifeEventMessage& first = m_lifeEvents[0];
     i32 iType = first.type;
@@ -85,8 +85,8 @@ i32 theGameState::ShowNextLifeEventMessage(theMainScene*, bool bPeekOnly)
         CopyName(first.firstName, VillagerName(first.villager));
     if (iType != c_iNoticeOnly) {
         CSoundBank::Play(eSound_LifeEventSting);
-        ShowLifeEventMessage(iType, first.firstName[0] ? first.firstName : nullptr,
-                             first.secondName[0] ? first.secondName : nullptr);
+        GameScreens::Get().ShowLifeEvent(iType, first.firstName[0] ? first.firstName : nullptr,
+                                         first.secondName[0] ? first.secondName : nullptr);
     }
     CEmailNews::AddNews(iType, first.villager, iType == 1 ? nullptr : first.firstName);
     // Shift every entry one place forward; the always-empty entry behind the

@@ -34,8 +34,6 @@ struct LifeEventMessage {
     char secondName[GameState_c_iLifeEventNameSize];
 };
 
-class theMainScene;
-
 class theGameState : public vyoGameState {
 public:
     static theGameState* Instance();
@@ -100,7 +98,9 @@ public:
 
     // Messages, pending events, trash, routines and timers.
     void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager);
-    i32 ShowNextLifeEventMessage(theMainScene* pScene, bool bPeekOnly);
+    // Shows the first queued message over the house scene and takes it off
+    // the queue (bPeekOnly: only answers its type); 0 when none is queued.
+    i32 ShowNextLifeEventMessage(bool bPeekOnly);
     const LifeEventMessage& GetLifeEvent(i32 i) const { return m_lifeEvents[i]; }
     void QueuePendingEvent(i32 iKey);
     i32 PopPendingEvent();

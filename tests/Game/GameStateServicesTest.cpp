@@ -1,5 +1,6 @@
 #include "GameStateFixture.h"
 #include "Platform/PlatformNetwork.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptedRandom.h"
 
 using ServicesTest = GameStateTest;
@@ -23,17 +24,33 @@ TEST_F(ServicesTest, DeathKeepsOnlyDeathsAndPromotionsAreNotDoubled)
 
 TEST_F(ServicesTest, ShowingFromAFullQueueShiftsEveryEntry)
 {
+    RecordingScreens screens;
     for (i32 i = 0; i < 21; ++i) // the 21st is dropped
         m_pState->QueueLifeEventMessage(2, i, -1);
-    EXPECT_EQ(m_pState->ShowNextLifeEventMessage(nullptr, true), 2);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 0);
+    EXPECT_EQ(m_pState->ShowNextLifeEventMessage(true), 2);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 0);
     for (i32 i = 0; i < 20; ++i) {
         EXPECT_EQ(m_pState->GetLifeEvent(0).villager, i);
-        EXPECT_EQ(m_pState->ShowNextLifeEventMessage(nullptr, false), 2);
+        EXPECT_EQ(m_pState->ShowNextLifeEventMessage(false), 2);
     }
-    EXPECT_EQ(m_pState->ShowNextLifeEventMessage(nullptr, false), 0);
-    EXPECT_EQ(LifeEventMessageStandin::State().iShown, 20);
+    EXPECT_EQ(m_pState->ShowNextLifeEventMessage(false), 0);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 20);
     EXPECT_EQ(EmailNewsStandin::State().iAdded, 20);
+}
+
+// The message goes to the screens; a renovation only becomes family news.
+TEST_F(ServicesTest, TheNextLifeEventIsShownByTheScreens)
+{
+    RecordingScreens screens;
+    m_pState->QueueLifeEventMessage(6, 0, -1);
+    m_pState->QueueLifeEventMessage(5, 1, -1);
+    EXPECT_EQ(m_pState->ShowNextLifeEventMessage(false), 6);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::LifeEvent), 0);
+    EXPECT_EQ(EmailNewsStandin::State().iAdded, 1);
+    EXPECT_EQ(m_pState->ShowNextLifeEventMessage(false), 5);
+    ASSERT_EQ(screens.calls.size(), 1u);
+    EXPECT_EQ(screens.calls[0].kind, RecordingScreens::eCall::LifeEvent);
+    EXPECT_EQ(screens.calls[0].id, 5);
 }
 
 TEST_F(ServicesTest, PendingEventsKeepTenDistinctKeys)
