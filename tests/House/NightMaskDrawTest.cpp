@@ -10,6 +10,7 @@
 #include "support/FakeTime.h"
 #include "support/GLTestContext.h"
 #include "support/ScopedBundle.h"
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -75,6 +76,32 @@ TEST_F(NightMaskDraw, TheNightDarkensTheHouseByTheMasksOpacity)
         const double dExpected = 0.15 * Channel(uHouse, i) + 0.85 * Channel(uMask, i);
         EXPECT_NEAR(Channel(uLateEvening, i), dExpected, 3.0) << "channel " << i;
     }
+}
+
+// At midnight the house is dark but readable: its brightness spreads over a
+// range rather than one flat colour, and a lit light source is brighter than
+// the veil around it and than the same spot unlit.
+TEST_F(NightMaskDraw, AtMidnightTheHouseIsDarkButNotFlatAndALightShines)
+{
+    m_map.Load();
+    Camera.SetOrigin(vyoPoint(1200, 1450));
+    auto luma = [](u32 c) { return (299 * Channel(c, 0) + 587 * Channel(c, 1) + 114 * Channel(c, 2)) / 1000; };
+    const vyoPoint middle(400, 300), aside(400 + 160, 300);
+    const u32 uUnlit = Frame(0.0f, true, true, middle);
+    int iLow = 255, iHigh = 0, iSum = 0, iCount = 0;
+    for (int y = 20; y < 560; y += 40)
+        for (int x = 84; x < m_iWidth; x += 40) {
+            const int l = luma(ReadPixel(x, y));
+            iLow = std::min(iLow, l), iHigh = std::max(iHigh, l), iSum += l, ++iCount;
+        }
+    EXPECT_GE(iHigh - iLow, 10) << "the night is not one flat colour";
+    EXPECT_LT(iSum / iCount, 90) << "but it is night";
+    const vyoPoint o = Camera.GetOrigin();
+    CDaylight::AddLightSource(3, vyoPoint(o.x + middle.x, o.y + middle.y));
+    const u32 uLit = Frame(0.0f, true, true, middle);
+    const u32 uAside = ReadPixel(aside.x, aside.y);
+    EXPECT_GT(luma(uLit), luma(uAside) + 20) << "the light is brighter than the veil around it";
+    EXPECT_GT(luma(uLit), luma(uUnlit) + 20) << "and than the same spot unlit";
 }
 
 } // namespace
