@@ -10,6 +10,9 @@
 #include "support/FakeTime.h"
 #include "support/GLTestContext.h"
 #include "support/ScopedBundle.h"
+#include "support/StagedArt.h"
+#include "Utils/ImageIds.h"
+#include <string>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -72,8 +75,14 @@ TEST_F(NightMaskDraw, TheNightDarkensTheHouseByTheMasksOpacity)
     const u32 uMask = Frame(0.0f, false, true, pt); // full night over nothing
     ASSERT_NE(uHouse, uMask);
     const u32 uLateEvening = Frame(23.9f, true, true, pt);
+    // The mask's own opacity at the point, from its staged picture (drawn
+    // over the whole world, one stored pixel per 16 world pixels).
+    const std::optional<StagedPicture> mask = ReadStagedArt("img" + std::to_string(eImage_NightMask));
+    ASSERT_TRUE(mask);
+    const vyoPoint o = Camera.GetOrigin();
+    const double dOpacity = mask->Alpha((u32)(o.x + pt.x) * mask->width / 2048, (u32)(o.y + pt.y) * mask->height / 2048) / 255.0;
     for (int i = 0; i < 3; ++i) {
-        const double dExpected = 0.15 * Channel(uHouse, i) + 0.85 * Channel(uMask, i);
+        const double dExpected = (1.0 - 0.85 * dOpacity) * Channel(uHouse, i) + 0.85 * Channel(uMask, i);
         EXPECT_NEAR(Channel(uLateEvening, i), dExpected, 3.0) << "channel " << i;
     }
 }

@@ -535,25 +535,27 @@ bool PaintWeather(cairo_t* cr, const Cell& c)
 bool PaintLight(cairo_t* cr, const Cell& c)
 {
     const double flicker = c.columns > 1 ? 0.9 + 0.1 * std::sin(c.column * 2.4) : 1.0;
-    Glow(cr, c.w / 2, c.h / 2, std::min(c.w, c.h) / 2 * flicker, {1.0, 0.86, 0.55}, 0.7);
+    Glow(cr, c.w / 2, c.h / 2, std::min(c.w, c.h) / 2 * flicker, {1.0, 0.86, 0.55}, 0.55);
     return true;
 }
 
-// The night: a deep blue veil, opaque (the game lays it over the house at
-// the darkness of the hour), lighter towards the middle of the world where
-// the house stands and faintly uneven, so it never reads as one flat colour.
+// The night: a deep blue veil laid over the house at the darkness of the
+// hour. Over the middle of the world, where the house stands, it lets a
+// fifth of the house show through even at full darkness, so rooms stay
+// readable and lamps light them; towards the edges it closes. A faint
+// unevenness keeps it from reading as one flat colour.
 bool PaintNight(cairo_t* cr, const Cell& c)
 {
     cairo_pattern_t* p = cairo_pattern_create_radial(c.w * 0.45, c.h * 0.5, 0, c.w * 0.45, c.h * 0.5, c.w * 0.75);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.1, 0.26);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, 0.04, 0.06, 0.18);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.01, 0.02, 0.09);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.05, 0.08, 0.22, 0.78);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0.03, 0.05, 0.16, 0.86);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.01, 0.02, 0.09, 0.96);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
     for (int k = 0; k < 24; ++k) {
         Ellipse(cr, c.w * Unit(709, k), c.h * Unit(709, k, 1), c.w * 0.08, c.h * 0.06);
-        SetColour(cr, {0.1, 0.14, 0.3}, 0.12);
+        SetColour(cr, {0.1, 0.14, 0.3}, 0.08);
         cairo_fill(cr);
     }
     return true;

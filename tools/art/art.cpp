@@ -5,10 +5,13 @@
 // rule, a rule without a drawing for its row, and a picture that comes out
 // empty or larger than its use fail the run, naming the row.
 //
-// Usage: kh_art <stage folder> <bundle folder> [contact sheet .png]
+// Usage: kh_art <stage folder> <bundle folder> [--sheet <contact sheet .png>]
+//               [--plan <house plan>]
 // The bundle folder's content map (cmap.dat), when there, is the world the
-// room overlays are drawn to fit.
+// room overlays are drawn to fit; with the house plan as well, the house's
+// background tiles are drawn from both.
 #include "Utils/ImageTable.h"
+#include "art/ArtHouse.h"
 #include "art/ArtPainters.h"
 #include "art/ArtStage.h"
 #include "common/KhiWriter.h"
@@ -187,8 +190,16 @@ std::vector<uint32_t> ReadContentMap(const fs::path& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <stage folder> <bundle folder> [contact sheet .png]\n", argv[0]);
+    std::string sheet, plan;
+    bool bUsage = argc < 3;
+    for (int i = 3; i < argc && !bUsage; i += 2) {
+        const std::string opt = argv[i];
+        bUsage = i + 1 >= argc || (opt != "--sheet" && opt != "--plan");
+        if (!bUsage)
+            (opt == "--sheet" ? sheet : plan) = argv[i + 1];
+    }
+    if (bUsage) {
+        std::fprintf(stderr, "usage: %s <stage folder> <bundle folder> [--sheet <png>] [--plan <house plan>]\n", argv[0]);
         return 2;
     }
     fs::path stage = argv[1], bundle = argv[2];
@@ -240,8 +251,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "art: %d pictures failed\n", failures);
         return 1;
     }
-    if (argc == 4 && !art::WriteContactSheet(thumbs, argv[3])) {
-        std::fprintf(stderr, "art: cannot write the contact sheet %s\n", argv[3]);
+    if (!sheet.empty() && !art::WriteContactSheet(thumbs, sheet)) {
+        std::fprintf(stderr, "art: cannot write the contact sheet %s\n", sheet.c_str());
+        return 1;
+    }
+    if (!plan.empty() && (map.empty() || !art::StageHouseTiles(map.data(), plan, stage))) {
+        std::fprintf(stderr, "art: cannot draw the house's tiles (content map %s)\n", map.empty() ? "missing" : "read");
         return 1;
     }
     std::printf("art: %zu pictures staged\n", pictures.size());
