@@ -20,6 +20,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -358,7 +359,7 @@ TEST(ArtPictures, MasksAndFootprintsTakeTheDrawnArea)
 }
 
 // The tool run twice, into fresh folders, stages the same bytes as the
-// build did: pictures and masks.
+// build did: pictures, house tiles and masks.
 TEST(ArtPictures, TwoRunsGiveTheSameBytes)
 {
     const fs::path root = fs::path(KH_TEST_TMP) / "art-runs";
@@ -367,7 +368,7 @@ TEST(ArtPictures, TwoRunsGiveTheSameBytes)
         fs::create_directories(root / run / "bundle");
         fs::copy_file(fs::path(KH_BUNDLE_DIR) / "cmap.dat", root / run / "bundle" / "cmap.dat");
         const std::string command = std::string("\"") + KH_ART_EXE + "\" \"" + (root / run / "stage").string() + "\" \"" +
-                                    (root / run / "bundle").string() + "\" > /dev/null";
+                                    (root / run / "bundle").string() + "\" --plan \"" + KH_HOUSE_PLAN + "\" > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     int iFiles = 0;
@@ -383,4 +384,85 @@ TEST(ArtPictures, TwoRunsGiveTheSameBytes)
     }
     EXPECT_GT(iFiles, 1600);
     fs::remove_all(root);
+}
+
+namespace {
+
+struct OverlayPlace {
+    i32 image, x, y, item; // item: the expansion it waits for, -1 a style
+};
+
+std::vector<OverlayPlace> OverlayPlaces()
+{
+    std::vector<OverlayPlace> out;
+#define KH_OVERLAY_STYLE(firstItem, lastItem, firstImage, x, y, noneImage)                                             \
+    for (i32 k = 0; k <= (lastItem) - (firstItem); ++k)                                                                \
+        out.push_back({(firstImage) + k, x, y, -1});
+#define KH_OVERLAY_EXPANSION(item, state, image, x, y) out.push_back({image, x, y, item});
+#include "House/HouseOverlayRows.inc"
+#undef KH_OVERLAY_STYLE
+#undef KH_OVERLAY_EXPANSION
+    return out;
+}
+
+// The terrain of the locked area each expansion opens, from the house's
+// fixed points.
+i32 LockTerrain(i32 item)
+{
+    std::ifstream in(fs::path(KH_HOUSE_PLAN).parent_path() / "fixed-points.txt");
+    std::string op;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        i32 n = 0, t = 0;
+        if (words >> op >> n >> t && op == "locked" && n == item)
+            return t;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The room overlays take the shape of their room in the content map: an
+// expansion's picture shows only over the locked area it opens (where it
+// reaches it), a remodel style only over floor and walls, and none is an
+// opaque box over the yard.
+TEST(ArtPictures, OverlaysSitInTheirRooms)
+{
+    const std::vector<u8> bytes = Bytes(fs::path(KH_BUNDLE_DIR) / "cmap.dat");
+    ASSERT_EQ(bytes.size(), 256u * 256u * 4u);
+    auto terrain = [&](i32 wx, i32 wy) {
+        const size_t at = 4 * ((size_t)(wy / 8) * 256 + (size_t)(wx / 8));
+        const u32 v = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | (u32)bytes[at + 3] << 24;
+        return (i32)(((v >> 1) & 7) | (((v >> 30) & 3) << 3));
+    };
+    int iInRoom = 0;
+    for (const OverlayPlace& place : OverlayPlaces()) {
+        const auto pic = ReadStagedArt("img" + std::to_string(place.image));
+        ASSERT_TRUE(pic) << place.image;
+        const i32 lock = place.item >= 0 ? LockTerrain(place.item) : -1;
+        auto terrainUnder = [&](u32 x, u32 y) {
+            const i32 wx = place.x + (i32)(x * pic->drawnWidth / pic->width), wy = place.y + (i32)(y * pic->drawnHeight / pic->height);
+            return wx < 2048 && wy < 2048 ? terrain(wx, wy) : 2;
+        };
+        size_t onLock = 0, opaque = 0, offRoom = 0;
+        for (u32 y = 0; y < pic->height; ++y)
+            for (u32 x = 0; x < pic->width; ++x)
+                onLock += lock >= 0 && terrainUnder(x, y) == lock;
+        for (u32 y = 0; y < pic->height; ++y)
+            for (u32 x = 0; x < pic->width; ++x) {
+                const i32 t = terrainUnder(x, y);
+                if (pic->Alpha(x, y) == 0)
+                    continue;
+                ++opaque;
+                const bool bRoom = place.item < 0 ? t == 1 || t == 6 || t == 7 : (onLock ? t == lock : t != 2 && t != 3);
+                offRoom += !bRoom;
+            }
+        SCOPED_TRACE(place.image);
+        EXPECT_GT(opaque, 0u);
+        if (lock >= 0 && onLock == 0)
+            continue; // the picture does not reach its area: it lies on the floor under it
+        EXPECT_EQ(offRoom, 0u) << "drawn outside its room";
+        ++iInRoom;
+    }
+    EXPECT_GE(iInRoom, 20);
 }

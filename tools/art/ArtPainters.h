@@ -36,6 +36,10 @@ const DrawRule* RuleFor(int id);
 // content map, when the house plan has been built.
 void SetContentMap(const uint32_t* cells); // 256 x 256 cells of 8 x 8 world pixels, or null
 const uint32_t* ContentMap();
+// The terrain of the locked area each house expansion item opens, from the
+// house's list of fixed points ("locked ITEM TERRAIN ..." lines); -1 unknown.
+void ReadExpansionTerrains(const std::string& fixedPoints);
+int ExpansionTerrain(int item);
 
 bool Has(const std::string& name, const char* word); // case-insensitive
 // The colour a name gives ("Blue", "Red", "Plumb", ...), if it names one.

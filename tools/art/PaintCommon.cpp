@@ -3,12 +3,16 @@
 #include "art/ArtPainters.h"
 
 #include <cctype>
+#include <fstream>
+#include <sstream>
 
 namespace art {
 
 namespace {
 
 const uint32_t* g_pMap = nullptr;
+int g_aExpansionTerrain[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+constexpr int c_iFirstExpansion = 225;
 
 struct NamedRgb {
     const char* word;
@@ -47,6 +51,24 @@ bool WordAt(const std::string& s, size_t at, const char* word)
 } // namespace
 
 void SetContentMap(const uint32_t* cells) { g_pMap = cells; }
+
+void ReadExpansionTerrains(const std::string& fixedPoints)
+{
+    std::ifstream in(fixedPoints);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string op;
+        int item = 0, terrain = 0;
+        if (words >> op >> item >> terrain && op == "locked" && item >= c_iFirstExpansion && item < c_iFirstExpansion + 16)
+            g_aExpansionTerrain[item - c_iFirstExpansion] = terrain;
+    }
+}
+
+int ExpansionTerrain(int item)
+{
+    return item >= c_iFirstExpansion && item < c_iFirstExpansion + 16 ? g_aExpansionTerrain[item - c_iFirstExpansion] : -1;
+}
 const uint32_t* ContentMap() { return g_pMap; }
 
 bool Has(const std::string& name, const char* word)

@@ -15,6 +15,7 @@ namespace {
 
 struct Placed {
     int firstImage, lastImage, x, y;
+    int item; // the expansion the picture waits for; -1 a style
 };
 
 // Where the house overlays are drawn, from the overlay rows themselves.
@@ -22,10 +23,10 @@ std::vector<Placed> OverlayPlaces()
 {
     std::vector<Placed> out;
 #define KH_OVERLAY_STYLE(firstItem, lastItem, firstImage, x, y, noneImage)                                             \
-    out.push_back({firstImage, firstImage + (lastItem) - (firstItem), x, y});                                         \
+    out.push_back({firstImage, firstImage + (lastItem) - (firstItem), x, y, -1});                                     \
     if ((noneImage) >= 0)                                                                                              \
-        out.push_back({noneImage, noneImage, x, y});
-#define KH_OVERLAY_EXPANSION(item, state, image, x, y) out.push_back({image, image, x, y});
+        out.push_back({noneImage, noneImage, x, y, -1});
+#define KH_OVERLAY_EXPANSION(item, state, image, x, y) out.push_back({image, image, x, y, item});
 #include "House/HouseOverlayRows.inc"
 #undef KH_OVERLAY_STYLE
 #undef KH_OVERLAY_EXPANSION
@@ -112,11 +113,17 @@ bool PaintRoomOverlay(cairo_t* cr, const Cell& c)
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, (int)c.w, (int)c.h);
     cairo_t* m = cairo_create(mask);
     int covered = 0;
-    if (place && ContentMap()) {
+    // An expansion's picture lies on the locked area it opens; where the
+    // picture does not reach that area, on the house's floor under it.
+    const int lockTerrain = place ? ExpansionTerrain(place->item) : -1;
+    for (int pass = 0; pass < 2 && covered == 0 && place && ContentMap(); ++pass) {
         for (int y = 0; y < (int)c.h; ++y)
             for (int x = 0; x < (int)c.w; ++x) {
-                const Ground g = GroundAt(place->x + (int)(x * c.scale), place->y + (int)(y * c.scale));
-                const bool bOn = bStyle ? g == Ground::Floor || g == Ground::Wall : g == Ground::Floor || g == Ground::Locked;
+                const int wx = place->x + (int)(x * c.scale), wy = place->y + (int)(y * c.scale);
+                const Ground g = GroundAt(wx, wy);
+                const bool bOn = bStyle       ? g == Ground::Floor || g == Ground::Wall
+                                 : pass == 0 ? lockTerrain >= 0 && TerrainAt(wx, wy) == lockTerrain
+                                             : g == Ground::Floor || g == Ground::Locked;
                 if (bOn) {
                     cairo_rectangle(m, x, y, 1, 1);
                     ++covered;

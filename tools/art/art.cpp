@@ -210,6 +210,8 @@ int main(int argc, char** argv)
             fs::remove(f.path(), ec);
     const std::vector<uint32_t> map = ReadContentMap(bundle / "cmap.dat");
     art::SetContentMap(map.empty() ? nullptr : map.data());
+    if (!plan.empty())
+        art::ReadExpansionTerrains((fs::path(plan).parent_path() / "fixed-points.txt").string());
 
     std::vector<Picture> pictures;
     std::set<std::string> staged;
