@@ -64,18 +64,19 @@ void ContactShadow(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     if (rx <= 0 || ry <= 0)
         return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
+    // A unit radial ramp, stretched over the ellipse by the pattern's matrix.
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.45);
     cairo_pattern_add_color_stop_rgba(p, 0.7, 0, 0, 0, 0.3);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, 1 / rx, 1 / ry);
+    cairo_matrix_translate(&m, -cx, -cy);
+    cairo_pattern_set_matrix(p, &m);
+    Ellipse(cr, cx, cy, rx, ry);
     cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    cairo_restore(cr);
 }
 
 void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha)

@@ -37,6 +37,18 @@ Box Footprint(const View& v, double fw, double fd, double fh)
     return Box{(v.W - w - shift) / 2, v.H * 0.84, w, d, v.H * fh, v.side};
 }
 
+// A smaller box within the top of another: a pool's water, a sandbox's sand,
+// a table's felt: margin off each end, a share of the depth, a little lower.
+Box Inner(const Box& b, double margin, double depthShare, double drop)
+{
+    Box in = b;
+    in.x += margin;
+    in.w -= 2 * margin;
+    in.d *= depthShare;
+    in.y -= drop;
+    return in;
+}
+
 void Shadow(cairo_t* cr, const Box& b)
 {
     const double cx = b.x + b.w / 2 + b.side * c_dDepthX * b.d / 2, cy = b.y - c_dDepthY * b.d / 2;
@@ -203,11 +215,7 @@ void Table(cairo_t* cr, const View& v)
     }
     if (Has(v.name, "Pool") || Has(v.name, "Foosball")) {
         cairo_save(cr);
-        Box felt = slab;
-        felt.x += 1.5;
-        felt.w -= 3;
-        felt.d *= 0.8;
-        TopPath(cr, felt);
+        TopPath(cr, Inner(slab, 1.5, 0.8, 0));
         SetColour(cr, {0.1, 0.55, 0.25});
         cairo_fill(cr);
         cairo_restore(cr);
@@ -426,12 +434,7 @@ void Pool(cairo_t* cr, const View& v)
     Box b = Footprint(v, Has(v.name, "Large") ? 0.72 : 0.5, 0.55, 0.08);
     Shadow(cr, b);
     DrawBox(cr, b, Has(v.name, "Children") ? Rgb{0.95, 0.5, 0.6} : Rgb{0.85, 0.85, 0.88});
-    Box water = b;
-    water.x += 1.2;
-    water.w -= 2.4;
-    water.d *= 0.85;
-    water.y -= 0.4;
-    TopPath(cr, water);
+    TopPath(cr, Inner(b, 1.2, 0.85, 0.4));
     FillVertical(cr, b.y - b.h - b.d * c_dDepthY, b.y - b.h, {0.35, 0.75, 0.95}, {0.15, 0.5, 0.85});
 }
 
@@ -507,12 +510,7 @@ void PlayThing(cairo_t* cr, const View& v)
     }
     if (Has(v.name, "Sandbox")) {
         DrawBox(cr, b, {0.6, 0.4, 0.22});
-        Box sand = b;
-        sand.x += 1;
-        sand.w -= 2;
-        sand.d *= 0.85;
-        sand.y -= 0.3;
-        TopPath(cr, sand);
+        TopPath(cr, Inner(b, 1, 0.85, 0.3));
         SetColour(cr, {0.93, 0.84, 0.6});
         cairo_fill(cr);
         return;
