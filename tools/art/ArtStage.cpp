@@ -13,6 +13,27 @@ constexpr int c_iThumb = 72;   // the side of a picture on the contact sheet
 constexpr int c_iLabel = 12;   // the line under it with the id
 constexpr int c_iSheetColumns = 40;
 
+// A number drawn in seven-segment strokes, so that the sheet needs no font.
+void DrawNumber(cairo_t* cr, double x, double y, double h, int n)
+{
+    // Segments a-g of each digit as bits, a the top, going clockwise, g the middle.
+    static constexpr unsigned char c_digits[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const std::string text = std::to_string(n);
+    const double w = h * 0.5;
+    cairo_set_line_width(cr, std::max(1.0, h * 0.14));
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned bits = c_digits[text[i] - '0'];
+        const double l = x + i * (w + h * 0.3), r = l + w, t = y, m = y + h / 2, b = y + h;
+        const double seg[7][4] = {{l, t, r, t}, {r, t, r, m}, {r, m, r, b}, {l, b, r, b}, {l, m, l, b}, {l, t, l, m}, {l, m, r, m}};
+        for (int k = 0; k < 7; ++k)
+            if (bits & (1u << k)) {
+                cairo_move_to(cr, seg[k][0], seg[k][1]);
+                cairo_line_to(cr, seg[k][2], seg[k][3]);
+            }
+    }
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 std::string CheckPicture(const khi::Image& img, bool bMayBeEmpty)
@@ -102,8 +123,6 @@ bool WriteContactSheet(const std::vector<Thumb>& thumbs, const std::string& path
     cairo_t* cr = sheet.Cr();
     SetColour(cr, {0.78, 0.80, 0.82});
     cairo_paint(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 9);
     for (size_t i = 0; i < thumbs.size(); ++i) {
         const Thumb& t = thumbs[i];
         const int x = (int)(i % c_iSheetColumns) * pitchX + 3, y = (int)(i / c_iSheetColumns) * pitchY + 3;
@@ -120,9 +139,7 @@ bool WriteContactSheet(const std::vector<Thumb>& thumbs, const std::string& path
         cairo_paint(cr);
         cairo_surface_destroy(img);
         SetColour(cr, {0.1, 0.1, 0.15});
-        cairo_move_to(cr, x, y + c_iThumb + c_iLabel - 2);
-        const std::string label = std::to_string(t.id) + " " + t.entry.substr(t.entry.rfind('/') + 1);
-        cairo_show_text(cr, label.substr(0, 14).c_str());
+        DrawNumber(cr, x + 2, y + c_iThumb + 2, c_iLabel - 4, t.id);
     }
     return cairo_surface_write_to_png(sheet.Raw(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
