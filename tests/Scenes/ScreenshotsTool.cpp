@@ -92,6 +92,12 @@ TEST_F(Screens, DISABLED_ANewGame)
     CDaylight::Reset();
     CDaylight::ForceDay(3600);
     CWeather::SetKind(eWeather_Rain);
-    Shot(game, "rain.png", 60);
+    // The rain comes on over time: let the clock run a few minutes.
+    for (int i = 0; i < 240; ++i) {
+        game.Time().AdvanceTick(33);
+        game.Time().AdvanceSeconds(1);
+        game.Frame();
+    }
+    Shot(game, "rain.png", 3);
     CWeather::SetKind(eWeather_Clear);
 }

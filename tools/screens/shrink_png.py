@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Rewrites an 8-bit RGBA PNG as a compressed RGB PNG: the rows filtered
-("up" or "sub", whichever is smaller) and deflated at the highest level.
+"""Rewrites an 8-bit RGB or RGBA PNG as a compressed RGB PNG: the rows
+filtered ("up" or "sub", whichever is smaller) and deflated at the highest
+level, optionally cut to a rectangle.
 
-Usage: shrink_png.py IN.png OUT.png
+Usage: shrink_png.py IN.png OUT.png [X Y W H]
 """
 import struct
 import sys
@@ -19,21 +20,22 @@ def read_rgba(path):
         body = data[pos + 8:pos + 8 + n]
         if kind == b'IHDR':
             w, h, depth, colour = struct.unpack('>IIBB', body[:10])
-            if depth != 8 or colour != 6:
-                sys.exit('%s: not 8-bit RGBA' % path)
+            if depth != 8 or colour not in (2, 6):
+                sys.exit('%s: not 8-bit RGB or RGBA' % path)
+            px = 4 if colour == 6 else 3
         elif kind == b'IDAT':
             idat += body
         pos += 12 + n
     raw = zlib.decompress(idat)
-    stride = w * 4
+    stride = w * px
     rows, prev = [], bytearray(stride)
     for y in range(h):
         f = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for x in range(stride):
-            a = line[x - 4] if x >= 4 else 0
+            a = line[x - px] if x >= px else 0
             b = prev[x]
-            c = prev[x - 4] if x >= 4 else 0
+            c = prev[x - px] if x >= px else 0
             if f == 1:
                 line[x] = (line[x] + a) & 255
             elif f == 2:
@@ -44,7 +46,7 @@ def read_rgba(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
+        rows.append(bytes(line) if px == 4 else bytes(v for i in range(0, stride, 3) for v in (*line[i:i + 3], 255)))
         prev = line
     return w, h, rows
 
@@ -66,6 +68,12 @@ def write_rgb(path, w, h, rows):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 7):
         sys.exit(__doc__)
-    write_rgb(sys.argv[2], *read_rgba(sys.argv[1]))
+    w, h, rows = read_rgba(sys.argv[1])
+    if len(sys.argv) == 7:
+        x, y, cw, ch = (int(v) for v in sys.argv[3:])
+        cw, ch = min(cw, w - x), min(ch, h - y)
+        rows = [r[4 * x:4 * (x + cw)] for r in rows[y:y + ch]]
+        w, h = cw, ch
+    write_rgb(sys.argv[2], w, h, rows)

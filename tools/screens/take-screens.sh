@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures of a new game shown in the documents (title, house,
-# decorate mode with a piece lifted, night, rain) and writes them, small, to
-# docs/screens/. Runs the game headless on the generated bundle of the
+# decorate mode with a piece lifted, night, rain) and a part of the art's
+# contact sheet, and writes them, small, to docs/screens/. Runs the game headless on the generated bundle of the
 # release build: build it first (see the README).
 #
 # Usage: tools/screens/take-screens.sh [build folder] [output folder]
@@ -22,4 +22,6 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy KINHOLLOW_BUNDLE="$build/bin/bun
 for png in "$tmp"/*.png; do
   python3 "$here/shrink_png.py" "$png" "$out/$(basename "$png")"
 done
+# A part of the contact sheet the build wrote: furniture, in every view.
+python3 "$here/shrink_png.py" "$build/gen/art-contact-sheet.png" "$out/contact-sheet-part.png" 0 336 1560 420
 ls -l "$out"
