@@ -1,13 +1,9 @@
 // The background tiles of the generated bundle drawn through the real
 // renderer and read back.
-#include "support/ScopedBundle.h"
 #include "House/ContentMap.h"
 #include "House/WorldMap.h"
-#include "Platform/PlatformPaths.h"
-#include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
-#include "graphics/vyoTexturePages.h"
-#include "support/GLTestContext.h"
+#include "support/DrawingSetup.h"
 #include "support/StagedArt.h"
 #include <cstdlib>
 #include <string>
@@ -20,25 +16,12 @@ constexpr u32 c_uBoards = 0xFF5A8CB4u;
 constexpr u32 c_uGrass = 0xFF4C9E60u;
 constexpr u32 c_uWater = 0xFFAA6028u;
 
-class WorldMapDraw : public GLTestContext {
+class WorldMapDraw : public GLDrawTest {
 protected:
-    void SetUp() override
-    {
-        GLTestContext::SetUp();
-        m_bundleScope.emplace(KH_BUNDLE_DIR);
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Init(m_iWidth, m_iHeight);
-        vyoTexturePages::Init(80);
-        m_pGraphics = vyoGraphics::Create(m_iWidth, m_iHeight, "test", true, 32);
-    }
     void TearDown() override
     {
         m_map.Free();
-        vyoGraphics::Destroy();
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Shutdown();
-        GLTestContext::TearDown();
-        m_bundleScope.reset();
+        GLDrawTest::TearDown();
     }
 
     static bool Near(u32 a, u32 b, int tolerance = 12)
@@ -79,9 +62,7 @@ protected:
         EXPECT_TRUE(Near(uStaged, uKind, 48)) << world.x << "," << world.y << " " << std::hex << uStaged;
     }
 
-    vyoGraphics* m_pGraphics = nullptr;
     CWorldMap m_map;
-    std::optional<ScopedBundle> m_bundleScope;
 };
 
 TEST_F(WorldMapDraw, FloorAndYardShowWhereTheMapHasThem)

@@ -3,7 +3,8 @@
 // which behaviours were eligible and how much each weighed, which one the
 // draw picks, the idle wait, the e-mail turn and the career catch-up.
 #include "core/vyoLog.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/StartJournal.h"
 #include "VillagerFixture.h"
 #include "Achievements/AchievementStandin.h"
 #include "House/ContentMap.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
-        BehaviorStandin::SetWalking(false);
+        StartJournal::SetScriptsOn(false);
         ContentMap.Clear();
         AtHour(11);
         // Elapsed seconds well past 0, and no e-mail due.
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        BehaviorStandin::SetWalking(true);
+        StartJournal::SetScriptsOn(true);
         ContentMap.Clear();
         CDaylight::Reset();
         VillagerTest::TearDown();
@@ -676,8 +677,8 @@ TEST_F(VillagerAITest, NewVillagersCarryTheSharedConditions)
 // Idle villagers choosing second after second allocate nothing.
 TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
 {
-    // The walks the started behaviours plan run in the tick as well.
-    BehaviorStandin::SetWalking(true);
+    // What the started behaviours' scripts plan runs in the tick as well.
+    StartJournal::SetScriptsOn(true);
     FixedRandom rnd;
     for (i32 i = 0; i < 12; ++i) {
         CVillager& v = Household::Put(i, 100 + 90 * i, i % 2);
@@ -715,7 +716,7 @@ TEST_F(VillagerAITest, GameFlagsSetTheirMilestonesAndNothingElse)
         CVillagerAI::SetGameFlag(v, n);
     for (i32 i = 0; i < GameRecord_c_iNumFlags; ++i)
         EXPECT_EQ(m_pState->Flag(i).set, (i == 8 || i == 13 || i == 18 || i == 19) ? 1 : 0) << i;
-    for (i32 a = 0; a < CAchievement::c_iNumAchievements; ++a)
+    for (i32 a = 0; a < CAchievement::c_iNumRecords; ++a)
         EXPECT_EQ(AchievementStandin::State().progress[a], a == 31 ? 1 : 0) << a;
     AchievementStandin::Reset();
 }
