@@ -4,6 +4,7 @@
 // the tool gives the same bytes on every run.
 #include "Inventory/FurnitureDefs.h"
 #include "Inventory/FurnitureManager.h"
+#include "Inventory/ItemIds.h"
 #include "Utils/ImageIds.h"
 #include "Utils/ImageTable.h"
 #include "art/ArtPainters.h"
@@ -396,8 +397,8 @@ std::vector<OverlayPlace> OverlayPlaces()
 {
     std::vector<OverlayPlace> out;
 #define KH_OVERLAY_STYLE(firstItem, lastItem, firstImage, x, y, noneImage)                                             \
-    for (i32 k = 0; k <= (lastItem) - (firstItem); ++k)                                                                \
-        out.push_back({(firstImage) + k, x, y, -1});
+    for (i32 k = 0; k <= (i32)(lastItem) - (i32)(firstItem); ++k)                                                      \
+        out.push_back({(i32)(firstImage) + k, x, y, -1});
 #define KH_OVERLAY_EXPANSION(item, state, image, x, y) out.push_back({image, x, y, item});
 #include "House/HouseOverlayRows.inc"
 #undef KH_OVERLAY_STYLE

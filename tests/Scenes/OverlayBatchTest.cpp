@@ -8,6 +8,7 @@
 #include "graphics/vyoSpriteBatcher.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
+#include "Inventory/ItemIds.h"
 #include "Utils/ImageIds.h"
 
 #include <algorithm>

@@ -383,9 +383,13 @@ struct ItemName {
 };
 
 constexpr ItemName c_items[] = {
-#define ITEM(id, name, stock, units, price, level, text, description, repair) {id, name},
+#define ITEM_SPARE(id, name, stock, units, price, level, text, description, repair) {id, name},
+#define ITEM_RENAMED(id, key, name, stock, units, price, level, text, description, repair) {id, #key},
+#define ITEM(id, name, stock, units, price, level, text, description, repair) {id, #name},
 #include "Inventory/ItemTable.inc"
 #undef ITEM
+#undef ITEM_RENAMED
+#undef ITEM_SPARE
 };
 
 const char* ItemNameOf(int id)

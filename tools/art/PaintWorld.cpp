@@ -2,6 +2,7 @@
 // overlays fitted to the rooms of the content map, doors and curtains, the
 // small objects of the house states, effects and machine animations, the
 // weather, the light-source masks and the night veil.
+#include "Inventory/ItemIds.h"
 #include "Utils/ImageIds.h"
 #include "art/ArtPainters.h"
 
@@ -23,7 +24,7 @@ std::vector<Placed> OverlayPlaces()
 {
     std::vector<Placed> out;
 #define KH_OVERLAY_STYLE(firstItem, lastItem, firstImage, x, y, noneImage)                                             \
-    out.push_back({firstImage, firstImage + (lastItem) - (firstItem), x, y, -1});                                     \
+    out.push_back({firstImage, (int)(firstImage) + (int)(lastItem) - (int)(firstItem), x, y, -1});                    \
     if ((noneImage) >= 0)                                                                                              \
         out.push_back({noneImage, noneImage, x, y, -1});
 #define KH_OVERLAY_EXPANSION(item, state, image, x, y) out.push_back({image, image, x, y, item});
