@@ -1,4 +1,5 @@
-// The house overlays of a new game as the batcher records them: each
+// The house overlays of a new game as the batcher records them, at 800 x 600
+// and 1066 x 600: each
 // expansion's picture (damage, foundations) and the workshop's floor are
 // drawn in the blended pass, so their transparent pixels let the house show,
 // and their quads lie inside the rectangle of the room they belong to.
@@ -35,20 +36,23 @@ std::vector<Room> Rooms()
 
 constexpr i32 c_iRoomWidth = 400, c_iRoomHeight = 300; // the drawn size of a room's picture
 
-class OverlayBatchTest : public GLTestContext {};
+class OverlayBatchTest : public GLTestContext, public ::testing::WithParamInterface<bool> {};
 
 } // namespace
 
-TEST_F(OverlayBatchTest, ANewHousesOverlaysAreBlendedInsideTheirRooms)
+// On the 800 x 600 screen and on the wide one.
+TEST_P(OverlayBatchTest, ANewHousesOverlaysAreBlendedInsideTheirRooms)
 {
     HouseGame::DropEarlierPieces();
-    HouseGame game;
+    HouseGame game(GetParam());
     ASSERT_TRUE(game.EnterHouseByDay());
+    const i32 iWidth = theGameState::Instance()->GetScreenWidth(), iHeight = theGameState::Instance()->GetScreenHeight();
+    ASSERT_EQ(iWidth, GetParam() ? 1066 : 800);
     const std::vector<Room> rooms = Rooms();
     ASSERT_EQ(rooms.size(), 11u);
     for (const Room& room : rooms) {
         SCOPED_TRACE(room.image);
-        HouseLink::PutCamera(vyoPoint(room.x + c_iRoomWidth / 2 - m_iWidth / 2, room.y + c_iRoomHeight / 2 - m_iHeight / 2));
+        HouseLink::PutCamera(vyoPoint(room.x + c_iRoomWidth / 2 - iWidth / 2, room.y + c_iRoomHeight / 2 - iHeight / 2));
         game.Frame();
         game.Frame();
         const vyoPoint o = HouseLink::CameraOrigin();
@@ -67,3 +71,6 @@ TEST_F(OverlayBatchTest, ANewHousesOverlaysAreBlendedInsideTheirRooms)
         EXPECT_TRUE(bFound) << "no blended quad covers the room at " << rc.x1 << "," << rc.y1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayBatchTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "Narrow"; });

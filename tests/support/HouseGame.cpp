@@ -16,7 +16,7 @@ namespace {
 constexpr i32 c_iTexturePageSlots = 80;
 } // namespace
 
-HouseGame::HouseGame() : m_bundle(KH_BUNDLE_DIR) {}
+HouseGame::HouseGame(bool bWide) : m_bundle(KH_BUNDLE_DIR), m_bWide(bWide) {}
 
 HouseGame::~HouseGame()
 {
@@ -33,6 +33,8 @@ bool HouseGame::Start()
 {
     theGameState::Destroy();
     theGameState* pState = theGameState::Instance();
+    if (m_bWide)
+        pState->SetWideScreen();
     vyoTexturePages::Shutdown();
     vyoTexturePages::Init(c_iTexturePageSlots);
     vyoRenderer::Init(pState->GetScreenWidth(), pState->GetScreenHeight());
