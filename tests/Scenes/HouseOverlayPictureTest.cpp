@@ -80,10 +80,11 @@ TEST_F(HouseOverlayPictureTest, TheOpenFridgeLiesOnTheTilesAndUnderTheFurniture)
     CEnvironment::StartState(eHouseState_FridgeOpen);
     const std::vector<u32> couchOpen = Shot(game, "overlay-fridge-couch-open.png");
     // The couch's body is its most common colour among the pixels it
-    // changed; its edges and label blend with what lies under them.
+    // changed over the fridge's picture; its edges and shadow blend with
+    // what lies under them, which differs from pixel to pixel there.
     std::map<u32, i32> colours;
     for (size_t i = 0; i < closed.size(); ++i)
-        if (couchClosed[i] != closed[i])
+        if (fridge[i] && couchClosed[i] != closed[i])
             ++colours[couchClosed[i]];
     ASSERT_FALSE(colours.empty()) << "the couch is drawn";
     u32 uBody = 0;

@@ -149,7 +149,7 @@ void Couch(cairo_t* cr, const View& v)
     back.x += v.side * c_dDepthX * seat.d * 0.72;
     back.y -= c_dDepthY * seat.d * 0.72;
     back.d = seat.d * 0.28;
-    back.h = v.H * 0.3;
+    back.h = v.H * 0.38;
     DrawBox(cr, back, Shade(c, 0.72));
     DrawBox(cr, seat, c);
     // Cushions on the seat, arms at the ends.
@@ -158,11 +158,22 @@ void Couch(cairo_t* cr, const View& v)
     cushion.h = v.H * 0.04;
     cushion.d = seat.d * 0.7;
     DrawBox(cr, cushion, Shade(c, 1.1));
+    // The seams between the seat cushions.
+    const int seats = bChaise ? 1 : seat.w > v.W * 0.5 ? 3 : 2;
+    cairo_set_line_width(cr, 0.6);
+    for (int k = 1; k < seats; ++k) {
+        const double x = cushion.x + cushion.w * k / seats;
+        cairo_move_to(cr, x, cushion.y);
+        cairo_line_to(cr, x, cushion.y - cushion.h);
+        cairo_line_to(cr, x + v.side * c_dDepthX * cushion.d, cushion.y - cushion.h - c_dDepthY * cushion.d);
+    }
+    SetColour(cr, Shade(c, 0.6), 0.8);
+    cairo_stroke(cr);
     for (int end = 0; end < (bChaise ? 1 : 2); ++end) {
         Box arm = seat;
         arm.w = seat.w * 0.12;
         arm.x = end == 0 ? seat.x : seat.x + seat.w - arm.w;
-        arm.h = v.H * 0.22;
+        arm.h = v.H * 0.21;
         DrawBox(cr, arm, Shade(c, 0.95));
     }
     if (Has(v.name, "Flowers") || Has(v.name, "Stripes")) {
