@@ -44,8 +44,8 @@ class OverlayBatchTest : public GLTestContext, public ::testing::WithParamInterf
 TEST_P(OverlayBatchTest, ANewHousesOverlaysAreBlendedInsideTheirRooms)
 {
     HouseGame::DropEarlierPieces();
-    HouseGame game(GetParam());
-    ASSERT_TRUE(game.EnterHouseByDay());
+    HouseGame game;
+    ASSERT_TRUE(game.EnterHouseByDay(GetParam()));
     const i32 iWidth = theGameState::Instance()->GetScreenWidth(), iHeight = theGameState::Instance()->GetScreenHeight();
     ASSERT_EQ(iWidth, GetParam() ? 1066 : 800);
     const std::vector<Room> rooms = Rooms();
