@@ -15,9 +15,7 @@ class theGame;
 
 class HouseGame {
 public:
-    // bWide: the game state on the wide screen (1066 x 600), as the shell
-    // makes it on a wide desktop.
-    explicit HouseGame(bool bWide = false);
+    HouseGame();
     ~HouseGame();
     HouseGame(const HouseGame&) = delete;
     HouseGame& operator=(const HouseGame&) = delete;
@@ -58,5 +56,4 @@ private:
     FakeTime m_time;
     ScopedBundle m_bundle;
     theGame* m_pGame = nullptr;
-    bool m_bWide = false;
 };
