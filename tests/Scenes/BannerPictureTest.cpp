@@ -53,9 +53,7 @@ protected:
 TEST_P(BannerPictureTest, GoalZeroIsAnnouncedOverTheHouse)
 {
     HouseGame game;
-    if (m_iWidth > 800)
-        game.UseWideLayout();
-    ASSERT_TRUE(game.EnterHouseByDay());
+    ASSERT_TRUE(game.EnterHouseByDay(m_iWidth > 800));
     ASSERT_EQ(theGameState::Instance()->GetScreenWidth(), m_iWidth);
     game.Frame();
     const std::vector<u32> before = ReadAll();

@@ -20,10 +20,9 @@ public:
     HouseGame(const HouseGame&) = delete;
     HouseGame& operator=(const HouseGame&) = delete;
 
-    // Starts the game; false when it does not start. After UseWideLayout
-    // it starts on the 1066-pixel layout.
-    bool Start();
-    void UseWideLayout() { m_bWide = true; }
+    // Starts the game (on the 1066-pixel layout with bWide); false when it
+    // does not start.
+    bool Start(bool bWide = false);
     // One update with the touches queued since the last one, as the shell
     // runs it.
     void Update();
@@ -42,7 +41,7 @@ public:
     bool EnterHouse();
     // Start, the menu and EnterHouse, then daylight, so that the house is
     // seen and not the night over it; false when a step did not come.
-    bool EnterHouseByDay();
+    bool EnterHouseByDay(bool bWide = false);
     // Drops the furniture pieces that earlier tests left, without touching
     // the map, which the game reads afresh, and the strips they looked up
     // before any atlas was there (before a HouseGame is made).
@@ -57,5 +56,4 @@ private:
     FakeTime m_time;
     ScopedBundle m_bundle;
     theGame* m_pGame = nullptr;
-    bool m_bWide = false;
 };
