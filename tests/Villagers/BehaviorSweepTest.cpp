@@ -1,0 +1,83 @@
+// Every landed behaviour script in every fixture house, for every kind of
+// villager and ten seeds: it must leave a plan the game can run (see
+// ScriptChecks) and allocate nothing. A script still on the walking
+// stand-in is not swept; the shared routines are swept with the scripts.
+#include "Villagers/Behaviors.h"
+#include "Villagers/Behaviours/Standin.h"
+#include "support/AllocationCounter.h"
+#include "support/ScriptHouse.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int c_iSeeds = 10;
+
+// A seeded source that records nothing, so that counting allocations
+// counts only the script's.
+class SeededRandom : public IRandomSource {
+public:
+    SeededRandom() { SetRandomSource(this); }
+    ~SeededRandom() override { SetRandomSource(nullptr); }
+    int Next(int n) override
+    {
+        m_uState = m_uState * 6364136223846793005ull + 1442695040888963407ull;
+        return n > 0 ? (int)((m_uState >> 33) % (u64)n) : 0;
+    }
+    void Seed(u32 uSeed) override { m_uState = uSeed * 2654435761ull + 1; }
+
+private:
+    u64 m_uState = 1;
+};
+
+// Whether id's script is its own: it does not hand the villager to the
+// stand-in.
+bool IsLanded(ScriptHouse& house, i32 iId)
+{
+    if (CBehaviors::GetSlot(iId).IsEmpty())
+        return false;
+    SeededRandom random;
+    house.UseHouse(0);
+    CVillager& v = house.Villager(eScriptVillager_Man);
+    CBehaviors::ClearReservations();
+    const int iBefore = BehaviorStandin::PlansMade();
+    BehaviorArgumentBlock block;
+    CBehaviors::Start(v, iId, block.aInts);
+    return BehaviorStandin::PlansMade() == iBefore;
+}
+
+TEST(BehaviorSweepTest, EveryLandedScriptLeavesARunnablePlanAndAllocatesNothing)
+{
+    ScriptHouse house;
+    SeededRandom random;
+    int iLanded = 0, iRuns = 0, iAllocations = 0;
+    for (i32 iId = 0; iId < eBehavior_NumberOf; ++iId) {
+        if (!IsLanded(house, iId))
+            continue;
+        ++iLanded;
+        for (int iHouse = 0; iHouse < ScriptHouse::c_iNumHouses; ++iHouse) {
+            house.UseHouse(iHouse);
+            for (int k = 0; k < eScriptVillager_NumberOf; ++k)
+                for (int iSeed = 0; iSeed < c_iSeeds; ++iSeed) {
+                    CVillager& v = house.Villager((eScriptVillager)k);
+                    CBehaviors::ClearReservations();
+                    random.Seed((u32)(iSeed * 7919 + iId));
+                    BehaviorArgumentBlock block;
+                    {
+                        AllocationCounter counter;
+                        CBehaviors::Start(v, iId, block.aInts);
+                        iAllocations += counter.Count();
+                    }
+                    ++iRuns;
+                    const std::string problems = ScriptChecks::Problems(v);
+                    EXPECT_EQ(problems, "") << "behaviour " << iId << " in house " << ScriptHouse::HouseName(iHouse)
+                                            << ", " << ScriptHouse::VillagerName((eScriptVillager)k) << ", seed "
+                                            << iSeed;
+                }
+        }
+    }
+    EXPECT_EQ(iAllocations, 0);
+    RecordProperty("landed", iLanded);
+    RecordProperty("runs", iRuns);
+}
+
+} // namespace
