@@ -1,4 +1,5 @@
 #include "Game/HouseLink.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "House/Camera.h"
 #include "House/ContentMap.h"
@@ -19,7 +20,7 @@ public:
     i32 GetTrashLevel() override { return theGameState::Instance()->Flag(eGameFlag_Trash).value; }
     void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager) override
     {
-        theGameState::Instance()->QueueLifeEventMessage(iType, iVillager, iSecondVillager);
+        CLifeEventQueue::Queue(iType, iVillager, iSecondVillager);
     }
 };
 

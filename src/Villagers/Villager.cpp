@@ -133,6 +133,10 @@ void CVillager::Reset()
     m_iNumAttachments = 0;
     SetAttributeDefaults();
     m_eCarrying = eCarrying_Nothing;
+    // A villager made in a reused slot starts as one in a slot never used
+    // does, not doing what the last occupant started; the behaviour count,
+    // which the furniture's use stamps compare against, goes on.
+    m_eBehavior = 0;
 }
 
 void CVillager::PlanStandingPose()

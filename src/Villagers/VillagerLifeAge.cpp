@@ -1,6 +1,8 @@
 // Ageing: the real time since each member's last ageing becomes age units,
 // with limits on how much absence is caught up; grown children without a
 // profession move out, and bodies that have lain long enough are removed.
+#include "Game/LifeEventQueue.h"
+#include "Game/RelativeMail.h"
 #include "Villagers/VillagerLife.h"
 #include "Game/GameSpeed.h"
 #include "Game/GameStats.h"
@@ -58,9 +60,8 @@ void MoveOutGrownChild(CVillager& v)
 {
     CVillagerPlans::Clear(v, v, false);
     v.MoveOut();
-    theGameState* pState = theGameState::Instance();
-    pState->QueueLifeEventMessage(eLifeEvent_College, v.m_iId, -1);
-    pState->ScheduleRelativeEmail();
+    CLifeEventQueue::Queue(eLifeEvent_College, v.m_iId, -1);
+    CRelativeMail::Schedule();
 }
 
 void Age(CVillager& v, u32 uNow, i32 iSpeed, bool bNoCaps)

@@ -1,4 +1,5 @@
 #include "Game/GameClock.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
 #include "Utils/SoundFolder.h"
@@ -39,8 +40,8 @@ protected:
     static i32 LifeEvents()
     {
         i32 n = 0;
-        for (i32 i = 0; i < GameState_c_iMaxLifeEvents; ++i)
-            n += theGameState::Instance()->GetLifeEvent(i).type == 6;
+        for (i32 i = 0; i < LifeEventQueue_c_iMaxMessages; ++i)
+            n += CLifeEventQueue::Get(i).type == 6;
         return n;
     }
 

@@ -4,6 +4,7 @@
 #include "Achievements/AchievementStandin.h"
 #include "Collectables/CollectableItemStandin.h"
 #include "Game/FoodSupply.h"
+#include "Game/LifeEventQueue.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
 #include "House/Environment.h"
@@ -874,7 +875,7 @@ TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
     random.SetFallback(0);
     for (bool bCopyStillThere : {true, false}) {
         SCOPED_TRACE(bCopyStillThere);
-        theGameState::Instance()->ClearLifeEventQueues();
+        CLifeEventQueue::ClearAllQueues();
         CVillager& v = Adult(3, 1);
         std::strcpy(v.m_sIdentity.m_szName, "Ada");
         CVillagerManager::Select(3);
@@ -893,8 +894,8 @@ TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
         EXPECT_EQ(copy.m_bInUse, !bCopyStillThere);
         EXPECT_FALSE(v.m_bSelected);
         EXPECT_EQ(theGameState::Instance()->GetSelectedVillager(), -1);
-        EXPECT_EQ(theGameState::Instance()->GetLifeEvent(0).type, 4);
-        EXPECT_STREQ(theGameState::Instance()->GetLifeEvent(0).firstName, "Ada");
+        EXPECT_EQ(CLifeEventQueue::Get(0).type, 4);
+        EXPECT_STREQ(CLifeEventQueue::Get(0).firstName, "Ada");
         // Its spots are free for the others; theirs stay.
         EXPECT_EQ(theGameState::Instance()->GetReservation(9), -1);
         EXPECT_EQ(theGameState::Instance()->GetReservation(10), 4);

@@ -1,6 +1,7 @@
 // Ageing, the life steps, conception, birth and death: how real time away
 // becomes age, who moves out and dies, and the babies of a pregnancy from
 // conception to birth.
+#include "Game/LifeEventQueue.h"
 #include "VillagerFixture.h"
 #include "Achievements/AchievementStandin.h"
 #include "Game/Bank.h"
@@ -116,13 +117,13 @@ TEST_F(VillagerLifeTest, AGrownChildWithoutAProfessionMovesOutOnce)
     EXPECT_TRUE(leaver.m_bMovedOut);
     EXPECT_TRUE(leaver.m_bInUse);
     EXPECT_FALSE(worker.m_bMovedOut);
-    EXPECT_EQ(m_pState->GetLifeEvent(0).type, eLifeEvent_College);
-    EXPECT_EQ(m_pState->GetLifeEvent(0).villager, 3);
+    EXPECT_EQ(CLifeEventQueue::Get(0).type, eLifeEvent_College);
+    EXPECT_EQ(CLifeEventQueue::Get(0).villager, 3);
     EXPECT_GT(m_pState->Wide().nextRelativeEmail, Now());
     m_time.AdvanceSeconds(3000);
     CVillagerManager::AgeAll(false);
     EXPECT_EQ(leaver.m_sIdentity.m_iAge, 380);
-    EXPECT_EQ(m_pState->GetLifeEvent(1).type, 0);
+    EXPECT_EQ(CLifeEventQueue::Get(1).type, 0);
 }
 
 TEST_F(VillagerLifeTest, ABodyLiesInReposeFor240UnitsAndIsThenRemoved)

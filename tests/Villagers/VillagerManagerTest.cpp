@@ -19,6 +19,40 @@ TEST_F(VillagerTest, FreeSlotSkipsSlotsKeptForPendingBabies)
     EXPECT_EQ(CVillagerManager::AddVillager(-1, -1, -1), -1);
 }
 
+// A founder, a baby or an adoptee made in the slot of someone who was
+// browsing the web is not found doing it, and does what a villager in a
+// slot never used does.
+TEST_F(VillagerTest, ANewVillagerInAReusedSlotDoesNothingItsPredecessorStarted)
+{
+    constexpr i32 c_iBrowsing = 93;
+    const i32 iFresh = CVillager().m_eBehavior;
+    CVillager candidate;
+    const struct {
+        const char* szHow;
+        i32 (*Make)(const CVillager& candidate);
+    } ways[] = {
+        {"founder", [](const CVillager&) { return CVillagerManager::AddVillager(-1, 0, 400); }},
+        {"baby",
+         [](const CVillager&) {
+             return CVillagerManager::AddVillagerWithParents(-1, 1, 0, "Oto", "Ama", 1, 1, 0, vyoPoint(900, 900));
+         }},
+        {"adoptee", [](const CVillager& c) { return CVillagerManager::AddAdopted(c); }},
+    };
+    for (const auto& way : ways) {
+        ScriptedRandom random;
+        random.SetFallback(0);
+        Household::Clear();
+        CVillager& last = CVillagerManager::GetVillager(0);
+        last.m_eBehavior = c_iBrowsing;
+        const i32 iCount = ++last.m_iBehaviorCount;
+        ASSERT_EQ(way.Make(candidate), 0) << way.szHow;
+        const CVillager& v = CVillagerManager::GetVillager(0);
+        EXPECT_EQ(v.m_eBehavior, iFresh) << way.szHow;
+        EXPECT_EQ(v.m_iBehaviorCount, iCount) << way.szHow;
+        EXPECT_EQ(CVillagerManager::FindMemberDoing(c_iBrowsing), nullptr) << way.szHow;
+    }
+}
+
 TEST_F(VillagerTest, FamilySizeCountsMembersAwayAndBabiesExpected)
 {
     Household::Put(0, 500, 0);
