@@ -37,9 +37,7 @@ namespace PlanStepsAct {
 // The house-state kinds act at their start and once more in their update;
 // a step whose deadline passes in between acts only once.
 void StartHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(Head(plans).subject); }
-void StartHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(Head(plans).subject); }
 void StopHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(Head(plans).subject); }
-void StopHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(Head(plans).subject); }
 
 void SetHouseValueStart(CVillagerPlans& plans, CVillager&)
 {

@@ -143,6 +143,18 @@ ScriptHouse::ScriptHouse()
 
 ScriptHouse::~ScriptHouse()
 {
+    // The villagers go back to where a fresh binary has them, so the tests
+    // after these find no trace of the scripts.
+    for (const VillagerRow& row : c_aVillagers) {
+        CVillager& v = CVillagerManager::GetVillager(row.iSlot);
+        CVillagerPlans::Clear(v, v, true);
+        v.m_iX = v.m_iY = 0;
+        v.m_sIdentity.m_iNameIndex = v.m_sIdentity.m_iVoiceSeed = 0;
+        v.m_sStats.m_iPregnantSince = 0;
+        v.m_sStats.m_iBabies = 0;
+        v.m_eCarrying = eCarrying_Nothing;
+        v.m_eBehavior = v.m_iBehaviorCount = 0;
+    }
     Household::Clear();
     StartJournal::Clear();
     CBehaviors::ClearReservations();
