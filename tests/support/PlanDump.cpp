@@ -4,6 +4,7 @@
 #include "Utils/SoundTable.h"
 #include "Villagers/VillagerAnims.h"
 #include "Villagers/Villager.h"
+#include "core/vyoGameState.h"
 #include "support/ScriptedRandom.h"
 #include <bit>
 #include <cstdio>
@@ -180,8 +181,11 @@ std::string Steps(const CVillager& v)
         if (s.kind == eAction_None)
             break;
         out += KindName(s.kind) + Fields(s);
-        if (s.time != 0)
-            out += " t " + Number(s.time);
+        // A started head keeps its end as an elapsed second: shown as the
+        // seconds left, as a step list gives them.
+        const long long iTime = s.bAbsolute ? (long long)s.time - vyoGameState::GetElapsedSeconds() : s.time;
+        if (iTime != 0)
+            out += " t " + Number(iTime);
         out += "\n";
     }
     return out;

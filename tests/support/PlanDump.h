@@ -9,7 +9,8 @@
 //                          "PlaySound eSound_Key", a step kind with a subject
 //                          "<Kind> subject"; other fields are the step's
 //                          arguments (trailing zeros left out), then
-//                          "value v" and "t seconds" when set
+//                          "value v" and "t seconds" when set (for a
+//                          started head, the seconds left)
 //   text "..."             the doing text
 //   spots a b ...          the spot reservations the villager holds
 //   use serial:slot ...    the furniture use slots it holds

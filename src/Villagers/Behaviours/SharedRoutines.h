@@ -1,0 +1,27 @@
+#pragma once
+// Pieces of behaviour scripts that several scripts call: the seat at the
+// two computers and the three ways of studying. Each is a whole script
+// body (text, plan, start); it runs inside its caller, whose id stays the
+// villager's current behaviour.
+#include "core/vyoTypes.h"
+
+class CVillager;
+
+namespace BehaviorRoutines {
+
+// At one of the two computers with doing text iTextId (browsing, reading or
+// sending e-mail): the preferred seat by the name index, else the other;
+// with both taken, a shake of the head. The typing speed of each turn is
+// (RandomInt(30) + 10) / 1000, a fraction of the animation's pace.
+void SitAtComputer(CVillager& v, i32 iTextId);
+// Studying with the book at the nearest piece with hot spot 18 / 96 (the
+// complaint when every piece is taken), or at the fixed point by the
+// window.
+void StudyAtHotSpot18(CVillager& v);
+void StudyAtHotSpot96(CVillager& v);
+void StudyAtFixedPoint(CVillager& v);
+// The typing speed of one turn at the computer for a draw d of
+// RandomInt(30): (d + 10) / 1000, in floating point.
+f32 TypingSpeed(i32 iDraw);
+
+} // namespace BehaviorRoutines

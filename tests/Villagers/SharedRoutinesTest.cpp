@@ -1,0 +1,178 @@
+// The shared pieces of the scripts, as golden plans under scripted draws
+// written from their step lists: the computer seat (speed in floating
+// point, the mail turns, both seats taken) and the studying at the window.
+// The last draws of each are the started head's own (a walk's pace, a
+// pose's blink), made after the script's.
+#include "Game/theGameState.h"
+#include "House/ContentMap.h"
+#include "Utils/StringIds.h"
+#include "Utils/TextManager.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/Behaviours/SharedRoutines.h"
+#include "Villagers/Villager.h"
+#include "support/FakeTime.h"
+#include "support/PlanDump.h"
+#include "support/ScriptedRandom.h"
+#include "support/TempFolders.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class SharedRoutinesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theGameState::Destroy();
+        theGameState::Instance();
+        CTextManager::Instance();
+        ContentMap.Clear();
+        CBehaviors::ClearReservations();
+        m_v.m_iId = 4;
+        m_v.m_bInUse = true;
+        m_v.m_sIdentity.m_iNameIndex = 5; // 5 + 10 is odd: the first computer
+    }
+    void TearDown() override
+    {
+        ContentMap.Clear();
+        CBehaviors::ClearReservations();
+        theGameState::Destroy();
+    }
+    // One free cell of object iObject at (row, column).
+    static void Object(i32 iObject, i32 iRow, i32 iColumn)
+    {
+        ContentCell cell;
+        cell.object = iObject;
+        ContentMap.SetCellInfo(iRow, iColumn, cell);
+    }
+
+    TempFolders m_folders;
+    FakeTime m_time;
+    CVillager m_v;
+};
+
+TEST_F(SharedRoutinesTest, ReadingMailAtTheFirstComputerHandsOverThePendingEventOnTheSecondTurn)
+{
+    Object(61, 100, 50);
+    // The area's one cell, Typing2, turn 1 at speed (20 + 10) / 1000 for
+    // 2 + 1 s, turn 2 at speed (5 + 10) / 1000.
+    ScriptedRandom random;
+    for (auto [value, n] : {std::pair{0, 1}, {1, 2}, {20, 30}, {1, 4}, {5, 30}})
+        random.Push(value, n);
+    random.SetFallback(0); // the started head's own draws
+    BehaviorRoutines::SitAtComputer(m_v, eString_ReadingEmail);
+    EXPECT_EQ(PlanDump::Full(m_v, &random),
+              "FollowPath (400, 800) speed 350\n"
+              "StartHouseState 36\n"
+              "PlaySound eSound_Typing2\n"
+              "Animate \"Sit In Chair NW\" speed 0.03 t 3\n"
+              "AnimateAndHandlePendingEvent \"Sit In Chair NW\" speed 0.015 t 4\n"
+              "StopHouseState 36\n"
+              "StopSound\n"
+              "ReleaseSpots\n"
+              "text \"Reading email\"\n"
+              "spots 29\n"
+              "use\n"
+              "held -1\n"
+              "draws 1>0 2>1 30>20 4>1 30>5 5>0 4>0\n");
+}
+
+TEST_F(SharedRoutinesTest, SendingMailTakesTheOtherComputerWhenTheFirstIsHeld)
+{
+    theGameState::Instance()->SetReservation(29, 9);
+    Object(62, 90, 60);
+    ScriptedRandom random{0, 0, 29, 3, 0};
+    random.SetFallback(0);
+    BehaviorRoutines::SitAtComputer(m_v, eString_SendingEmailToPlayer);
+    EXPECT_EQ(PlanDump::Full(m_v, &random),
+              "FollowPath (480, 720) speed 350\n"
+              "StartHouseState 37\n"
+              "PlaySound eSound_Typing1\n"
+              "Animate \"Sit In Chair NE\" speed 0.039 t 5\n"
+              "AnimateAndShowEmail \"Sit In Chair NE\" speed 0.01 t 4\n"
+              "StopHouseState 37\n"
+              "StopSound\n"
+              "ReleaseSpots\n"
+              "text \"Sending email to player\"\n"
+              "spots 30\n"
+              "use\n"
+              "held -1\n"
+              "draws 1>0 2>0 30>29 4>3 30>0 5>0 4>0\n");
+}
+
+TEST_F(SharedRoutinesTest, WithBothComputersHeldOnlyTheShakeIsPlannedAndTheTextStays)
+{
+    theGameState::Instance()->SetReservation(29, 9);
+    theGameState::Instance()->SetReservation(30, 8);
+    ScriptedRandom random;
+    random.SetFallback(0);
+    BehaviorRoutines::SitAtComputer(m_v, eString_BrowsingWeb);
+    EXPECT_EQ(PlanDump::Full(m_v, &random),
+              "Pose 15 -1 -1 t 1\n"
+              "ShakeHead 0 -1 -1 t 1\n"
+              "StopSound\n"
+              "ReleaseSpots\n"
+              "text \"Browsing Web\"\n"
+              "spots\n"
+              "use\n"
+              "held -1\n"
+              "draws 2>0\n");
+}
+
+TEST_F(SharedRoutinesTest, TheTypingSpeedIsAFractionNotZero)
+{
+    EXPECT_FLOAT_EQ(BehaviorRoutines::TypingSpeed(0), 0.010f);
+    EXPECT_FLOAT_EQ(BehaviorRoutines::TypingSpeed(29), 0.039f);
+}
+
+TEST_F(SharedRoutinesTest, StudyingAtTheWindowWalksTheBookThereAndBack)
+{
+    // x before y at each walk; the three poses 20 + 4, 15 + 2, 20 + 9.
+    ScriptedRandom random{5, 3, 10, 11, 4, 2, 9, 0, 15};
+    random.SetFallback(0);
+    BehaviorRoutines::StudyAtFixedPoint(m_v);
+    EXPECT_EQ(PlanDump::Full(m_v, &random),
+              "FollowPath (864, 1198) speed 350\n"
+              "Work t 3\n"
+              "HoldItem 54\n"
+              "FollowPath (1589, 1150) speed 200\n"
+              "Pose 19 -1 -1 t 24\n"
+              "Pose 21 -1 -1 t 17\n"
+              "Pose 19 -1 -1 t 29\n"
+              "HoldItem 54\n"
+              "FollowPath (859, 1210) speed 200\n"
+              "Work t 3\n"
+              "ReleaseItem\n"
+              "SubtractEnergy 3\n"
+              "AddMood 2\n"
+              "AddHunger 2\n"
+              "text \"Studying\"\n"
+              "spots\n"
+              "use\n"
+              "held -1\n"
+              "draws 22>5 16>3 12>10 12>11 10>4 5>2 10>9 22>0 16>15 5>0 4>0\n");
+}
+
+TEST_F(SharedRoutinesTest, StudyingWithEveryPieceTakenComplainsAndReservesNothing)
+{
+    Object(75, 120, 40);
+    Object(18, 110, 40);
+    ScriptedRandom random{0, 0, 0};
+    random.SetFallback(0);
+    BehaviorRoutines::StudyAtHotSpot18(m_v);
+    EXPECT_EQ(PlanDump::Full(m_v, &random),
+              "FollowPath (320, 960) speed 350\n"
+              "Work t 2\n"
+              "HoldItem 54\n"
+              "FollowPath (320, 880) speed 200\n"
+              "Say 191\n"
+              "ShakeHead 0 -1 -1 t 4\n"
+              "FollowPath (320, 960) speed 200\n"
+              "ReleaseItem\n"
+              "text \"Studying\"\n"
+              "spots\n"
+              "use\n"
+              "held -1\n"
+              "draws 1>0 1>0 1>0 5>0 4>0\n");
+}
+
+} // namespace
