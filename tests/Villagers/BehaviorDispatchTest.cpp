@@ -9,11 +9,13 @@
 #include "Villagers/Behaviours/ScriptSteps.h"
 #include "Villagers/StartJournal.h"
 #include "Villagers/Villager.h"
+#include "Villagers/VillagerManager.h"
 #include "core/vyoLog.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -114,6 +116,74 @@ TEST_F(BehaviorDispatchTest, APlanKeepsItsFirst400Steps)
     EXPECT_EQ(m_v.m_aActions[VillagerPlans_c_iMaxActions - 1].time, 400u);
     Steps::Finish(m_v);
     EXPECT_EQ(m_v.m_aActions[0].kind, eAction_Work);
+}
+
+} // namespace
+
+namespace {
+
+class ConstructionSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theGameState::Destroy();
+        theGameState::Instance();
+        CBehaviors::ClearReservations();
+    }
+    void TearDown() override
+    {
+        for (i32 i = c_iFirst; i < c_iFirst + c_iCrew; ++i)
+            CVillagerManager::GetVillager(i).m_bInUse = false;
+        CBehaviors::ClearReservations();
+        theGameState::Destroy();
+    }
+    static constexpr i32 c_iFirst = 30;
+    static constexpr i32 c_iCrew = 5;
+    static constexpr i32 c_iSite = 48;
+    TempFolders m_folders;
+    FakeTime m_time;
+};
+
+// Every crew worker writes its id into the site as it starts, so the site
+// names the last one; whatever order they finish and leave in, the site
+// reads taken until the last of them has gone.
+TEST_F(ConstructionSiteTest, TheSiteStaysTakenUntilTheLastOfTheCrewHasGone)
+{
+    theGameState* pState = theGameState::Instance();
+    i32 aOrder[c_iCrew] = {0, 1, 2, 3, 4};
+    i32 iOrders = 0;
+    do {
+        for (i32 i = 0; i < c_iCrew; ++i) {
+            CVillager& w = CVillagerManager::GetVillager(c_iFirst + i);
+            w.m_iId = c_iFirst + i;
+            w.m_bInUse = true;
+            w.m_bMovedOut = false;
+            pState->SetReservation(c_iSite, w.m_iId);
+        }
+        for (i32 k = 0; k < c_iCrew; ++k) {
+            CVillager& w = CVillagerManager::GetVillager(c_iFirst + aOrder[k]);
+            CVillagerPlans::Clear(w, w, false); // the worker leaves
+            const bool bLast = k == c_iCrew - 1;
+            EXPECT_EQ(pState->GetReservation(c_iSite) == -1, bLast) << "order " << iOrders << ", leaving " << k;
+        }
+        ++iOrders;
+    } while (std::next_permutation(aOrder, aOrder + c_iCrew));
+    EXPECT_EQ(iOrders, 120);
+}
+
+// A villager that holds nothing changes nothing by its release; a new game
+// frees every spot.
+TEST_F(ConstructionSiteTest, ReleasesTouchOnlyTheHoldersSpotsAndANewGameFreesAll)
+{
+    theGameState* pState = theGameState::Instance();
+    pState->SetReservation(14, 2);
+    pState->SetReservation(c_iSite, 31);
+    CBehaviors::ReleaseReservations(5);
+    EXPECT_EQ(pState->GetReservation(14), 2);
+    EXPECT_EQ(pState->GetReservation(c_iSite), 31);
+    pState->NewGame();
+    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
+        EXPECT_EQ(pState->GetReservation(i), -1) << i;
 }
 
 } // namespace
