@@ -3,6 +3,8 @@
 // ScriptChecks) and allocate nothing. A script still on the walking
 // stand-in is not swept; the shared routines are swept with the scripts.
 #include "Villagers/Behaviors.h"
+#include "Utils/StringIds.h"
+#include "Villagers/Behaviours/SharedRoutines.h"
 #include "Villagers/Behaviours/Standin.h"
 #include "support/AllocationCounter.h"
 #include "support/ScriptHouse.h"
@@ -78,6 +80,47 @@ TEST(BehaviorSweepTest, EveryLandedScriptLeavesARunnablePlanAndAllocatesNothing)
     EXPECT_EQ(iAllocations, 0);
     RecordProperty("landed", iLanded);
     RecordProperty("runs", iRuns);
+}
+
+// The shared routines, each as the scripts call it.
+struct Routine {
+    const char* szName;
+    void (*run)(CVillager&);
+};
+const Routine c_aRoutines[] = {
+    {"SitAtComputer browsing", [](CVillager& v) { BehaviorRoutines::SitAtComputer(v, eString_BrowsingWeb); }},
+    {"SitAtComputer reading", [](CVillager& v) { BehaviorRoutines::SitAtComputer(v, eString_ReadingEmail); }},
+    {"SitAtComputer sending", [](CVillager& v) { BehaviorRoutines::SitAtComputer(v, eString_SendingEmailToPlayer); }},
+    {"StudyAtHotSpot18", BehaviorRoutines::StudyAtHotSpot18},
+    {"StudyAtHotSpot96", BehaviorRoutines::StudyAtHotSpot96},
+    {"StudyAtFixedPoint", BehaviorRoutines::StudyAtFixedPoint},
+};
+
+TEST(BehaviorSweepTest, EverySharedRoutineLeavesARunnablePlanAndAllocatesNothing)
+{
+    ScriptHouse house;
+    SeededRandom random;
+    int iAllocations = 0;
+    for (const Routine& routine : c_aRoutines)
+        for (int iHouse = 0; iHouse < ScriptHouse::c_iNumHouses; ++iHouse) {
+            house.UseHouse(iHouse);
+            for (int k = 0; k < eScriptVillager_NumberOf; ++k)
+                for (int iSeed = 0; iSeed < c_iSeeds; ++iSeed) {
+                    CVillager& v = house.Villager((eScriptVillager)k);
+                    CBehaviors::ClearReservations();
+                    random.Seed((u32)iSeed);
+                    {
+                        AllocationCounter counter;
+                        routine.run(v);
+                        iAllocations += counter.Count();
+                    }
+                    EXPECT_EQ(ScriptChecks::Problems(v), "")
+                        << routine.szName << " in house " << ScriptHouse::HouseName(iHouse) << ", "
+                        << ScriptHouse::VillagerName((eScriptVillager)k) << ", seed " << iSeed;
+                    EXPECT_NE(v.m_aActions[0].kind, eAction_None) << routine.szName;
+                }
+        }
+    EXPECT_EQ(iAllocations, 0);
 }
 
 } // namespace
