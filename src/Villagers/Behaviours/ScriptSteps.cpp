@@ -3,6 +3,8 @@
 #include "House/Environment.h"
 #include "Utils/SoundIds.h"
 #include "Villagers/Villager.h"
+#include "Villagers/VillagerAnims.h"
+#include "core/vyoLog.h"
 #include "core/vyoRandom.h"
 
 namespace Steps {
@@ -59,8 +61,18 @@ void Bend(CVillager& v, i32 t) { CVillagerPlans::PlanToBend(v, t, 0); }
 void Pose(CVillager& v, i32 iPose, i32 t) { CVillagerPlans::PlanToPose(v, t, iPose); }
 void Face(CVillager& v, i32 iPose, i32 iHeadFrame, i32 t) { CVillagerPlans::PlanToPoseWithFace(v, t, iPose, iHeadFrame); }
 void LieDown(CVillager& v, i32 t) { CVillagerPlans::PlanToLieDown(v, t); }
-void Anim(CVillager& v, const char* szName, i32 t, f32 fSpeed)
+void Anim(CVillager& v, eAnimKey eName, i32 t, f32 fSpeed)
 {
+    // Which names have been said missing, so a name is logged once.
+    static bool s_abLogged[eAnimKey_NumberOf] = {};
+    const char* szName = AnimKeys::Name(eName);
+    if (CVillagerAnims::FindByName(szName) < 0) {
+        if (eName >= 0 && eName < eAnimKey_NumberOf && !s_abLogged[eName]) {
+            s_abLogged[eName] = true;
+            vyoLog::Instance()->Write("The animations lack \"%s\": its steps are left out", szName);
+        }
+        return;
+    }
     CVillagerPlans::PlanToAnimateByName(v, t, szName, false, fSpeed);
 }
 void Shake(CVillager& v, i32 t) { CVillagerPlans::PlanToShakeHead(v, t, 0); }

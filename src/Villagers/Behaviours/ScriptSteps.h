@@ -14,6 +14,7 @@
 //
 // Nothing here allocates.
 #include "Inventory/FurnitureManager.h"
+#include "Villagers/Behaviours/AnimKeys.h"
 #include "core/vyoTypes.h"
 
 class CVillager;
@@ -59,13 +60,15 @@ bool Area(CVillager& v, i32 iArea, i32 iSpeed = c_iWalk);
 void ToBox(CVillager& v, i32 x0, i32 x1, i32 y0, i32 y1, i32 iSpeed = c_iWalk);
 
 // Timed figures, t seconds: work, bend (appended), pose p, face p h (pose
-// with a head frame), lie down, "Name" at speed v (0: its own), hold.
+// with a head frame), lie down, "Name" at speed v (0: its own). An
+// animation that the loaded data lacks adds nothing, with one log line per
+// name (not per step).
 void Work(CVillager& v, i32 t);
 void Bend(CVillager& v, i32 t);
 void Pose(CVillager& v, i32 iPose, i32 t);
 void Face(CVillager& v, i32 iPose, i32 iHeadFrame, i32 t);
 void LieDown(CVillager& v, i32 t);
-void Anim(CVillager& v, const char* szName, i32 t, f32 fSpeed = 0.0f);
+void Anim(CVillager& v, eAnimKey eName, i32 t, f32 fSpeed = 0.0f);
 // Shake the head for t seconds with pose 0.
 void Shake(CVillager& v, i32 t);
 

@@ -17,11 +17,11 @@ struct ComputerSeat {
     i32 iSpot;
     i32 iArea;
     i32 iState;
-    const char* szAnim;
+    eAnimKey eAnim;
 };
 constexpr ComputerSeat c_aSeats[2] = {
-    {29, 61, 36, "Sit In Chair NW"},
-    {30, 62, 37, "Sit In Chair NE"},
+    {29, 61, 36, eAnim_Sit_In_Chair_NW},
+    {30, 62, 37, eAnim_Sit_In_Chair_NE},
 };
 // Turns at the keyboard: more while browsing.
 constexpr i32 c_iBrowsingTurns = 10;
@@ -41,15 +41,15 @@ void Turn(CVillager& v, const ComputerSeat& seat, i32 iTextId, i32 iTurn)
 {
     const f32 fSpeed = TypingSpeed(RandomInt(30));
     if (iTurn == 1 && iTextId == eString_ReadingEmail) {
-        CVillagerPlans::PlanToAnimateAndHandlePendingEvent(v, c_iTurnSeconds, seat.szAnim, false, fSpeed);
+        CVillagerPlans::PlanToAnimateAndHandlePendingEvent(v, c_iTurnSeconds, AnimKeys::Name(seat.eAnim), false, fSpeed);
         return;
     }
     if (iTurn == 1 && iTextId == eString_SendingEmailToPlayer) {
-        CVillagerPlans::PlanToAnimateAndShowEmail(v, c_iTurnSeconds, seat.szAnim, false, fSpeed);
+        CVillagerPlans::PlanToAnimateAndShowEmail(v, c_iTurnSeconds, AnimKeys::Name(seat.eAnim), false, fSpeed);
         return;
     }
     const i32 iSeconds = Steps::Range(2, 5);
-    CVillagerPlans::PlanToAnimateByName(v, iSeconds, seat.szAnim, false, fSpeed);
+    Steps::Anim(v, seat.eAnim, iSeconds, fSpeed);
 }
 
 void StudyAtHotSpot(CVillager& v, i32 iHotSpot)
