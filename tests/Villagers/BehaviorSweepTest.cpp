@@ -94,6 +94,9 @@ const Routine c_aRoutines[] = {
     {"StudyAtHotSpot18", BehaviorRoutines::StudyAtHotSpot18},
     {"StudyAtHotSpot96", BehaviorRoutines::StudyAtHotSpot96},
     {"StudyAtFixedPoint", BehaviorRoutines::StudyAtFixedPoint},
+    {"PlayWorkshopVariant1", BehaviorRoutines::PlayWorkshopVariant1},
+    {"PlayWorkshopVariant2", BehaviorRoutines::PlayWorkshopVariant2},
+    {"PlayWorkshopVariant3", BehaviorRoutines::PlayWorkshopVariant3},
 };
 
 TEST(BehaviorSweepTest, EverySharedRoutineLeavesARunnablePlanAndAllocatesNothing)

@@ -15,6 +15,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -173,6 +174,93 @@ TEST_F(SharedRoutinesTest, StudyingWithEveryPieceTakenComplainsAndReservesNothin
               "use\n"
               "held -1\n"
               "draws 1>0 1>0 1>0 5>0 4>0\n");
+}
+
+} // namespace
+
+namespace {
+
+// The held kinds of a plan, in order.
+std::vector<i32> HeldKinds(const CVillager& v)
+{
+    std::vector<i32> kinds;
+    for (const CVillagerAction& s : v.m_aActions)
+        if (s.kind == eAction_HoldItem)
+            kinds.push_back(s.arg[1]);
+    return kinds;
+}
+
+// Under draws of 0 every "near (x, y)" of a w x h box on an open map goes
+// to (x - w/2, y - h/2), the box's first cell: the golden plan is the step
+// list with that rule applied, a = 0 (T1 gives 58, T2 47) and each range at
+// its low end.
+TEST_F(SharedRoutinesTest, TheThirdWorkshopPlayFollowsItsStepList)
+{
+    ScriptedRandom random;
+    random.SetFallback(0);
+    BehaviorRoutines::PlayWorkshopVariant3(m_v);
+    EXPECT_EQ(PlanDump::Steps(m_v),
+              "FollowPath (372, 740) speed 350\n"
+              "FollowPath (386, 572) speed 200\n"
+              "Work t 3\n"
+              "HoldItem 58\n"
+              "FollowPath (319, 544) speed 200\n"
+              "FollowPath (245, 574) speed 200\n"
+              "FollowPath (227, 550) speed 200\n"
+              "ReleaseItem\n"
+              "Work t 3\n"
+              "HoldItem 47\n"
+              "FollowPath (281, 552) speed 200\n"
+              "FollowPath (343, 546) speed 200\n"
+              "FollowPath (390, 571) speed 200\n"
+              "ReleaseItem\n"
+              "StartHouseState 54\n"
+              "Work t 30\n"
+              "HoldItem 47\n"
+              "FollowPath (401, 644) speed 200\n"
+              "FollowPath (321, 690) speed 200\n"
+              "FollowPath (227, 662) speed 200\n"
+              "FollowPath (196, 583) speed 200\n"
+              "ReleaseItem\n"
+              "Bend t 3\n"
+              "Work t 3\n"
+              "HoldItem 58\n"
+              "FollowPath (221, 572) speed 200\n"
+              "FollowPath (247, 533) speed 200\n"
+              "ReleaseItem\n"
+              "Bend t 3\n"
+              "Work t 3\n"
+              "FollowPath (262, 544) speed 200\n"
+              "FollowPath (353, 559) speed 200\n"
+              "FollowPath (393, 572) speed 200\n"
+              "Work t 20\n"
+              "StopHouseState 54\n"
+              "ReleaseSpots\n");
+    EXPECT_STREQ(m_v.m_szDoing, "Playing in the workshop");
+    EXPECT_TRUE(theGameState::Instance()->IsReservedBy(44, m_v.m_iId));
+}
+
+// The first draw a picks the tools by band: T1 and T2 at a = 32, 33, 65 and
+// 66 (57-59 drawn as 57).
+TEST_F(SharedRoutinesTest, TheWorkshopToolsFollowTheBandsOfTheFirstDraw)
+{
+    const struct {
+        int a;
+        std::vector<i32> held; // T1, T2, T2, T1
+    } cases[] = {
+        {32, {58, 47, 47, 58}},
+        {33, {47, 57, 57, 47}},
+        {65, {47, 57, 57, 47}},
+        {66, {57, 58, 58, 57}},
+    };
+    for (const auto& c : cases) {
+        CVillagerPlans::Clear(m_v, m_v, true);
+        ScriptedRandom random;
+        random.Push(c.a, 100);
+        random.SetFallback(0);
+        BehaviorRoutines::PlayWorkshopVariant3(m_v);
+        EXPECT_EQ(HeldKinds(m_v), c.held) << "a = " << c.a;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Villagers/Behaviours/ScriptSteps.h"
 #include "Villagers/Villager.h"
 #include "core/vyoRandom.h"
+#include <initializer_list>
 
 namespace BehaviorRoutines {
 
@@ -82,7 +83,159 @@ void StudyAtHotSpot(CVillager& v, i32 iHotSpot)
     Steps::Finish(v);
 }
 
+// The workshop play: its tools chosen by a draw a made first, by one of
+// three rules (a <= 32, 33-65, 66 and up); 57-59 is drawn at each use.
+struct ToolRule {
+    i32 aBands[3]; // -1: 57-59
+};
+constexpr ToolRule c_T1 = {{58, 47, -1}};
+constexpr ToolRule c_T2 = {{47, -1, 58}};
+constexpr ToolRule c_T3 = {{-1, 47, -1}};
+constexpr i32 c_iWorkshopSeatEffect = 1;
+constexpr f32 c_fChairSpeed = 0.02f;
+
+void Walk(CVillager& v, std::initializer_list<vyoPoint> points)
+{
+    for (vyoPoint pt : points)
+        Steps::NearPoint(v, pt);
+}
+
+void HoldTool(CVillager& v, const ToolRule& rule, i32 a)
+{
+    const i32 iKind = rule.aBands[a <= 32 ? 0 : (a <= 65 ? 1 : 2)];
+    Steps::Hold(v, iKind >= 0 ? iKind : Steps::Range(57, 59));
+}
+
+// Effect 1 at the workshop chair, then sitting there for n-m seconds.
+void Seat(CVillager& v, i32 n, i32 m)
+{
+    CVillagerPlans::PlanToShowEffectAt(v, c_iWorkshopSeatEffect, 303, 580);
+    Steps::Anim(v, eAnim_Sit_In_Chair_NW, Steps::Range(n, m), c_fChairSpeed);
+}
+
+void WorkRange(CVillager& v, i32 a, i32 b) { Steps::Work(v, Steps::Range(a, b)); }
+
+void EndWorkshop(CVillager& v, i32 iState)
+{
+    Steps::StateOff(v, iState);
+    Steps::Release(v);
+    Steps::Finish(v);
+}
+
 } // namespace
+
+void PlayWorkshopVariant1(CVillager& v)
+{
+    SetVillagerDoingText(v, eString_PlayingInTheWorkshop);
+    const i32 a = Steps::OneOf(100);
+    Steps::Reserve(v, 42);
+    Steps::Near(v, 389, 742, 26, 24);
+    Walk(v, {{190, 638}, {220, 572}});
+    Steps::Bend(v, 3);
+    if (Steps::Below(50))
+        Steps::Anim(v, eAnim_GettingNW, Steps::Range(2, 6), 0.07f);
+    else
+        Steps::Work(v, 3);
+    HoldTool(v, c_T1, a);
+    Walk(v, {{282, 561}, {334, 553}, {440, 609}});
+    Steps::PutDown(v);
+    Steps::StateOn(v, 52);
+    WorkRange(v, 40, 69);
+    if (Steps::Below(50)) {
+        Steps::Near(v, 286, 718);
+        Steps::Near(v, 223, 620, 22, 22);
+        Steps::Near(v, 253, 546);
+        Steps::Work(v, 3);
+        HoldTool(v, c_T1, a);
+        Walk(v, {{246, 686}, {282, 670}});
+        Steps::PutDown(v);
+        Steps::Work(v, 3);
+        Steps::Hold(v, Steps::Range(57, 59));
+        Walk(v, {{405, 690}, {441, 609}});
+    } else {
+        Walk(v, {{360, 707}, {280, 673}});
+        CVillagerPlans::PlanToShowEffectAt(v, c_iWorkshopSeatEffect, 303, 580);
+        Steps::Work(v, 3);
+        Steps::Near(v, 192, 592);
+        Steps::Work(v, 3);
+        HoldTool(v, c_T3, a);
+        Walk(v, {{324, 544}, {440, 612}});
+    }
+    Steps::PutDown(v);
+    WorkRange(v, 40, 69);
+    EndWorkshop(v, 52);
+}
+
+void PlayWorkshopVariant2(CVillager& v)
+{
+    SetVillagerDoingText(v, eString_PlayingInTheWorkshop);
+    const i32 a = Steps::OneOf(100);
+    Steps::Reserve(v, 43);
+    Walk(v, {{370, 745}, {203, 645}, {213, 575}});
+    Steps::Bend(v, 1);
+    Steps::Work(v, 3);
+    HoldTool(v, c_T1, a);
+    Walk(v, {{228, 640}, {311, 695}, {374, 687}, {366, 632}});
+    Steps::PutDown(v);
+    Steps::StateOn(v, 53);
+    Steps::Work(v, 3);
+    Walk(v, {{400, 591}, {245, 553}});
+    Steps::Bend(v, 1);
+    Steps::Work(v, 3);
+    Walk(v, {{335, 553}, {407, 614}, {351, 642}});
+    WorkRange(v, 5, 14);
+    HoldTool(v, c_T1, a);
+    Steps::Near(v, 410, 633);
+    if (Steps::Below(50)) {
+        Walk(v, {{294, 724}, {190, 606}, {227, 559}});
+        Steps::PutDown(v);
+        Steps::Work(v, 3);
+        Walk(v, {{231, 671}, {279, 673}});
+        Steps::Work(v, 3);
+        Walk(v, {{348, 701}, {398, 673}, {350, 641}});
+    } else {
+        Steps::Near(v, 381, 571);
+        Steps::PutDown(v);
+        WorkRange(v, 5, 14);
+        Steps::Near(v, 351, 641);
+    }
+    Seat(v, 5, 14);
+    Seat(v, 5, 14);
+    Seat(v, 10, 29);
+    EndWorkshop(v, 53);
+}
+
+void PlayWorkshopVariant3(CVillager& v)
+{
+    SetVillagerDoingText(v, eString_PlayingInTheWorkshop);
+    const i32 a = Steps::OneOf(100);
+    Steps::Reserve(v, 44);
+    Steps::Near(v, 386, 754, 28, 28);
+    Steps::Near(v, 392, 578);
+    Steps::Work(v, 3);
+    HoldTool(v, c_T1, a);
+    Walk(v, {{325, 550}, {251, 580}, {233, 556}});
+    Steps::PutDown(v);
+    Steps::Work(v, 3);
+    HoldTool(v, c_T2, a);
+    Walk(v, {{287, 558}, {349, 552}, {396, 577}});
+    Steps::PutDown(v);
+    Steps::StateOn(v, 54);
+    WorkRange(v, 30, 49);
+    HoldTool(v, c_T2, a);
+    Walk(v, {{407, 650}, {327, 696}, {233, 668}, {202, 589}});
+    Steps::PutDown(v);
+    Steps::Bend(v, 3);
+    Steps::Work(v, 3);
+    HoldTool(v, c_T1, a);
+    Walk(v, {{227, 578}, {253, 539}});
+    Steps::PutDown(v);
+    Steps::Bend(v, 3);
+    Steps::Work(v, 3);
+    Walk(v, {{268, 550}, {359, 565}, {399, 578}});
+    WorkRange(v, 20, 39);
+    EndWorkshop(v, 54);
+}
 
 f32 TypingSpeed(i32 iDraw) { return (f32)(iDraw + 10) / 1000.0f; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces of behaviour scripts that several scripts call: the seat at the
-// two computers and the three ways of studying. Each is a whole script
+// two computers, the three ways of studying and the workshop play. Each is a whole script
 // body (text, plan, start); it runs inside its caller, whose id stays the
 // villager's current behaviour.
 #include "core/vyoTypes.h"
@@ -20,6 +20,11 @@ void SitAtComputer(CVillager& v, i32 iTextId);
 void StudyAtHotSpot18(CVillager& v);
 void StudyAtHotSpot96(CVillager& v);
 void StudyAtFixedPoint(CVillager& v);
+// The three variants of the workshop play, on the workshop spots 42, 43
+// and 44.
+void PlayWorkshopVariant1(CVillager& v);
+void PlayWorkshopVariant2(CVillager& v);
+void PlayWorkshopVariant3(CVillager& v);
 // The typing speed of one turn at the computer for a draw d of
 // RandomInt(30): (d + 10) / 1000, in floating point.
 f32 TypingSpeed(i32 iDraw);
