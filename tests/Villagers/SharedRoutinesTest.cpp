@@ -5,6 +5,8 @@
 // pose's blink), made after the script's.
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
+#include "Inventory/Inventory.h"
+#include "Villagers/VillagerAnims.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
@@ -261,6 +263,70 @@ TEST_F(SharedRoutinesTest, TheWorkshopToolsFollowTheBandsOfTheFirstDraw)
         BehaviorRoutines::PlayWorkshopVariant3(m_v);
         EXPECT_EQ(HeldKinds(m_v), c.held) << "a = " << c.a;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SharedRoutinesTest, TheFoodComesFromAnOpenGroupAndGrainsAreAlwaysOpen)
+{
+    using namespace BehaviorRoutines;
+    const struct {
+        u32 uFlags;
+        std::initializer_list<std::pair<int, int>> draws; // (value, n)
+        i32 iKind;
+    } cases[] = {
+        {0, {{3, 4}, {2, 4}, {1, 4}, {0, 4}, {4, 5}}, 67},
+        {0, {{0, 4}, {0, 5}}, 10},
+        {eGrocery_Dairy, {{1, 4}, {2, 3}}, 70},
+        {eGrocery_Meats, {{1, 4}, {2, 4}, {2, 6}}, 77},
+        {eGrocery_FruitsAndVegetables, {{3, 4}, {4, 6}}, 76},
+        {eGrocery_FruitsAndVegetables, {{3, 4}, {5, 6}}, -1},
+        {eGrocery_Dairy | eGrocery_Meats, {{3, 4}, {2, 4}, {5, 6}}, 73},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom random;
+        for (auto [value, n] : c.draws)
+            random.Push(value, n);
+        EXPECT_EQ(ChooseFoodItem(c.uFlags), c.iKind) << "flags " << c.uFlags;
+        EXPECT_EQ(random.Remaining(), 0u) << "flags " << c.uFlags;
+    }
+}
+
+// Without any expansion the tour has no room: only the first act is
+// planned, and act 6 without a piece to dust plans nothing at all.
+TEST_F(SharedRoutinesTest, DustingWithoutExpansionsPlansOnlyTheFirstAct)
+{
+    CInventory::Reset();
+    ASSERT_TRUE(CVillagerAnims::LoadFiles(KH_BUNDLE_DIR "/anims.dat", KH_BUNDLE_DIR "/animpts.dat"));
+    Object(26, 100, 100);
+    Object(75, 110, 100);
+    {
+        ScriptedRandom random;
+        random.Push(3, 7);
+        random.SetFallback(0);
+        BehaviorRoutines::PlanDustingRoute(m_v);
+        EXPECT_EQ(PlanDump::Steps(m_v),
+                  "FollowPath (800, 800) speed 200\n"
+                  "PlaySound eSound_DrawerClose\n"
+                  "Animate \"Bend\" speed 0 t 1\n"
+                  "HoldItem 63\n"
+                  "FollowPath (800, 880) speed 200\n"
+                  "PlaySound eSound_Sweeping\n"
+                  "Work t 3\n"
+                  "Animate \"SwingArm\" speed 0 t 4\n"
+                  "Work t 3\n"
+                  "Animate \"Bend\" speed 0 t 2\n"
+                  "ReleaseItem\n");
+    }
+    CVillagerPlans::Clear(m_v, m_v, true);
+    ScriptedRandom random;
+    random.Push(6, 7);
+    BehaviorRoutines::PlanDustingRoute(m_v);
+    EXPECT_EQ(PlanDump::Steps(m_v), "");
+    EXPECT_EQ(random.Remaining(), 0u);
+    CVillagerAnims::Reset();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Villagers/Behaviours/SharedRoutines.h"
 #include "Inventory/FurnitureManager.h"
+#include "Inventory/Inventory.h"
 #include "Utils/SoundIds.h"
 #include "Utils/StringIds.h"
 #include "Villagers/Behaviours/BehaviorText.h"
@@ -122,7 +123,167 @@ void EndWorkshop(CVillager& v, i32 iState)
     Steps::Finish(v);
 }
 
+// The dusting tour. The duster, its drawer and the hot spots dusted (the
+// small pieces, the large ones).
+constexpr i32 c_iDuster = 63;
+constexpr i32 c_iDrawerArea = 26;
+constexpr i32 c_iSmallPieces = 44;
+constexpr i32 c_iLargePieces = 90;
+constexpr i32 c_iRoomRadius = 500;
+constexpr i32 c_iFirstRoomRadius = 600;
+
+struct DustedRoom {
+    i32 iItem;
+    vyoPoint ptDoor;
+    vyoPoint ptInside;
+    bool bFirstLookIsFace; // face 0 5 2, else "HeadUpDown" 3-5
+    eAnimKey eLargePieceAnim;
+};
+constexpr DustedRoom c_aRooms[] = {
+    {233, {599, 1021}, {398, 841}, true, eAnim_SwingArm},
+    {231, {883, 779}, {829, 578}, true, eAnim_Sweeping},
+    {229, {1201, 643}, {1346, 401}, false, eAnim_Sweeping},
+    {228, {1211, 939}, {1294, 731}, false, eAnim_Sweeping},
+    {232, {1023, 1121}, {981, 916}, false, eAnim_Sweeping},
+    {227, {819, 1267}, {570, 1146}, false, eAnim_Sweeping},
+};
+
+void FetchDuster(CVillager& v)
+{
+    Steps::Area(v, c_iDrawerArea);
+    Steps::Sound(v, eSound_DrawerClose);
+    Steps::Anim(v, eAnim_Bend, Steps::Range(1, 2));
+    Steps::Hold(v, c_iDuster);
+}
+
+void SwingAndSweep(CVillager& v)
+{
+    Steps::Anim(v, eAnim_SwingArm, Steps::Range(4, 7));
+    Steps::Work(v, 3);
+    Steps::Anim(v, eAnim_Sweeping, Steps::Range(4, 7));
+    Steps::PutDown(v);
+}
+
+// The first act; whether a piece was dusted in it.
+bool DustingFirstAct(CVillager& v)
+{
+    const i32 iAct = Steps::OneOf(7);
+    if (iAct == 6) {
+        FurnitureSpot spot = Steps::NoSpot();
+        if (!CFurnitureManager::FindHotSpot(c_iSmallPieces, v.FeetPos(), spot, true, 0))
+            return false;
+        Steps::ToPoint(v, spot.ptUse);
+        Steps::Hold(v, c_iDuster);
+        for (i32 i = 0; i < 2; ++i) {
+            Steps::Sound(v, eSound_Sweeping);
+            Steps::Anim(v, eAnim_SwingArm, Steps::Range(2, 3));
+        }
+        Steps::Work(v, 3);
+        Steps::PutDown(v);
+        return true;
+    }
+    FetchDuster(v);
+    if (iAct <= 2) {
+        constexpr i32 c_aAreas[3] = {104, 23, 21};
+        Steps::Area(v, c_aAreas[iAct]);
+        Steps::Sound(v, eSound_Sweeping);
+        SwingAndSweep(v);
+    } else if (iAct == 3) {
+        Steps::Area(v, 75);
+        Steps::Sound(v, eSound_Sweeping);
+        Steps::Work(v, 3);
+        Steps::Anim(v, eAnim_SwingArm, Steps::Range(4, 7));
+        Steps::Work(v, 3);
+        Steps::Anim(v, eAnim_Bend, Steps::Range(2, 3));
+        Steps::PutDown(v);
+    } else if (iAct == 4) {
+        Steps::Area(v, 112);
+        Steps::Work(v, 3);
+        for (i32 i = 0; i < 4; ++i) {
+            Steps::Sound(v, eSound_Sweeping);
+            Steps::Anim(v, eAnim_SwingArm, Steps::Range(2, 3));
+        }
+        Steps::PutDown(v);
+    } else {
+        Steps::Area(v, 3);
+        Steps::Sound(v, eSound_Sweeping);
+        Steps::Work(v, 3);
+        Steps::Anim(v, eAnim_SwingArm, Steps::Range(2, 3));
+        Steps::Sound(v, eSound_Sweeping);
+        Steps::Work(v, 3);
+        SwingAndSweep(v);
+    }
+    return false;
+}
+
+// One room of the tour; bDusted says whether a piece has been dusted in
+// this run so far, and becomes true when one is here.
+void DustRoom(CVillager& v, const DustedRoom& room, bool bFirstRoom, vyoPoint ptFeet, bool& bDusted)
+{
+    Steps::ToPoint(v, room.ptDoor);
+    Steps::Face(v, 0, 0, 2);
+    Steps::ToPoint(v, room.ptInside);
+    if (room.bFirstLookIsFace)
+        Steps::Face(v, 0, 5, 2);
+    else
+        Steps::Anim(v, eAnim_HeadUpDown, Steps::Range(3, 5));
+    FurnitureSpot spot = Steps::NoSpot();
+    if (CFurnitureManager::FindHotSpot(c_iLargePieces, ptFeet, spot, true, c_iRoomRadius)) {
+        Steps::ToPoint(v, spot.ptUse);
+        Steps::Sound(v, eSound_Sweeping);
+        Steps::Anim(v, room.eLargePieceAnim, Steps::Range(4, 7));
+        Steps::Work(v, 3);
+        bDusted = true;
+    }
+    spot = Steps::NoSpot();
+    if (CFurnitureManager::FindHotSpot(c_iSmallPieces, ptFeet, spot, true, bFirstRoom ? c_iFirstRoomRadius : c_iRoomRadius)) {
+        Steps::ToPoint(v, spot.ptUse);
+        Steps::Sound(v, eSound_Sweeping);
+        Steps::Anim(v, bFirstRoom ? eAnim_SwingArm : eAnim_Sweeping, Steps::Range(4, 7));
+        Steps::Work(v, 3);
+        bDusted = true;
+    } else if (!bDusted) {
+        Steps::ToPoint(v, room.ptDoor);
+    }
+    Steps::Anim(v, eAnim_HeadUpOpenEW, Steps::Range(3, 5));
+}
+
 } // namespace
+
+void PlanDustingRoute(CVillager& v)
+{
+    // The rooms are searched around where the villager stands now.
+    const vyoPoint ptFeet = v.FeetPos();
+    bool bDusted = DustingFirstAct(v);
+    for (const DustedRoom& room : c_aRooms)
+        if (CInventory::IsOwned(room.iItem))
+            DustRoom(v, room, &room == &c_aRooms[0], ptFeet, bDusted);
+}
+
+i32 ChooseFoodItem(u32 uGroceryFlags)
+{
+    constexpr u32 c_aGroupFlags[4] = {0, eGrocery_Dairy, eGrocery_Meats, eGrocery_FruitsAndVegetables};
+    i32 iGroup = Steps::OneOf(4);
+    while (iGroup != 0 && (uGroceryFlags & c_aGroupFlags[iGroup]) == 0)
+        iGroup = Steps::OneOf(4);
+    switch (iGroup) {
+    case 0: {
+        constexpr i32 c_aGrains[5] = {10, 31, 65, 66, 67};
+        return c_aGrains[Steps::OneOf(5)];
+    }
+    case 1:
+        return 68 + Steps::OneOf(3);
+    case 2: {
+        constexpr i32 c_aMeats[6] = {8, 9, 77, 71, 72, 73};
+        return c_aMeats[Steps::OneOf(6)];
+    }
+    default: {
+        constexpr i32 c_aProduce[5] = {13, 74, 14, 75, 76};
+        const i32 i = Steps::OneOf(6);
+        return i < 5 ? c_aProduce[i] : -1;
+    }
+    }
+}
 
 void PlayWorkshopVariant1(CVillager& v)
 {

@@ -25,6 +25,22 @@ void StudyAtFixedPoint(CVillager& v);
 void PlayWorkshopVariant1(CVillager& v);
 void PlayWorkshopVariant2(CVillager& v);
 void PlayWorkshopVariant3(CVillager& v);
+// The dusting tour of "Dusting" and the maid: one act with the duster,
+// then the rooms the family has bought. Appends only; the caller sets the
+// text and starts the plan.
+void PlanDustingRoute(CVillager& v);
+
+// The grocery groups a meal may take food from besides the grains, as
+// flags (they stay open for a day after groceries of the kind came in).
+enum eGroceryFlag : u32 {
+    eGrocery_Dairy = 1,
+    eGrocery_Meats = 2,
+    eGrocery_FruitsAndVegetables = 4,
+};
+// A food to hold at a meal from the open groups (grains always): an
+// eCarrying kind, or -1 for the one fruit draw that gives nothing.
+i32 ChooseFoodItem(u32 uGroceryFlags);
+
 // The typing speed of one turn at the computer for a draw d of
 // RandomInt(30): (d + 10) / 1000, in floating point.
 f32 TypingSpeed(i32 iDraw);
