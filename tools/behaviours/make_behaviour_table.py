@@ -35,9 +35,9 @@ DEFAULT_LIST = os.path.join(HERE, "behaviour_list.txt")
 DEFAULT_FOLDER = os.path.normpath(os.path.join(HERE, "..", "..", "src", "Villagers", "Behaviours"))
 TABLE_NAME = "BehaviorTable.inc"
 # Files of the folder that belong to no group: the stand-in and the pieces
-# every group shares (their building functions, texts, animation keys and
-# shared routines).
-NOT_GROUPS = {"Standin.cpp", "ScriptSteps.cpp", "BehaviorText.cpp", "AnimKeys.cpp", "SharedRoutines.cpp"}
+# every group shares (their building functions, texts, animation keys,
+# shared routines and checked block values).
+NOT_GROUPS = {"Standin.cpp", "ScriptSteps.cpp", "BehaviorText.cpp", "AnimKeys.cpp", "SharedRoutines.cpp", "BlockValues.cpp"}
 
 TABLE_HEADER = """\
 // Behaviour table rows, one per behaviour id in id order:
