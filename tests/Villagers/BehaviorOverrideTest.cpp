@@ -28,37 +28,40 @@ protected:
 
 TEST_F(BehaviorOverrideTest, StatesChosenAndDrawsGiveTheBehaviourStarted)
 {
+    constexpr HouseStateId Oven = eHouseState_OvenFire, Sink = eHouseState_KitchenSinkLeak,
+                           Toilet = eHouseState_ToiletClogged, Insects = eHouseState_Insects,
+                           NoInternet = eHouseState_NoInternet;
     const struct {
-        std::initializer_list<i32> states;
-        i32 iChosen;
+        std::initializer_list<HouseStateId> states;
+        eBehavior eChosen;
         std::initializer_list<int> draws; // takeover roll, bird roll, insect roll
-        i32 iStarted;
+        eBehavior eStarted;
     } cases[] = {
-        {{32, 31}, 100, {80, 50}, 306},
-        {{32, 31}, 315, {80, 50}, 306},
-        {{32}, 100, {81}, 100},
-        {{26}, 98, {0, 50}, 310},
-        {{26}, 97, {0, 50}, 97},
-        {{77}, 100, {0, 29}, 379},
-        {{77}, 100, {0, 30}, 100},
-        {{23}, 44, {0, 50, 19}, 44},
-        {{23}, 44, {0, 50, 20}, 313},
-        {{32, 77, 23}, 189, {0}, 189},
-        {{32, 77, 23}, 372, {0}, 372},
+        {{Oven, Sink}, eBehavior_Celebrate, {80, 50}, eBehavior_AlarmKitchenSink},
+        {{Oven, Sink}, eBehavior_PutOutStoveFire, {80, 50}, eBehavior_AlarmKitchenSink},
+        {{Oven}, eBehavior_Celebrate, {81}, eBehavior_Celebrate},
+        {{Toilet}, eBehavior_AnswerNatureCall, {0, 50}, eBehavior_AlarmToilet},
+        {{Toilet}, eBehavior_PlayInRain, {0, 50}, eBehavior_PlayInRain},
+        {{Insects}, eBehavior_Celebrate, {0, 29}, eBehavior_StompAnts},
+        {{Insects}, eBehavior_Celebrate, {0, 30}, eBehavior_Celebrate},
+        {{NoInternet}, eBehavior_WorkOnCareer, {0, 50, 19}, eBehavior_WorkOnCareer},
+        {{NoInternet}, eBehavior_WorkOnCareer, {0, 50, 20}, eBehavior_AlarmNoInternet},
+        {{Oven, Insects, NoInternet}, eBehavior_SellCollectibleOnline, {0}, eBehavior_SellCollectibleOnline},
+        {{Oven, Insects, NoInternet}, eBehavior_CollectItemForScientists, {0}, eBehavior_CollectItemForScientists},
     };
     for (const auto& c : cases) {
         CEnvironment::Reset();
-        for (i32 s : c.states)
+        for (HouseStateId s : c.states)
             CEnvironment::StartState(s);
         CVillager& v = Household::Put(2, 500, 1);
         v.m_sStats.m_iHunger = 20;
         ScriptedRandom random;
         for (int d : c.draws)
             random.Push(d, 100);
-        v.SetBehavior(c.iChosen, nullptr);
-        EXPECT_EQ(v.m_eBehavior, c.iStarted) << "chose " << c.iChosen;
-        EXPECT_EQ(StartJournal::Latest().iBehavior, c.iStarted) << "chose " << c.iChosen;
-        EXPECT_EQ(random.Remaining(), 0u) << "chose " << c.iChosen;
+        v.SetBehavior(c.eChosen, nullptr);
+        EXPECT_EQ(v.m_eBehavior, c.eStarted) << "chose " << c.eChosen;
+        EXPECT_EQ(StartJournal::Latest().iBehavior, c.eStarted) << "chose " << c.eChosen;
+        EXPECT_EQ(random.Remaining(), 0u) << "chose " << c.eChosen;
     }
 }
 

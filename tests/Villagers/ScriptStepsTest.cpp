@@ -160,7 +160,7 @@ TEST_F(ScriptStepsTest, TheDumpShowsStepsTextSpotsHeldKindAndDraws)
     Steps::Work(m_v, 3);
     Steps::Hold(m_v, 54);
     Steps::Sound(m_v, eSound_Femaleno_First);
-    Steps::StateOn(m_v, 36);
+    Steps::StateOn(m_v, eHouseState_WestComputerOn);
     Steps::Release(m_v);
     EXPECT_EQ(PlanDump::Full(m_v, &random),
               "FollowPath (864, 1198) speed 200\n"

@@ -99,9 +99,9 @@ void StopSound(CVillager& v) { CVillagerPlans::PlanToStopSound(v); }
 
 void Hold(CVillager& v, i32 iKind) { CVillagerPlans::PlanToHoldItem(v, iKind); }
 void PutDown(CVillager& v) { CVillagerPlans::PlanToReleaseItem(v); }
-void StateOn(CVillager& v, i32 iState) { CVillagerPlans::PlanToStartHouseState(v, iState); }
-void StateOff(CVillager& v, i32 iState) { CVillagerPlans::PlanToStopHouseState(v, iState); }
-bool IsStateOff(i32 iState) { return !CEnvironment::IsStateActive(iState); }
+void StateOn(CVillager& v, HouseStateId eState) { CVillagerPlans::PlanToStartHouseState(v, eState); }
+void StateOff(CVillager& v, HouseStateId eState) { CVillagerPlans::PlanToStopHouseState(v, eState); }
+bool IsStateOff(HouseStateId eState) { return !CEnvironment::IsStateActive(eState); }
 
 void Reserve(CVillager& v, i32 iSlot)
 {

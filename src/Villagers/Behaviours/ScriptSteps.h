@@ -9,10 +9,11 @@
 // Odds. A "k %" part is Below(k) (RandomInt(100) < k) unless its list
 // writes another comparison (AtMost: <=, AtLeast: >=). A part taken only
 // when some test holds draws only then: write the test first,
-// `IsStateOff(43) && Below(50)`, so a draw never happens behind a test that
+// `IsStateOff(eHouseState_PotBoiling2) && Below(50)`, so a draw never happens behind a test that
 // fails.
 //
 // Nothing here allocates.
+#include "House/HouseStateIds.h"
 #include "Inventory/FurnitureManager.h"
 #include "Villagers/Behaviours/AnimKeys.h"
 #include "core/vyoTypes.h"
@@ -83,10 +84,10 @@ void StopSound(CVillager& v);
 // Objects in the hand and house states.
 void Hold(CVillager& v, i32 iKind);
 void PutDown(CVillager& v);
-void StateOn(CVillager& v, i32 iState);
-void StateOff(CVillager& v, i32 iState);
+void StateOn(CVillager& v, HouseStateId eState);
+void StateOff(CVillager& v, HouseStateId eState);
 // Whether house state iState is off now, when the script runs.
-bool IsStateOff(i32 iState);
+bool IsStateOff(HouseStateId eState);
 
 // Spot reservations. Reserve writes the villager's id into the slot now;
 // Release appends the step that gives back every slot it holds.

@@ -18,12 +18,12 @@ namespace {
 struct ComputerSeat {
     i32 iSpot;
     i32 iArea;
-    i32 iState;
+    HouseStateId eState;
     eAnimKey eAnim;
 };
 constexpr ComputerSeat c_aSeats[2] = {
-    {29, 61, 36, eAnim_Sit_In_Chair_NW},
-    {30, 62, 37, eAnim_Sit_In_Chair_NE},
+    {29, 61, eHouseState_WestComputerOn, eAnim_Sit_In_Chair_NW},
+    {30, 62, eHouseState_EastComputerOn, eAnim_Sit_In_Chair_NE},
 };
 // Turns at the keyboard: more while browsing.
 constexpr i32 c_iBrowsingTurns = 10;
@@ -116,9 +116,9 @@ void Seat(CVillager& v, i32 n, i32 m)
 
 void WorkRange(CVillager& v, i32 a, i32 b) { Steps::Work(v, Steps::Range(a, b)); }
 
-void EndWorkshop(CVillager& v, i32 iState)
+void EndWorkshop(CVillager& v, HouseStateId eState)
 {
-    Steps::StateOff(v, iState);
+    Steps::StateOff(v, eState);
     Steps::Release(v);
     Steps::Finish(v);
 }
@@ -300,7 +300,7 @@ void PlayWorkshopVariant1(CVillager& v)
     HoldTool(v, c_T1, a);
     Walk(v, {{282, 561}, {334, 553}, {440, 609}});
     Steps::PutDown(v);
-    Steps::StateOn(v, 52);
+    Steps::StateOn(v, eHouseState_WorkshopWorkOnBench);
     WorkRange(v, 40, 69);
     if (Steps::Below(50)) {
         Steps::Near(v, 286, 718);
@@ -324,7 +324,7 @@ void PlayWorkshopVariant1(CVillager& v)
     }
     Steps::PutDown(v);
     WorkRange(v, 40, 69);
-    EndWorkshop(v, 52);
+    EndWorkshop(v, eHouseState_WorkshopWorkOnBench);
 }
 
 void PlayWorkshopVariant2(CVillager& v)
@@ -338,7 +338,7 @@ void PlayWorkshopVariant2(CVillager& v)
     HoldTool(v, c_T1, a);
     Walk(v, {{228, 640}, {311, 695}, {374, 687}, {366, 632}});
     Steps::PutDown(v);
-    Steps::StateOn(v, 53);
+    Steps::StateOn(v, eHouseState_WorkshopWorkOnBench2);
     Steps::Work(v, 3);
     Walk(v, {{400, 591}, {245, 553}});
     Steps::Bend(v, 1);
@@ -363,7 +363,7 @@ void PlayWorkshopVariant2(CVillager& v)
     Seat(v, 5, 14);
     Seat(v, 5, 14);
     Seat(v, 10, 29);
-    EndWorkshop(v, 53);
+    EndWorkshop(v, eHouseState_WorkshopWorkOnBench2);
 }
 
 void PlayWorkshopVariant3(CVillager& v)
@@ -381,7 +381,7 @@ void PlayWorkshopVariant3(CVillager& v)
     HoldTool(v, c_T2, a);
     Walk(v, {{287, 558}, {349, 552}, {396, 577}});
     Steps::PutDown(v);
-    Steps::StateOn(v, 54);
+    Steps::StateOn(v, eHouseState_WorkshopDocsOnBench2);
     WorkRange(v, 30, 49);
     HoldTool(v, c_T2, a);
     Walk(v, {{407, 650}, {327, 696}, {233, 668}, {202, 589}});
@@ -395,7 +395,7 @@ void PlayWorkshopVariant3(CVillager& v)
     Steps::Work(v, 3);
     Walk(v, {{268, 550}, {359, 565}, {399, 578}});
     WorkRange(v, 20, 39);
-    EndWorkshop(v, 54);
+    EndWorkshop(v, eHouseState_WorkshopDocsOnBench2);
 }
 
 f32 TypingSpeed(i32 iDraw) { return (f32)(iDraw + 10) / 1000.0f; }
@@ -410,12 +410,12 @@ void SitAtComputer(CVillager& v, i32 iTextId)
     } else {
         const ComputerSeat& seat = c_aSeats[iSpot == c_aSeats[0].iSpot ? 0 : 1];
         Steps::Area(v, seat.iArea);
-        Steps::StateOn(v, seat.iState);
+        Steps::StateOn(v, seat.eState);
         Steps::Sound(v, Steps::OneOf(2) == 0 ? eSound_Typing1 : eSound_Typing2);
         const i32 iTurns = iTextId == eString_BrowsingWeb ? c_iBrowsingTurns : c_iMailTurns;
         for (i32 i = 0; i < iTurns; ++i)
             Turn(v, seat, iTextId, i);
-        Steps::StateOff(v, seat.iState);
+        Steps::StateOff(v, seat.eState);
     }
     Steps::StopSound(v);
     Steps::Release(v);
