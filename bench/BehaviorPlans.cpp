@@ -14,6 +14,7 @@
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
 #include "support/FullHousehold.h"
+#include "support/FurnishedRooms.h"
 #include "support/HouseGame.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -25,24 +26,12 @@ namespace {
 
 bool FurnishedHouse(HouseGame& game, benchmark::State& state)
 {
-    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse()) {
+    if (!FurnishedRooms::EnterAndFurnish(game)) {
         state.SkipWithError("the game did not reach the house");
         return false;
     }
-    CFurnitureManager::Reset();
-    FurnitureManagerState& s = FurnitureState::Get();
-    i32 iItem = 430;
-    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
-        while (CFurnitureManager::IsPet(iItem) || iItem > 745)
-            iItem = iItem > 745 ? 430 : iItem + 1;
-        CFurnitureManager::AddToInventory(iItem++);
-        FurnitureRecord& r = s.aRecords[i];
-        r.x = 200 + (i % 32) * 52;
-        r.y = 300 + (i / 32) * 100;
-        r.iRotation = i % 2;
-        r.uFlags |= eFurnitureFlag_Placed;
+    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i)
         CFurnitureManager::StampInMap(i);
-    }
     FullHousehold::Make();
     StartJournal::SetScriptsOn(true);
     return true;

@@ -48,39 +48,47 @@ bool IsLanded(ScriptHouse& house, i32 iId)
     return BehaviorStandin::PlansMade() == iBefore;
 }
 
+// One script (or routine) in every house, for every kind of villager and
+// each seed, its plan checked; the allocations it made.
+template <typename Run>
+int SweepOne(ScriptHouse& house, SeededRandom& random, u32 uSeedBase, const char* szWhat, i32 iWhat, Run run)
+{
+    int iAllocations = 0;
+    for (int iHouse = 0; iHouse < ScriptHouse::c_iNumHouses; ++iHouse) {
+        house.UseHouse(iHouse);
+        for (int k = 0; k < eScriptVillager_NumberOf; ++k)
+            for (int iSeed = 0; iSeed < c_iSeeds; ++iSeed) {
+                CVillager& v = house.Villager((eScriptVillager)k);
+                CBehaviors::ClearReservations();
+                random.Seed(uSeedBase + (u32)iSeed * 7919u);
+                {
+                    AllocationCounter counter;
+                    run(v);
+                    iAllocations += counter.Count();
+                }
+                EXPECT_EQ(ScriptChecks::Problems(v), "")
+                    << szWhat << " " << iWhat << " in house " << ScriptHouse::HouseName(iHouse) << ", "
+                    << ScriptHouse::VillagerName((eScriptVillager)k) << ", seed " << iSeed;
+            }
+    }
+    return iAllocations;
+}
+
 TEST(BehaviorSweepTest, EveryLandedScriptLeavesARunnablePlanAndAllocatesNothing)
 {
     ScriptHouse house;
     SeededRandom random;
-    int iLanded = 0, iRuns = 0, iAllocations = 0;
+    int iLanded = 0, iAllocations = 0;
     for (i32 iId = 0; iId < eBehavior_NumberOf; ++iId) {
         if (!IsLanded(house, iId))
             continue;
         ++iLanded;
-        for (int iHouse = 0; iHouse < ScriptHouse::c_iNumHouses; ++iHouse) {
-            house.UseHouse(iHouse);
-            for (int k = 0; k < eScriptVillager_NumberOf; ++k)
-                for (int iSeed = 0; iSeed < c_iSeeds; ++iSeed) {
-                    CVillager& v = house.Villager((eScriptVillager)k);
-                    CBehaviors::ClearReservations();
-                    random.Seed((u32)(iSeed * 7919 + iId));
-                    BehaviorArgumentBlock block;
-                    {
-                        AllocationCounter counter;
-                        CBehaviors::Start(v, iId, block.aInts);
-                        iAllocations += counter.Count();
-                    }
-                    ++iRuns;
-                    const std::string problems = ScriptChecks::Problems(v);
-                    EXPECT_EQ(problems, "") << "behaviour " << iId << " in house " << ScriptHouse::HouseName(iHouse)
-                                            << ", " << ScriptHouse::VillagerName((eScriptVillager)k) << ", seed "
-                                            << iSeed;
-                }
-        }
+        BehaviorArgumentBlock block;
+        iAllocations += SweepOne(house, random, (u32)iId, "behaviour", iId,
+                                 [&](CVillager& v) { CBehaviors::Start(v, iId, block.aInts); });
     }
     EXPECT_EQ(iAllocations, 0);
     RecordProperty("landed", iLanded);
-    RecordProperty("runs", iRuns);
 }
 
 // The shared routines, each as the scripts call it.
@@ -110,23 +118,7 @@ TEST(BehaviorSweepTest, EverySharedRoutineLeavesARunnablePlanAndAllocatesNothing
     SeededRandom random;
     int iAllocations = 0;
     for (const Routine& routine : c_aRoutines)
-        for (int iHouse = 0; iHouse < ScriptHouse::c_iNumHouses; ++iHouse) {
-            house.UseHouse(iHouse);
-            for (int k = 0; k < eScriptVillager_NumberOf; ++k)
-                for (int iSeed = 0; iSeed < c_iSeeds; ++iSeed) {
-                    CVillager& v = house.Villager((eScriptVillager)k);
-                    CBehaviors::ClearReservations();
-                    random.Seed((u32)iSeed);
-                    {
-                        AllocationCounter counter;
-                        routine.run(v);
-                        iAllocations += counter.Count();
-                    }
-                    EXPECT_EQ(ScriptChecks::Problems(v), "")
-                        << routine.szName << " in house " << ScriptHouse::HouseName(iHouse) << ", "
-                        << ScriptHouse::VillagerName((eScriptVillager)k) << ", seed " << iSeed;
-                }
-        }
+        iAllocations += SweepOne(house, random, 0, routine.szName, 0, routine.run);
     EXPECT_EQ(iAllocations, 0);
 }
 

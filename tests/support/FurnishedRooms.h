@@ -1,0 +1,13 @@
+#pragma once
+// The house of the generated bundle furnished as crowded as it gets, for
+// the benchmarks: the game started and in the house, then every kind of
+// furniture but the pets in turn (all 512 records), spread over the rooms
+// and garden in overlapping rows, placed but not stamped.
+class HouseGame;
+
+namespace FurnishedRooms {
+
+// False when the game did not reach the house.
+bool EnterAndFurnish(HouseGame& game);
+
+} // namespace FurnishedRooms
