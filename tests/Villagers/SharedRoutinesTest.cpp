@@ -330,3 +330,82 @@ TEST_F(SharedRoutinesTest, DustingWithoutExpansionsPlansOnlyTheFirstAct)
 }
 
 } // namespace
+
+namespace {
+
+// The second kitchen play under draws of 0: every optional part and the
+// chair's way taken, every range at its low end, each near at its box's
+// first cell, as its step list gives them.
+TEST_F(SharedRoutinesTest, TheSecondKitchenPlayFollowsItsStepList)
+{
+    ASSERT_TRUE(CVillagerAnims::LoadFiles(KH_BUNDLE_DIR "/anims.dat", KH_BUNDLE_DIR "/animpts.dat"));
+    ScriptedRandom random;
+    random.SetFallback(0);
+    BehaviorRoutines::PlayCookVariant2(m_v);
+    EXPECT_EQ(PlanDump::Steps(m_v),
+              "FollowPath (1239, 338) speed 350\n"
+              "PlaySound eSound_Testtube\n"
+              "StartHouseState 16\n"
+              "Work t 3\n"
+              "StopSound\n"
+              "FollowPath (1250, 345) speed 200\n"
+              "Work t 3\n"
+              "FollowPath (1163, 296) speed 200\n"
+              "Work t 3\n"
+              "FollowPath (1051, 415) speed 200\n"
+              "FollowPath (1042, 396) speed 200\n"
+              "StartHouseState 3\n"
+              "Work t 2\n"
+              "HoldItem 13\n"
+              "FollowPath (1313, 381) speed 200\n"
+              "ReleaseItem\n"
+              "StartHouseState 15\n"
+              "Work t 20\n"
+              // the scraping
+              "HoldItem 13\n"
+              "FollowPath (1078, 400) speed 200\n"
+              "FollowPath (1026, 411) speed 200\n"
+              "FollowPath (1016, 398) speed 200\n"
+              "ReleaseItem\n"
+              "PlaySound eSound_Scraping\n"
+              "PlaySound eSound_Carving1\n"
+              "Work t 3\n"
+              "FollowPath (1313, 381) speed 200\n"
+              "Work t 2\n"
+              "StopSound\n"
+              // the sink
+              "HoldItem 13\n"
+              "FollowPath (1253, 380) speed 200\n"
+              "FollowPath (1245, 343) speed 200\n"
+              "StartHouseState 16\n"
+              "Work t 3\n"
+              "StopHouseState 16\n"
+              "FollowPath (1313, 381) speed 200\n"
+              "ReleaseItem\n"
+              "Work t 2\n"
+              "StopSound\n"
+              // the chair
+              "HoldItem 30\n"
+              "FollowPath (1100, 408) speed 200\n"
+              "FollowPath (1140, 475) speed 200\n"
+              "ReleaseItem\n"
+              "Animate \"Sit In Chair NW\" speed 0.02 t 5\n"
+              "FollowPath (1032, 399) speed 200\n"
+              "ReleaseItem\n"
+              "Work t 4\n"
+              "FollowPath (1310, 388) speed 200\n"
+              "Work t 20\n"
+              "FollowPath (1130, 327) speed 200\n"
+              "FollowPath (1231, 335) speed 200\n"
+              "Work t 4\n"
+              "FollowPath (1310, 388) speed 200\n"
+              // the end
+              "Work t 20\n"
+              "StopHouseState 15\n"
+              "ReleaseSpots\n");
+    EXPECT_STREQ(m_v.m_szDoing, "Playing cook");
+    EXPECT_TRUE(theGameState::Instance()->IsReservedBy(11, m_v.m_iId));
+    CVillagerAnims::Reset();
+}
+
+} // namespace

@@ -43,7 +43,8 @@ FIRST_TEXT_ID = 3000
 # Files of the folder that belong to no group: the stand-in and the pieces
 # every group shares (their building functions, texts, animation keys,
 # shared routines and checked block values).
-NOT_GROUPS = {"Standin.cpp", "ScriptSteps.cpp", "BehaviorText.cpp", "AnimKeys.cpp", "SharedRoutines.cpp", "BlockValues.cpp"}
+NOT_GROUPS = {"Standin.cpp", "ScriptSteps.cpp", "BehaviorText.cpp", "AnimKeys.cpp", "SharedRoutines.cpp",
+              "SharedRoutinesKitchen.cpp", "BlockValues.cpp"}
 
 TABLE_HEADER = """\
 // Behaviour table rows, one per behaviour id in id order:

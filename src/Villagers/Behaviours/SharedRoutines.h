@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of behaviour scripts that several scripts call: the seat at the
-// two computers, the three ways of studying and the workshop play. Each is a whole script
+// two computers, the three ways of studying, the kitchen and workshop
+// play, the dusting tour and the choice of a food. Each is a whole script
 // body (text, plan, start); it runs inside its caller, whose id stays the
 // villager's current behaviour.
 #include "core/vyoTypes.h"
@@ -20,6 +21,12 @@ void SitAtComputer(CVillager& v, i32 iTextId);
 void StudyAtHotSpot18(CVillager& v);
 void StudyAtHotSpot96(CVillager& v);
 void StudyAtFixedPoint(CVillager& v);
+// The three variants of the kitchen play of "Playing cook" (the first two
+// on the kitchen spots 10 and 11, the third without one); in
+// SharedRoutinesKitchen.cpp.
+void PlayCookVariant1(CVillager& v);
+void PlayCookVariant2(CVillager& v);
+void PlayCookVariant3(CVillager& v);
 // The three variants of the workshop play, on the workshop spots 42, 43
 // and 44.
 void PlayWorkshopVariant1(CVillager& v);
