@@ -3,6 +3,7 @@
 // ScriptChecks) and allocate nothing. A script still on the walking
 // stand-in is not swept; the shared routines are swept with the scripts.
 #include "Villagers/Behaviors.h"
+#include "Inventory/FurnitureManager.h"
 #include "Utils/StringIds.h"
 #include "Villagers/Behaviours/ScriptSteps.h"
 #include "Villagers/Behaviours/SharedRoutines.h"
@@ -123,6 +124,28 @@ TEST(BehaviorSweepTest, EverySharedRoutineLeavesARunnablePlanAndAllocatesNothing
     for (const Routine& routine : c_aRoutines)
         iAllocations += SweepOne(house, random, 0, routine.szName, 0, routine.run);
     EXPECT_EQ(iAllocations, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The furnished house has every kind of furniture placed, with the use
+// spots of the pieces people use (hot spots 19 and 20 of the generated
+// footprints); the other houses have none.
+TEST(BehaviorSweepTest, OnlyTheFurnishedHouseHasPiecesToUse)
+{
+    ScriptHouse house;
+    SeededRandom random;
+    house.UseHouse(ScriptHouse::c_iNumHouses - 1);
+    EXPECT_STREQ(ScriptHouse::HouseName(ScriptHouse::c_iNumHouses - 1), "furnished");
+    for (i32 iHotSpot : {19, 20}) {
+        FurnitureSpot spot{};
+        EXPECT_TRUE(CFurnitureManager::FindHotSpot(iHotSpot, vyoPoint(1000, 1000), spot, true, 0)) << iHotSpot;
+    }
+    house.UseHouse(0);
+    FurnitureSpot spot{};
+    EXPECT_FALSE(CFurnitureManager::FindHotSpot(19, vyoPoint(1000, 1000), spot, true, 0)) << "the others are empty";
 }
 
 } // namespace

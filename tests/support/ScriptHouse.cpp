@@ -2,6 +2,8 @@
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "House/Environment.h"
+#include "Inventory/FurnitureManager.h"
+#include "Inventory/FurnitureState.h"
 #include "Inventory/Inventory.h"
 #include "Utils/SoundTable.h"
 #include "Utils/StringTable.h"
@@ -19,7 +21,11 @@ namespace {
 constexpr i32 c_iFirstExpansion = 225;
 constexpr i32 c_iLastExpansion = 234;
 constexpr i32 c_iNumExpansions = c_iLastExpansion - c_iFirstExpansion + 1;
-static_assert(ScriptHouse::c_iNumHouses == c_iNumExpansions + 2, "start, each expansion, all");
+static_assert(ScriptHouse::c_iNumHouses == c_iNumExpansions + 3, "start, each expansion, all, all furnished");
+constexpr int c_iAllHouse = c_iNumExpansions + 1;
+constexpr int c_iFurnishedHouse = c_iNumExpansions + 2;
+constexpr i32 c_iFirstFurniture = 430;
+constexpr i32 c_iLastFurniture = 745;
 
 constexpr i32 c_iWorkerSlot = 30;
 // Ages: a child, adults, an elder (age units).
@@ -143,6 +149,8 @@ ScriptHouse::ScriptHouse()
 
 ScriptHouse::~ScriptHouse()
 {
+    Unfurnish();
+    CFurnitureManager::FreeFootprints();
     // The villagers go back to where a fresh binary has them, so the tests
     // after these find no trace of the scripts.
     for (const VillagerRow& row : c_aVillagers) {
@@ -166,17 +174,51 @@ ScriptHouse::~ScriptHouse()
 
 void ScriptHouse::UseHouse(int iHouse)
 {
+    Unfurnish();
     CInventory::Reset();
     for (i32 i = 0; i < c_iNumExpansions; ++i)
-        if (iHouse == c_iNumHouses - 1 || iHouse == i + 1)
+        if (iHouse >= c_iAllHouse || iHouse == i + 1)
             CInventory::MarkBought(c_iFirstExpansion + i);
+    if (iHouse == c_iFurnishedHouse)
+        Furnish();
+}
+
+void ScriptHouse::Furnish()
+{
+    // Each kind but the pets in turn, in overlapping rows over the rooms
+    // and the garden, as a crowded house has them.
+    CFurnitureManager::Reset();
+    FurnitureManagerState& s = FurnitureState::Get();
+    i32 iItem = c_iFirstFurniture;
+    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
+        while (CFurnitureManager::IsPet(iItem) || iItem > c_iLastFurniture)
+            iItem = iItem > c_iLastFurniture ? c_iFirstFurniture : iItem + 1;
+        CFurnitureManager::AddToInventory(iItem++);
+        FurnitureRecord& r = s.aRecords[i];
+        r.x = 200 + (i % 32) * 52;
+        r.y = 300 + (i / 32) * 100;
+        r.iRotation = i % 2;
+        r.uFlags |= eFurnitureFlag_Placed;
+        CFurnitureManager::StampInMap(i);
+    }
+    m_bFurnished = true;
+}
+
+void ScriptHouse::Unfurnish()
+{
+    if (!m_bFurnished)
+        return;
+    CFurnitureManager::Reset();
+    FurnitureState::ResetAll();
+    ContentMap.ReadCmapFile(KH_BUNDLE_DIR "/cmap.dat");
+    m_bFurnished = false;
 }
 
 const char* ScriptHouse::HouseName(int iHouse)
 {
     static const char* const c_aNames[c_iNumHouses] = {
         "start", "deck", "laundry", "aux1", "bedroom1", "bedroom2",
-        "bathroom2", "livingroom2", "diningroom", "livingroom1", "reardeck", "all",
+        "bathroom2", "livingroom2", "diningroom", "livingroom1", "reardeck", "all", "furnished",
     };
     return iHouse >= 0 && iHouse < c_iNumHouses ? c_aNames[iHouse] : "?";
 }

@@ -3,7 +3,9 @@
 // generated house of the bundle with the generated animations and texts, a
 // game state of its own on a clock that stands still, and a household of
 // six kinds of villager. The houses are the starting house, each expansion
-// alone, and every expansion at once; none has furniture.
+// alone and every expansion at once, none with furniture, and every
+// expansion with every kind of furniture placed (so every hot spot the
+// scripts look for is there).
 //
 // ScriptChecks::Problems says what is wrong with the plan a script left:
 // at most 400 steps, a doing text of at most 39 bytes, every point inside
@@ -13,6 +15,7 @@
 // behaviour one the game has. An empty answer means none.
 #include "Villagers/Villager.h"
 #include "support/FakeTime.h"
+#include "support/ScopedBundle.h"
 #include "support/TempFolders.h"
 #include <string>
 
@@ -28,8 +31,9 @@ enum eScriptVillager {
 
 class ScriptHouse {
 public:
-    // The starting house, the ten expansions alone, all of them.
-    static constexpr int c_iNumHouses = 12;
+    // The starting house, the ten expansions alone, all of them, all of
+    // them furnished.
+    static constexpr int c_iNumHouses = 13;
 
     ScriptHouse();
     ~ScriptHouse();
@@ -45,8 +49,14 @@ public:
     static const char* VillagerName(eScriptVillager eKind);
 
 private:
+    // Every kind of furniture placed and stamped / lifted again.
+    void Furnish();
+    void Unfurnish();
+
     TempFolders m_folders;
     FakeTime m_time;
+    ScopedBundle m_bundle{KH_BUNDLE_DIR};
+    bool m_bFurnished = false;
 };
 
 namespace ScriptChecks {
