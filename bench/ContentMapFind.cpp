@@ -44,7 +44,7 @@ void BM_FindObject(benchmark::State& state)
     state.counters["objects"] = (double)objects.size();
 }
 
-BENCHMARK(BM_FindObject)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindObject)->Repetitions(9);
 
 // The object with the most cells: the longest lookup.
 void BM_FindLargestObject(benchmark::State& state)
@@ -63,7 +63,7 @@ void BM_FindLargestObject(benchmark::State& state)
     state.counters["object"] = iLargest;
     state.counters["cells"] = aCells[iLargest];
 }
-BENCHMARK(BM_FindLargestObject)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindLargestObject)->Repetitions(9);
 
 } // namespace
 
