@@ -6,10 +6,8 @@
 
 namespace FurnishedRooms {
 
-bool EnterAndFurnish(HouseGame& game)
+void PlaceEveryKind()
 {
-    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse())
-        return false;
     CFurnitureManager::Reset();
     FurnitureManagerState& s = FurnitureState::Get();
     i32 iItem = 430;
@@ -23,6 +21,13 @@ bool EnterAndFurnish(HouseGame& game)
         r.iRotation = i % 2;
         r.uFlags |= eFurnitureFlag_Placed;
     }
+}
+
+bool EnterAndFurnish(HouseGame& game)
+{
+    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse())
+        return false;
+    PlaceEveryKind();
     return true;
 }
 

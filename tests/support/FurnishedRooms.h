@@ -7,7 +7,10 @@ class HouseGame;
 
 namespace FurnishedRooms {
 
-// False when the game did not reach the house.
+// The pieces alone, on whatever house is loaded.
+void PlaceEveryKind();
+// The game into the house, then the pieces; false when the game did not
+// reach the house.
 bool EnterAndFurnish(HouseGame& game);
 
 } // namespace FurnishedRooms
