@@ -1,6 +1,5 @@
 #include "Scenes/HouseSceneBasics.h"
 #include "Game/HouseLink.h"
-#include "Utils/MusicPlayer.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/Bubbles.h"
 #include "Villagers/FloatingAnim.h"
@@ -62,9 +61,6 @@ void HouseSceneBasics::DrawEffects(vyoGraphics&)
     CFloatingAnim::DrawDirect();
     CBubbles::Draw();
 }
-
-// Keeps the songs coming; while one plays this changes nothing.
-void HouseSceneBasics::UpdateMusic() { CMusicPlayer::Update(false); }
 
 void HouseSceneBasics::UpdateStatusLine() { CStatusLine::Update(); }
 

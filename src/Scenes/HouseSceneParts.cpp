@@ -6,6 +6,7 @@ constexpr HouseScenePart c_aParts[] = {
 #include "Scenes/HouseSceneParts.inc"
 };
 constexpr i32 c_iNumParts = (i32)(sizeof c_aParts / sizeof c_aParts[0]);
+bool s_bTickEnded = false;
 } // namespace
 
 const HouseScenePart* HouseSceneParts::Rows() { return c_aParts; }
@@ -13,10 +14,16 @@ i32 HouseSceneParts::Count() { return c_iNumParts; }
 
 void HouseSceneParts::UpdateAll()
 {
-    for (const HouseScenePart& p : c_aParts)
+    s_bTickEnded = false;
+    for (const HouseScenePart& p : c_aParts) {
         if (p.Update)
             p.Update();
+        if (s_bTickEnded)
+            return;
+    }
 }
+
+void HouseSceneParts::EndTick() { s_bTickEnded = true; }
 
 void HouseSceneParts::QueueWorldAll()
 {

@@ -35,7 +35,11 @@ namespace HouseSceneParts {
 const HouseScenePart* Rows();
 i32 Count();
 
+// Runs the rows' updates until one of them ends the tick.
 void UpdateAll();
+// Called by an update that showed a dialog or changed the scene: the rows
+// after it do not update on this tick.
+void EndTick();
 void QueueWorldAll();
 void DrawOverAll(vyoGraphics& g);
 bool MouseAll(i32 iType, vyoPoint pt);

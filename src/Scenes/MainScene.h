@@ -16,6 +16,11 @@ public:
     // granted furniture).
     void OpenDecorMode();
 
+    // Every scene change the house starts: plays iSound (-1 none), makes
+    // iScene current and forgets the selection (remembered as the last
+    // selected villager) and the camera's glide.
+    static void SwitchScene(i32 iScene, i32 iSound);
+
     // Written by the villagers' plan steps. A set pending-event flag runs
     // the timed block on the next tick, which takes one pending event of
     // the game state; a set e-mail flag shows the e-mail of villager

@@ -1,0 +1,22 @@
+#pragma once
+// The boxes the house scene itself asks (the community prompt, the lost
+// family) and what their answers do, and whether the replay-tutorial
+// button is up. A box is remembered by the dialog it answers with; an
+// answer other than 0 (a second button, a box closed by a scene change or
+// refused) confirms nothing.
+#include "core/vyoTypes.h"
+
+class vyoDialog;
+
+namespace HouseSceneBoxes {
+// Each answers true: the box was asked for (the tick ends), shown or not.
+bool ShowCommunityPrompt();
+bool ShowFamilyLost();
+
+// The house scene's row hook: true for one of its own boxes.
+bool OnDialogClosed(vyoDialog* pDialog, i32 iResult);
+void OnActivate(bool bActive);
+
+void ShowReplay(bool bShown);
+bool IsReplayShown();
+} // namespace HouseSceneBoxes
