@@ -39,6 +39,13 @@ void HouseSceneParts::DrawOverAll(vyoGraphics& g)
             p.DrawOver(g);
 }
 
+void HouseSceneParts::DrawOverlayAll(vyoGraphics& g)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.DrawOverlay)
+            p.DrawOverlay(g);
+}
+
 bool HouseSceneParts::MouseAll(i32 iType, vyoPoint pt)
 {
     for (i32 i = c_iNumParts - 1; i >= 0; --i)

@@ -9,6 +9,8 @@
 //                world-space sprites (sorted by depth with everything else).
 //   DrawOver   - after the world draw list, in row order: screen-space
 //                drawing over the house (effects, night, bars, texts).
+//   DrawOverlay - after the scene's controls, in row order: what lies over
+//                the buttons.
 //   OnMouse    - a touch, offered to the rows from the last to the first
 //                (what is drawn on top answers first); true consumes it.
 //   OnActivate - the scene became active (true) or inactive (false).
@@ -26,6 +28,7 @@ struct HouseScenePart {
     void (*Update)() = nullptr;
     void (*QueueWorld)() = nullptr;
     void (*DrawOver)(vyoGraphics& g) = nullptr;
+    void (*DrawOverlay)(vyoGraphics& g) = nullptr;
     bool (*OnMouse)(i32 iType, vyoPoint pt) = nullptr;
     void (*OnActivate)(bool bActive) = nullptr;
     bool (*OnDialogClosed)(vyoDialog* pDialog, i32 iResult) = nullptr;
@@ -42,6 +45,7 @@ void UpdateAll();
 void EndTick();
 void QueueWorldAll();
 void DrawOverAll(vyoGraphics& g);
+void DrawOverlayAll(vyoGraphics& g);
 bool MouseAll(i32 iType, vyoPoint pt);
 void ActivateAll(bool bActive);
 bool DialogClosedAll(vyoDialog* pDialog, i32 iResult);

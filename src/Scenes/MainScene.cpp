@@ -28,6 +28,12 @@ void theMainScene::Draw()
     HouseSceneParts::DrawOverAll(*m_pGraphics);
 }
 
+void theMainScene::DrawOverlay()
+{
+    if (m_pGraphics)
+        HouseSceneParts::DrawOverlayAll(*m_pGraphics);
+}
+
 bool theMainScene::OnMouse(i32 iType, vyoPoint pt) { return HouseSceneParts::MouseAll(iType, pt); }
 
 void theMainScene::OnActivate(bool bActive)

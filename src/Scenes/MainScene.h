@@ -8,6 +8,7 @@ class theMainScene : public CSingletonScene<theMainScene> {
 public:
     void Update() override;
     void Draw() override;
+    void DrawOverlay() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;
     void OnActivate(bool bActive) override;
     void OnDialogClosed(vyoDialog* pDialog, i32 iResult) override;
