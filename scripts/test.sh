@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks that includes keep to their layers, installs what is missing, builds
-# the normal and the sanitizer configuration and runs every test in both.
+# Installs what is missing, checks that includes keep to their layers (the
+# build checks it again), builds the normal and the sanitizer configuration
+# and runs every test in both.
 # Usage: bash scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/check-layers.sh
 bash scripts/install-deps.sh
+python3 tools/layers/check_layers.py
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -9,8 +9,6 @@
 #include "core/vyoRandom.h"
 
 namespace {
-constexpr i32 c_iCheckingOutTheHouse = 99;
-
 // The house opens on the founder: the camera's origin that puts its feet at
 // the centre of the view.
 void ShowFounder(const CVillager& founder)
@@ -33,7 +31,7 @@ void FounderAdoption::AdoptFounder()
         return;
     CVillager& founder = CVillagerManager::GetMember(iSlot);
     CVillagerPlans::Clear(founder, founder, false);
-    founder.SetBehavior(c_iCheckingOutTheHouse, nullptr);
+    founder.SetBehavior(eBehavior_CheckOutHouse, nullptr);
     CVillagerManager::Select(iSlot);
     theGameState::Instance()->SetLastSelectedVillager(iSlot);
     CFamilyTree::StartNewGeneration(founder);

@@ -10,8 +10,10 @@
 #include "Game/theGameState.h"
 #include "House/Daylight.h"
 #include "House/Environment.h"
+#include "House/HouseStateIds.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "Scenes/HouseSceneBoxes.h"
 #include "Scenes/MainScene.h"
 #include "TutorialTips/TutorialTip.h"
@@ -46,37 +48,68 @@ bool s_bFamilyTreeDue = false;
 // minutes and only while no problem of the house is on.
 constexpr i32 c_iHouseEventOdds = 800;
 constexpr u32 c_uHouseEventsAfter = 360;
-constexpr i32 c_aProblemStates[] = {23, 26, 27, 28, 29, 31, 32, 72, 73, 74, 77, 78, 79};
+constexpr HouseStateId c_aProblemStates[] = {
+    eHouseState_NoInternet,       eHouseState_ToiletClogged,  eHouseState_ShowerClogged,
+    eHouseState_BathroomSinkLeak, eHouseState_BathroomSink2Leak, eHouseState_KitchenSinkLeak,
+    eHouseState_OvenFire,         eHouseState_Toilet2Clogged, eHouseState_Shower2Clogged,
+    eHouseState_Bathroom2SinkLeak, eHouseState_Insects,       eHouseState_Ants,
+    eHouseState_Ants2,
+};
 // A full trash (more than five bags) gives the pests three more rows.
 constexpr i32 c_iTrashBagsForPests = 5;
 constexpr i32 c_iRowsClean = 14, c_iRowsTrashy = 17;
-constexpr i32 c_iExpansionBathroom2 = 230;
-constexpr i32 c_iTermiteHotSpot = 72;
+constexpr i32 c_iDryerHotSpot = 72;
+
+// The game flags that a repair with the starter tool box sets, so that its
+// problem never comes back.
+enum eProblemMilestone : i32 {
+    eMilestone_BathroomSink = eGameFlag_FirstMilestone,
+    eMilestone_BathroomSink2,
+    eMilestone_KitchenSink,
+    eMilestone_OvenFire,
+    eMilestone_DryerLint,
+    eMilestone_Toilet,
+    eMilestone_Shower,
+    eMilestone_Internet,
+    eMilestone_Toilet2,
+    eMilestone_Shower2,
+    eMilestone_Bathroom2Sink,
+    eMilestone_Pests,
+};
+static_assert((i32)eMilestone_Pests == (i32)eGameFlag_LastMilestone);
 
 enum eEventNeeds : i32 { eNeeds_Nothing, eNeeds_HotSpot, eNeeds_SecondBathroom };
 struct HouseEventRow {
-    i32 iMilestone; // the game flag that keeps the problem away once set
+    i32 iMilestone; // keeps the problem away once set
     eEventNeeds eNeeds;
-    i32 aStates[3]; // 0 ends the list
+    HouseStateId aStates[3]; // a 0 ends the list
 };
+constexpr HouseEventRow Pests(HouseStateId eState)
+{
+    return {eMilestone_Pests, eNeeds_Nothing, {eState, eHouseState_AntCureNeedsCinnamon, eHouseState_AntCureOrangePeel}};
+}
 // Rows 0-16 of the roll; a set milestone or an unmet need starts nothing.
 constexpr HouseEventRow c_aHouseEvents[] = {
-    {13, eNeeds_Nothing, {26}},         {8, eNeeds_Nothing, {28}},
-    {9, eNeeds_Nothing, {29}},          {15, eNeeds_Nothing, {23}},
-    {10, eNeeds_Nothing, {31}},         {11, eNeeds_Nothing, {32}},
-    {14, eNeeds_Nothing, {27}},         {12, eNeeds_HotSpot, {33}},
-    {17, eNeeds_SecondBathroom, {73}},  {16, eNeeds_SecondBathroom, {72}},
-    {18, eNeeds_SecondBathroom, {74}},  {19, eNeeds_Nothing, {77, 81, 80}},
-    {19, eNeeds_Nothing, {78, 81, 80}}, {19, eNeeds_Nothing, {79, 81, 80}},
-    {19, eNeeds_Nothing, {77, 81, 80}}, {19, eNeeds_Nothing, {78, 81, 80}},
-    {19, eNeeds_Nothing, {79, 81, 80}},
+    {eMilestone_Toilet, eNeeds_Nothing, {eHouseState_ToiletClogged}},
+    {eMilestone_BathroomSink, eNeeds_Nothing, {eHouseState_BathroomSinkLeak}},
+    {eMilestone_BathroomSink2, eNeeds_Nothing, {eHouseState_BathroomSink2Leak}},
+    {eMilestone_Internet, eNeeds_Nothing, {eHouseState_NoInternet}},
+    {eMilestone_KitchenSink, eNeeds_Nothing, {eHouseState_KitchenSinkLeak}},
+    {eMilestone_OvenFire, eNeeds_Nothing, {eHouseState_OvenFire}},
+    {eMilestone_Shower, eNeeds_Nothing, {eHouseState_ShowerClogged}},
+    {eMilestone_DryerLint, eNeeds_HotSpot, {eHouseState_DryerLintFire}},
+    {eMilestone_Shower2, eNeeds_SecondBathroom, {eHouseState_Shower2Clogged}},
+    {eMilestone_Toilet2, eNeeds_SecondBathroom, {eHouseState_Toilet2Clogged}},
+    {eMilestone_Bathroom2Sink, eNeeds_SecondBathroom, {eHouseState_Bathroom2SinkLeak}},
+    Pests(eHouseState_Insects), Pests(eHouseState_Ants), Pests(eHouseState_Ants2),
+    Pests(eHouseState_Insects), Pests(eHouseState_Ants), Pests(eHouseState_Ants2),
 };
 static_assert(sizeof c_aHouseEvents / sizeof c_aHouseEvents[0] == c_iRowsTrashy);
 
 bool AnyProblemOn()
 {
-    for (i32 iState : c_aProblemStates)
-        if (CEnvironment::IsStateOn(iState))
+    for (HouseStateId eState : c_aProblemStates)
+        if (CEnvironment::IsStateOn(eState))
             return true;
     return false;
 }
@@ -86,10 +119,10 @@ bool NeedsMet(eEventNeeds eNeeds)
     switch (eNeeds) {
     case eNeeds_HotSpot: {
         FurnitureSpot spot;
-        return CFurnitureManager::FindHotSpot(c_iTermiteHotSpot, vyoPoint(100, 100), spot, true, 0);
+        return CFurnitureManager::FindHotSpot(c_iDryerHotSpot, vyoPoint(100, 100), spot, true, 0);
     }
     case eNeeds_SecondBathroom:
-        return CInventory::IsOwned(c_iExpansionBathroom2);
+        return CInventory::IsOwned(eItem_ExpansionBathroom2);
     default:
         return true;
     }
@@ -101,14 +134,14 @@ GameWideFields& Wide() { return theGameState::Instance()->Wide(); }
 
 // A visit due by the game clock comes an hour later; by day the worker
 // arrives.
-void Visit(u32& uDue, i32 iBehavior)
+void Visit(u32& uDue, eBehavior eWorker)
 {
     const u32 uNow = CGameClock::Now();
     if (uDue == 0 || uDue >= uNow)
         return;
     uDue = uNow + c_uHour;
     if (CDaylight::IsDay())
-        CVillagerManager::SpawnWorkers(iBehavior);
+        CVillagerManager::SpawnWorkers(eWorker);
 }
 
 void ShowPendingEvent(i32 iKey)
@@ -213,9 +246,9 @@ void HouseSceneTimedSteps::HouseEvent()
     const HouseEventRow& row = c_aHouseEvents[RandomInt(bTrashy ? c_iRowsTrashy : c_iRowsClean)];
     if (pState->Flag(row.iMilestone).set || !NeedsMet(row.eNeeds))
         return;
-    for (i32 iState : row.aStates)
-        if (iState != 0)
-            CEnvironment::StartState(iState);
+    for (HouseStateId eState : row.aStates)
+        if (eState != 0)
+            CEnvironment::StartState(eState);
 }
 
 bool HouseSceneTimedSteps::PendingEvents()

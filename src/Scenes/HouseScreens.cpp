@@ -51,10 +51,10 @@ public:
         GrantRewardItem(iItem);
     }
 
-    void OpenScene(i32 iScene) override
+    void OpenScene(eScene eId) override
     {
         if (theGameState::Exists())
-            theGameState::Instance()->SwitchScene(iScene);
+            theGameState::Instance()->SwitchScene(eId);
     }
 
     // The house scene may not exist outside the game (tools, tests): then

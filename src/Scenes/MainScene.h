@@ -2,6 +2,7 @@
 // The house scene (scene id 0): the world draw list over a plain
 // background, seen through the camera. What it shows and answers comes from
 // its parts (HouseSceneParts.inc). Created in the first loading step.
+#include "Game/theGameState.h"
 #include "Scenes/SingletonScene.h"
 
 class theMainScene : public CSingletonScene<theMainScene> {
@@ -20,7 +21,7 @@ public:
     // Every scene change the house starts: plays iSound (-1 none), makes
     // iScene current and forgets the selection (remembered as the last
     // selected villager) and the camera's glide.
-    static void SwitchScene(i32 iScene, i32 iSound);
+    static void SwitchScene(eScene eId, i32 iSound);
 
     // Written by the villagers' plan steps. A set pending-event flag runs
     // the timed block on the next tick, which takes one pending event of

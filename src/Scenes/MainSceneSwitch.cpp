@@ -5,11 +5,11 @@
 #include "Utils/SoundBank.h"
 #include "Villagers/VillagerManager.h"
 
-void theMainScene::SwitchScene(i32 iScene, i32 iSound)
+void theMainScene::SwitchScene(eScene eId, i32 iSound)
 {
     CSoundBank::Play(iSound);
     theGameState* pState = theGameState::Instance();
-    pState->SwitchScene(iScene);
+    pState->SwitchScene(eId);
     if (pState->GetSelectedVillager() >= 0)
         pState->SetLastSelectedVillager(pState->GetSelectedVillager());
     CVillagerManager::ClearSelection();

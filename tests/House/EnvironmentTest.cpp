@@ -52,22 +52,22 @@ protected:
 TEST_F(EnvironmentTest, TheLaundryEndsByItsTimeWithoutASound)
 {
     SetGameSeconds(1000);
-    CEnvironment::StartState(22);
-    EXPECT_TRUE(CEnvironment::IsStateOn(22));
+    CEnvironment::StartState(eHouseState_LaundryRunning);
+    EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_LaundryRunning));
     EXPECT_EQ(CEnvironment::GetExpiry(22), 4600u);
     CSoundBank::ClearPlayRecord();
     SetGameSeconds(4599);
     CEnvironment::ExpireStates();
-    EXPECT_TRUE(CEnvironment::IsStateActive(22));
+    EXPECT_TRUE(CEnvironment::IsStateActive(eHouseState_LaundryRunning));
     SetGameSeconds(4600);
     CEnvironment::ExpireStates();
-    EXPECT_FALSE(CEnvironment::IsStateOn(22));
+    EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_LaundryRunning));
     EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
 }
 
 TEST_F(EnvironmentTest, TheShowerStartsOnceStopsWithItsStateAndWhenItRunsOut)
 {
-    for (i32 iState : {41, 71}) {
+    for (HouseStateId iState : {eHouseState_ShowerRunning, eHouseState_Shower2Running}) {
         SCOPED_TRACE(iState);
         CSoundBank::ClearPlayRecord();
         CEnvironment::StartState(iState);
@@ -89,10 +89,14 @@ TEST_F(EnvironmentTest, TheShowerStartsOnceStopsWithItsStateAndWhenItRunsOut)
 TEST_F(EnvironmentTest, FinishedBuildingIsToldForTheExpansionsThatSayIt)
 {
     const struct {
-        i32 iState;
+        HouseStateId iState;
         bool bStartFirst;
         i32 iMessages;
-    } cases[] = {{64, false, 1}, {61, true, 1}, {61, false, 0}, {67, true, 0}, {70, true, 1}};
+    } cases[] = {{eHouseState_BuildingLivingroom2, false, 1},
+                 {eHouseState_BuildingDeck, true, 1},
+                 {eHouseState_BuildingDeck, false, 0},
+                 {eHouseState_BuildingBathroom2, true, 0},
+                 {eHouseState_BuildingReardeck, true, 1}};
     for (const auto& c : cases) {
         theGameState::Destroy();
         theGameState::Instance();
@@ -105,17 +109,17 @@ TEST_F(EnvironmentTest, FinishedBuildingIsToldForTheExpansionsThatSayIt)
 
 TEST_F(EnvironmentTest, TheFridgeClosesWhenItsTimeIsUpAndAStoppedStateNeverEndsAgain)
 {
-    CEnvironment::StartState(3);
+    CEnvironment::StartState(eHouseState_FridgeOpen);
     CSoundBank::ClearPlayRecord();
     SetGameSeconds(5);
     CEnvironment::ExpireStates();
-    EXPECT_FALSE(CEnvironment::IsStateOn(3));
+    EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_FridgeOpen));
     EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_FridgeClose);
 
     // Closed by hand, the fridge must not close a second time later.
     SetGameSeconds(100);
-    CEnvironment::StartState(3);
-    CEnvironment::StopState(3);
+    CEnvironment::StartState(eHouseState_FridgeOpen);
+    CEnvironment::StopState(eHouseState_FridgeOpen);
     CSoundBank::ClearPlayRecord();
     SetGameSeconds(200);
     CEnvironment::ExpireStates();
@@ -142,7 +146,7 @@ TEST_F(EnvironmentTest, GroceriesFillTheFourSlotsAndLeaveTheLastFirst)
 
 TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnored)
 {
-    CEnvironment::StartState(41);
+    CEnvironment::StartState(eHouseState_ShowerRunning);
     CGameClock::SetSpeed(CGameClock::c_iFreezeRequest);
     {
         ScriptedRandom none; // any draw fails the test
@@ -151,10 +155,10 @@ TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnore
     }
     CGameClock::SetSpeed(CGameClock::c_iNormalSpeed);
     for (i32 iState : {-1, CEnvironment::c_iNumStates, 1000}) {
-        CEnvironment::StartState(iState);
-        CEnvironment::StopState(iState);
+        CEnvironment::StartState(static_cast<HouseStateId>(iState));
+        CEnvironment::StopState(static_cast<HouseStateId>(iState));
         CEnvironment::SetStateValue(iState, 5);
-        EXPECT_FALSE(CEnvironment::IsStateOn(iState));
+        EXPECT_FALSE(CEnvironment::IsStateOn(static_cast<HouseStateId>(iState)));
         EXPECT_EQ(CEnvironment::GetStateValue(iState), -1);
     }
     CEnvironment::SetStateValue(13, (i64)700 | ((i64)900 << 32));

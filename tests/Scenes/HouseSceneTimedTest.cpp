@@ -6,6 +6,7 @@
 #include "Game/LifeEventQueue.h"
 #include "Game/PendingEvents.h"
 #include "House/Environment.h"
+#include "House/HouseStateIds.h"
 #include "Scenes/HouseSceneBoxes.h"
 #include "Scenes/HouseSceneParts.h"
 #include "Scenes/HouseSceneTimed.h"
@@ -139,10 +140,16 @@ TEST_F(HouseSceneTimedTest, HouseEventsFollowTheRollTheMilestonesAndTheTrash)
         std::vector<i32> started;
     };
     const Case cases[] = {
-        {0, 0, 13, false, {26}},        {0, 0, 13, true, {}},          {0, 3, 15, false, {23}},
-        {0, 6, 14, false, {27}},        {0, 8, 17, false, {}},         // no second bathroom
-        {0, 11, 19, false, {77, 81, 80}}, {0, 13, 19, true, {}},       {6, 14, 19, false, {77, 81, 80}},
-        {6, 16, 19, false, {79, 81, 80}}, {0, 7, 12, false, {}},        // no piece with the hot spot
+        {0, 0, 13, false, {eHouseState_ToiletClogged}},
+        {0, 0, 13, true, {}},
+        {0, 3, 15, false, {eHouseState_NoInternet}},
+        {0, 6, 14, false, {eHouseState_ShowerClogged}},
+        {0, 8, 17, false, {}}, // no second bathroom
+        {0, 11, 19, false, {eHouseState_Insects, eHouseState_AntCureNeedsCinnamon, eHouseState_AntCureOrangePeel}},
+        {0, 13, 19, true, {}},
+        {6, 14, 19, false, {eHouseState_Insects, eHouseState_AntCureNeedsCinnamon, eHouseState_AntCureOrangePeel}},
+        {6, 16, 19, false, {eHouseState_Ants2, eHouseState_AntCureNeedsCinnamon, eHouseState_AntCureOrangePeel}},
+        {0, 7, 12, false, {}}, // no piece with the hot spot
     };
     for (const Case& c : cases) {
         CEnvironment::Reset();
@@ -158,7 +165,7 @@ TEST_F(HouseSceneTimedTest, HouseEventsFollowTheRollTheMilestonesAndTheTrash)
         vyoGameState::ShiftStartTime(400);
         std::vector<i32> on;
         for (i32 s = 0; s < CEnvironment::c_iNumStates; ++s)
-            if (CEnvironment::IsStateOn(s))
+            if (CEnvironment::IsStateOn((HouseStateId)s))
                 on.push_back(s);
         std::vector<i32> want = c.started;
         std::sort(want.begin(), want.end());
@@ -174,18 +181,18 @@ TEST_F(HouseSceneTimedTest, HouseEventsWaitForTheirRollTheirTimeAndAHouseWithout
 {
     struct Case {
         i32 iTrash, iFirstRoll;
-        i32 iBlockingState;
+        bool bProblemOn;
         i64 iPlayed;
         std::vector<int> asked;
     };
     const Case cases[] = {
-        {5, 1, -1, 400, {800, 14}}, {6, 1, -1, 400, {800, 17}}, {0, 0, -1, 400, {800}},
-        {0, 1, 32, 400, {800}},     {0, 1, -1, 360, {800}},
+        {5, 1, false, 400, {800, 14}}, {6, 1, false, 400, {800, 17}}, {0, 0, false, 400, {800}},
+        {0, 1, true, 400, {800}},      {0, 1, false, 360, {800}},
     };
     for (const Case& c : cases) {
         CEnvironment::Reset();
-        if (c.iBlockingState >= 0)
-            CEnvironment::StartState(c.iBlockingState);
+        if (c.bProblemOn)
+            CEnvironment::StartState(eHouseState_OvenFire);
         m_pState->Flag(eGameFlag_Trash).value = c.iTrash;
         ScriptedRandom random;
         random.Push(c.iFirstRoll, 800);
@@ -194,7 +201,7 @@ TEST_F(HouseSceneTimedTest, HouseEventsWaitForTheirRollTheirTimeAndAHouseWithout
         vyoGameState::ShiftStartTime(-(c.iPlayed - (i64)uBefore));
         HouseSceneTimedSteps::HouseEvent();
         vyoGameState::ShiftStartTime(c.iPlayed - (i64)uBefore);
-        EXPECT_EQ(random.Asked(), c.asked) << "trash " << c.iTrash << " state " << c.iBlockingState;
+        EXPECT_EQ(random.Asked(), c.asked) << "trash " << c.iTrash << " problem " << c.bProblemOn;
     }
 }
 

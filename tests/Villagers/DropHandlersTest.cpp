@@ -108,7 +108,7 @@ protected:
         v.m_sStats.m_iBladder = c.iBladder;
         v.m_sLikes = CVillagerLikes();
         for (i32 s : c.states)
-            CEnvironment::StartState(s);
+            CEnvironment::StartState(static_cast<HouseStateId>(s));
         for (i32 i : c.owned)
             CInventory::MarkBought(i);
         for (i32 i : c.placed)
@@ -280,7 +280,7 @@ TEST_F(DropHandlersTest, TheCollectionRoomsSwitchSceneAndKeepTheSelection)
 {
     for (i32 iRoom : {4, 76}) {
         CVillager& v = Household::Put(0, 400, 0);
-        m_pState->SwitchScene(0);
+        m_pState->SwitchScene(eScene_Main);
         m_pState->SetSelectedVillager(0);
         m_pState->SetLastSelectedVillager(-1);
         v.m_bSelected = true;

@@ -5,7 +5,7 @@
 #include "core/vyoSaveFile.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
-#include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include <cstdio>
 
 vyoGameState* vyoGameState::sm_pInstance = nullptr;
@@ -56,19 +56,19 @@ vyoGameState::~vyoGameState()
 const char* vyoGameState::GetResourcePath(const char* szName)
 {
     static PathBuffer s_buf;
-    return JoinPath(s_buf, PlatformBundleFolder(), szName);
+    return JoinPath(s_buf, vyoFolders::BundleFolder(), szName);
 }
 
 const char* vyoGameState::GetDataPath(const char* szName)
 {
     static PathBuffer s_buf;
-    return JoinPath(s_buf, PlatformBundleFolder(), szName);
+    return JoinPath(s_buf, vyoFolders::BundleFolder(), szName);
 }
 
 const char* vyoGameState::GetSavePath(i32 iSlot)
 {
     static PathBuffer s_buf;
-    bool bFits = StrFormat(s_buf, sizeof s_buf, "%s/%s%d.vyo", PlatformDocumentsFolder(), GetSaveName(), iSlot);
+    bool bFits = StrFormat(s_buf, sizeof s_buf, "%s/%s%d.vyo", vyoFolders::DocumentsFolder(), GetSaveName(), iSlot);
     std::printf("Current path is: %s", s_buf);
     return CheckedPath(s_buf, bFits);
 }
