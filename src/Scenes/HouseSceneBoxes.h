@@ -12,6 +12,11 @@ namespace HouseSceneBoxes {
 // Each answers true: the box was asked for (the tick ends), shown or not.
 bool ShowCommunityPrompt();
 bool ShowFamilyLost();
+// "Do you want to fire the Maid?" (or the Gardener) for worker iWorker;
+// Yes sends it home and returns its service to the store.
+bool ShowDismissWorker(i32 iWorker);
+// A button to a scene that is not built yet: a one-button box naming it.
+bool ShowSceneMissing(const char* szScene);
 
 // The house scene's row hook: true for one of its own boxes.
 bool OnDialogClosed(vyoDialog* pDialog, i32 iResult);

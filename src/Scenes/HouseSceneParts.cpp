@@ -54,6 +54,22 @@ bool HouseSceneParts::MouseAll(i32 iType, vyoPoint pt)
     return false;
 }
 
+bool HouseSceneParts::NotifyAll(i32 iCode, i32 iValue)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.OnNotify && p.OnNotify(iCode, iValue))
+            return true;
+    return false;
+}
+
+bool HouseSceneParts::KeyAll(i32 iType, i32 iCode, i32 iChar)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.OnKey && p.OnKey(iType, iCode, iChar))
+            return true;
+    return false;
+}
+
 void HouseSceneParts::ActivateAll(bool bActive)
 {
     for (const HouseScenePart& p : c_aParts)

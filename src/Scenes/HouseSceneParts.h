@@ -13,6 +13,10 @@
 //                the buttons.
 //   OnMouse    - a touch, offered to the rows from the last to the first
 //                (what is drawn on top answers first); true consumes it.
+//   OnNotify   - a notification of the scene's controls (a button's click,
+//                code 8 with its id); true when the part took it.
+//   OnKey      - a key (eKey_Char with the character, eKey_Code with the
+//                code); true when the part took it.
 //   OnActivate - the scene became active (true) or inactive (false).
 //   OnDialogClosed - a dialog shown over the house closed with a result;
 //                true when it was the part's own (no other part is asked).
@@ -30,6 +34,8 @@ struct HouseScenePart {
     void (*DrawOver)(vyoGraphics& g) = nullptr;
     void (*DrawOverlay)(vyoGraphics& g) = nullptr;
     bool (*OnMouse)(i32 iType, vyoPoint pt) = nullptr;
+    bool (*OnNotify)(i32 iCode, i32 iValue) = nullptr;
+    bool (*OnKey)(i32 iType, i32 iCode, i32 iChar) = nullptr;
     void (*OnActivate)(bool bActive) = nullptr;
     bool (*OnDialogClosed)(vyoDialog* pDialog, i32 iResult) = nullptr;
 };
@@ -47,6 +53,8 @@ void QueueWorldAll();
 void DrawOverAll(vyoGraphics& g);
 void DrawOverlayAll(vyoGraphics& g);
 bool MouseAll(i32 iType, vyoPoint pt);
+bool NotifyAll(i32 iCode, i32 iValue);
+bool KeyAll(i32 iType, i32 iCode, i32 iChar);
 void ActivateAll(bool bActive);
 bool DialogClosedAll(vyoDialog* pDialog, i32 iResult);
 } // namespace HouseSceneParts

@@ -11,6 +11,8 @@ public:
     void Draw() override;
     void DrawOverlay() override;
     bool OnMouse(i32 iType, vyoPoint pt) override;
+    bool OnNotify(i32 iCode, i32 iValue) override;
+    bool OnKey(i32 iType, i32 iCode, i32 iChar) override;
     void OnActivate(bool bActive) override;
     void OnDialogClosed(vyoDialog* pDialog, i32 iResult) override;
 
