@@ -4,6 +4,7 @@
 #include "Scenes/HouseSceneParts.h"
 #include "Scenes/HouseSceneTimedSteps.h"
 #include "Scenes/MainScene.h"
+#include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoGameState.h"
 #include "core/vyoLog.h"
@@ -101,9 +102,11 @@ void HouseSceneTimed::OnActivate(bool bActive)
     s_timed.uNextPlaceAll = vyoGameState::GetElapsedSeconds() + c_uPlaceAllSeconds;
     if (theMainScene* pScene = theMainScene::Get())
         pScene->m_bPendingEventFlag = false;
-    CEnvironment::RestoreEffects();
+    // The effects start over from the house's states.
+    CFloatingAnim::Reset();
     CEnvironment::StartAmbientSounds();
     CEnvironment::SpawnTrashBees();
+    CEnvironment::RestoreEffects();
     HouseSceneTimedSteps::Activate();
 }
 

@@ -200,7 +200,14 @@ bool HourlyIslandEvent()
 }
 } // namespace
 
-void HouseSceneTimedSteps::Activate() { s_bFamilyTreeDue = false; }
+void HouseSceneTimedSteps::Activate()
+{
+    s_bFamilyTreeDue = false;
+    // What happened while the house was out of sight: today's groceries and
+    // the household's ageing.
+    CFoodSupply::CheckDailyDelivery();
+    CCatchUpHelper::Instance()->CatchUp();
+}
 bool HouseSceneTimedSteps::IsFamilyTreeDue() { return s_bFamilyTreeDue; }
 bool HouseSceneTimedSteps::PopUpsAllowed() { return !Dragging(); }
 
