@@ -8,6 +8,7 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Utils/SceneManager.h"
+#include "support/FurnitureRows.h"
 #include "support/HouseGame.h"
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -23,18 +24,8 @@ bool Furnish(HouseGame& game, benchmark::State& state)
         return false;
     }
     CFurnitureManager::Reset();
+    FurnitureRows::Place(Furniture_c_iMaxRecords, 32, 52, 100);
     FurnitureManagerState& s = FurnitureState::Get();
-    i32 iItem = 430;
-    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
-        while (CFurnitureManager::IsPet(iItem) || iItem > 745)
-            iItem = iItem > 745 ? 430 : iItem + 1;
-        CFurnitureManager::AddToInventory(iItem++);
-        FurnitureRecord& r = s.aRecords[i];
-        r.x = 200 + (i % 32) * 52;
-        r.y = 300 + (i / 32) * 100;
-        r.iRotation = i % 2;
-        r.uFlags |= eFurnitureFlag_Placed;
-    }
     i32 iWithFootprint = 0;
     for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i)
         iWithFootprint += CFurnitureManager::GetFootprintView(s.aRecords[i].mId, s.aRecords[i].iRotation) ? 1 : 0;

@@ -8,10 +8,10 @@
 #include "Game/theGameState.h"
 #include "House/Camera.h"
 #include "Inventory/FurnitureManager.h"
-#include "Inventory/FurnitureState.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerManager.h"
 #include "support/FullHousehold.h"
+#include "support/FurnitureRows.h"
 #include "Platform/PlatformWindow.h"
 #include "support/HouseGame.h"
 #include <GLES/gl.h>
@@ -69,18 +69,7 @@ BENCHMARK(BM_GameFrameInTheHouse)->ArgName("gl")->Arg(0)->Arg(1)->Unit(benchmark
 void FillTheHouse()
 {
     CFurnitureManager::Reset();
-    FurnitureManagerState& s = FurnitureState::Get();
-    i32 iItem = 430;
-    for (i32 i = 0; i < 200; ++i) {
-        while (CFurnitureManager::IsPet(iItem) || iItem > 745)
-            iItem = iItem > 745 ? 430 : iItem + 1;
-        CFurnitureManager::AddToInventory(iItem++);
-        FurnitureRecord& r = s.aRecords[i];
-        r.x = 200 + (i % 20) * 80;
-        r.y = 300 + (i / 20) * 120;
-        r.iRotation = i % 2;
-        r.uFlags |= eFurnitureFlag_Placed;
-    }
+    FurnitureRows::Place(200, 20, 80, 120);
     FullHousehold::Make();
     const vyoPoint origin = Camera.GetOrigin();
     FullHousehold::GatherInView(origin);
