@@ -1,13 +1,16 @@
 #include "Scenes/HouseSceneBoxes.h"
+#include "Events/IslandEventManager.h"
 #include "Game/GameScreens.h"
 #include "Game/theGameState.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
 #include "Scenes/FounderAdoption.h"
+#include "TutorialTips/TutorialTip.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
+#include "graphics/vyoTexturePages.h"
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +23,8 @@ enum eHouseBox : i32 {
     eHouseBox_NumberOf
 };
 constexpr i32 c_iMaid = 35, c_iGardener = 36;
+// The atlas pages (first, last) that dialogs over the house load.
+constexpr vyoPoint c_aDialogPages[] = {{3, 3}, {10, 14}, {187, 187}};
 
 struct Boxes {
     vyoDialog* apWaiting[eHouseBox_NumberOf] = {};
@@ -138,6 +143,15 @@ bool HouseSceneBoxes::ShowSceneMissing(const char* szScene)
     GameTextBox box;
     box.szText = s_boxes.szText;
     Show(eHouseBox_SceneMissing, box);
+    return true;
+}
+
+bool HouseSceneBoxes::OnOtherDialogClosed(vyoDialog* pDialog, i32)
+{
+    if (!CTutorialTip::OnDialogClosed(pDialog))
+        CIslandEventManager::OnDialogClosed(pDialog);
+    for (const vyoPoint pages : c_aDialogPages)
+        vyoTexturePages::UnloadRange(pages.x, pages.y);
     return true;
 }
 

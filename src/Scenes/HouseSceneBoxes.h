@@ -20,6 +20,9 @@ bool ShowSceneMissing(const char* szScene);
 
 // The house scene's row hook: true for one of its own boxes.
 bool OnDialogClosed(vyoDialog* pDialog, i32 iResult);
+// The last row's hook: a dialog nobody else took goes to the tips and the
+// island events, and the pictures dialogs load are let go.
+bool OnOtherDialogClosed(vyoDialog* pDialog, i32 iResult);
 void OnActivate(bool bActive);
 
 void ShowReplay(bool bShown);

@@ -4,6 +4,8 @@
 #include "Scenes/HouseSceneParts.h"
 #include "Scenes/HouseSceneTimedSteps.h"
 #include "Scenes/MainScene.h"
+#include "Utils/AnalyticsManager.h"
+#include "Utils/SoundIds.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoGameState.h"
@@ -86,6 +88,13 @@ bool HouseSceneTimed::RunBlock()
 void HouseSceneTimed::Update()
 {
     UpdatePlacement();
+    // A campaign's store page opens even in a paused game, but never over a
+    // dragged piece.
+    if (HouseSceneTimedSteps::PopUpsAllowed() && CAnalyticsManager::HandleStoreAction()) {
+        theMainScene::SwitchScene(eScene_Store, eSound_ButtonKeypress);
+        HouseSceneParts::EndTick();
+        return;
+    }
     if (IsDue() && RunBlock()) {
         HouseSceneParts::EndTick();
         return;
