@@ -57,8 +57,6 @@ constexpr NamedScene c_aSceneNames[] = {
     {eScene_Villager, "The villager's page"},                                   // ours
 };
 
-theMainScene* s_pOwner = nullptr;
-
 const char* String(i32 iId) { return CTextManager::Instance()->GetString(iId); }
 
 void MakeButtons(theMainScene* pScene)
@@ -141,9 +139,9 @@ void SelectSomebody()
 void HouseSceneButtons::OnActivate(bool bActive)
 {
     theMainScene* pScene = theMainScene::Get();
-    if (!bActive || !pScene || pScene == s_pOwner)
+    // Made once for each house scene, which deletes them with itself.
+    if (!bActive || !pScene || pScene->FindControl(eMainButton_Menu))
         return;
-    s_pOwner = pScene;
     MakeButtons(pScene);
 }
 

@@ -36,4 +36,6 @@ public:
 private:
     friend class CSingletonScene<theMainScene>;
     theMainScene() = default;
+    // The scene owns the controls its parts gave it.
+    ~theMainScene() override { DeleteAllControls(); }
 };

@@ -1,6 +1,7 @@
 // The house scene's timed block: when it runs, what a paused game and a
 // dragged piece keep from it, the random house events, the hourly island
 // event's draw, and the boxes it leaves waiting.
+#include "Game/CatchUpHelper.h"
 #include "Game/GameClock.h"
 #include "Game/GameSpeed.h"
 #include "Game/LifeEventQueue.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
+        // The helper keeps the game state it was made with.
+        CCatchUpHelper::Destroy();
         CEnvironment::Reset();
         CPendingEvents::Clear();
         CLifeEventQueue::Clear();
@@ -36,6 +39,7 @@ protected:
         CPendingEvents::Clear();
         CLifeEventQueue::Clear();
         theMainScene::Destroy();
+        CCatchUpHelper::Destroy();
         VillagerTest::TearDown();
     }
     // A grown member whose age has not moved since it was made.
