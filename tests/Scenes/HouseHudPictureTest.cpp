@@ -5,6 +5,10 @@
 // founder, the bar under the house, the white welcome line over it.
 #include "Game/theGameState.h"
 #include "Scenes/HouseSceneHud.h"
+#include "Utils/ImageIds.h"
+#include "Utils/ImageManager.h"
+#include "Villagers/VillagerManager.h"
+#include "graphics/vyoImage.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
 #include "support/PngFile.h"
@@ -58,6 +62,21 @@ TEST_P(HouseHudPictureTest, TheHouseWithItsHud)
         for (int y = 497; y < 515; ++y)
             iWhite += ReadPixel(x, y) == 0xffffffffu;
     EXPECT_GT(iWhite, 30) << "Welcome to Kinhollow 2.";
+
+    // With nobody selected the labels empty and the prompt takes the
+    // portrait's place, in white at x 18 (wide 95).
+    CVillagerManager::ClearSelection();
+    game.Frame();
+    Write("house_hud_unselected_" + std::to_string(m_iWidth) + ".png");
+    EXPECT_STREQ(HouseSceneHud::Texts().szName, "");
+    const vyoImage* pBar = CImageManager::Instance()->GetImage(eImage_MainBGWs);
+    ASSERT_NE(pBar, nullptr);
+    const int iPromptTop = m_iHeight - pBar->GetHeight() + 51;
+    int iPrompt = 0;
+    for (int x = l.iHudX + 19; x < l.iHudX + 120; ++x)
+        for (int y = iPromptTop; y < iPromptTop + 20; ++y)
+            iPrompt += ReadPixel(x, y) == 0xffffffffu;
+    EXPECT_GT(iPrompt, 20) << "Touch to select...";
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, HouseHudPictureTest, ::testing::Values(800, 1066));

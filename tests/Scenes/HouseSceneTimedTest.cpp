@@ -7,6 +7,7 @@
 #include "Game/LifeEventQueue.h"
 #include "Game/PendingEvents.h"
 #include "House/Environment.h"
+#include "Inventory/FurnitureState.h"
 #include "House/HouseStateIds.h"
 #include "Scenes/HouseSceneBoxes.h"
 #include "Scenes/HouseSceneParts.h"
@@ -281,6 +282,60 @@ TEST_F(HouseSceneTimedTest, TheCommunityPromptOpensNothingUnlessConfirmedAndIsFo
     EXPECT_EQ(pBox->type, eBoxType_OkCancel);
     EXPECT_TRUE(HouseSceneBoxes::OnDialogClosed(pBox->pDialog, -1));
     EXPECT_FALSE(HouseSceneBoxes::OnDialogClosed(pBox->pDialog, 0));
+}
+
+// What a villager at the computer hands over: an e-mail event shows (and
+// moves the hourly event on an hour), a dating offer switches scenes; both
+// end the tick. A dragged piece holds every pending event back.
+TEST_F(HouseSceneTimedTest, APendingEventIsTakenOnlyWhileNoPieceIsDragged)
+{
+    ScriptedRandom random;
+    random.SetFallback(0);
+    const struct {
+        i32 iKey;
+        bool bDragging;
+        bool bEndsTick;
+        eScene eSceneAfter;
+    } cases[] = {
+        {ePendingEvent_Email, false, true, eScene_Main},
+        {ePendingEvent_Dating, false, true, eScene_Dating},
+        {ePendingEvent_RelativeEmail, false, false, eScene_Main},
+        {ePendingEvent_Dating, true, false, eScene_Main},
+    };
+    for (const auto& c : cases) {
+        m_pState->SwitchScene(eScene_Main);
+        CPendingEvents::Clear();
+        CPendingEvents::Queue(c.iKey);
+        FurnitureState::Get().bDragging = c.bDragging;
+        theMainScene::Get()->m_bPendingEventFlag = true;
+        const i32 iDates = m_pState->Wide().dateCount;
+        m_pState->Wide().nextIslandEvent = 0;
+        EXPECT_EQ(HouseSceneTimedSteps::PendingEvents(), c.bEndsTick) << c.iKey;
+        EXPECT_EQ(m_pState->GetSceneId(), c.eSceneAfter) << c.iKey;
+        EXPECT_EQ(CPendingEvents::HasAny(), c.bDragging) << c.iKey;
+        EXPECT_EQ(theMainScene::Get()->m_bPendingEventFlag, c.bDragging) << c.iKey;
+        EXPECT_EQ(m_pState->Wide().dateCount, iDates + (c.eSceneAfter == eScene_Dating ? 1 : 0));
+        EXPECT_EQ(m_pState->Wide().nextIslandEvent != 0, c.iKey == ePendingEvent_Email && !c.bDragging) << c.iKey;
+    }
+    FurnitureState::Get().bDragging = false;
+}
+
+// While a piece is dragged neither the life-event messages nor the hourly
+// island event come, and no partner search queues a date.
+TEST_F(HouseSceneTimedTest, ADraggedPieceHoldsThePopUpsAndTheHourlyEventBack)
+{
+    ScriptedRandom random; // no draw may be asked for
+    Adult(0);
+    CLifeEventQueue::Queue(3, 0, -1);
+    m_pState->Wide().nextIslandEvent = 0;
+    FurnitureState::Get().bDragging = true;
+    EXPECT_FALSE(HouseSceneTimedSteps::PopUps());
+    EXPECT_FALSE(HouseSceneTimedSteps::PartnerAndIslandEvent());
+    EXPECT_EQ(m_screens.Count(RecordingScreens::eCall::LifeEvent), 0);
+    EXPECT_EQ(m_pState->Wide().nextIslandEvent, 0u);
+    FurnitureState::Get().bDragging = false;
+    EXPECT_TRUE(HouseSceneTimedSteps::PopUps());
+    EXPECT_EQ(m_screens.Count(RecordingScreens::eCall::LifeEvent), 1);
 }
 
 } // namespace
