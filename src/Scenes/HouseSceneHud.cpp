@@ -2,9 +2,11 @@
 #include "Game/Bank.h"
 #include "Game/GameSpeed.h"
 #include "Game/theGameState.h"
+#include "Inventory/FurnitureManager.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/ImageIds.h"
 #include "Utils/ImageManager.h"
+#include "Utils/SoundBank.h"
 #include "Utils/StatusLine.h"
 #include "Utils/StringIds.h"
 #include "Utils/TextManager.h"
@@ -223,8 +225,13 @@ void HouseSceneHud::DrawOverlay(vyoGraphics& g)
 
 void HouseSceneHud::OnActivate(bool bActive)
 {
-    if (!bActive)
+    if (!bActive) {
+        // Leaving the house: its tip, its furniture bar and its sounds go.
+        CTutorialTip::CloseDialog();
+        CFurnitureManager::CloseInventoryBar();
+        CSoundBank::SilenceAllExceptBongos();
         return;
+    }
     CStatusLine::Clear();
     if (!CTutorialTip::WasDisplayed(c_iTipWelcome))
         CStatusLine::ShowString(eString_WelcomeToKinhollow2, -1);

@@ -15,7 +15,9 @@
 #include "Scenes/HouseSceneTimedSteps.h"
 #include "Scenes/MainScene.h"
 #include "Utils/StringIds.h"
+#include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerFixture.h"
+#include "support/FamilyTreeSetup.h"
 #include "support/RecordingScreens.h"
 #include "support/ScriptedRandom.h"
 
@@ -336,6 +338,67 @@ TEST_F(HouseSceneTimedTest, ADraggedPieceHoldsThePopUpsAndTheHourlyEventBack)
     FurnitureState::Get().bDragging = false;
     EXPECT_TRUE(HouseSceneTimedSteps::PopUps());
     EXPECT_EQ(m_screens.Count(RecordingScreens::eCall::LifeEvent), 1);
+}
+
+// A date is due for a single grown-up heading a generation without a
+// spouse: the dating offer waits for the computer.
+TEST_F(HouseSceneTimedTest, ThePartnerSearchQueuesADateForASingleHead)
+{
+    ScriptedRandom random;
+    random.SetFallback(0);
+    Adult(0);
+    FamilyTreeSetup::Make(1, 0);
+    m_pState->Wide().nextIslandEvent = ~0u;
+    CGameClock::Init(10);
+    m_time.AdvanceSeconds(600);
+    const struct {
+        u32 uDueFromNow; // 0: not set
+        bool bSecondAdult;
+        bool bQueued;
+    } cases[] = {{1, false, true}, {0, false, false}, {1, true, false}};
+    for (const auto& c : cases) {
+        CPendingEvents::Clear();
+        if (c.bSecondAdult)
+            Adult(1);
+        m_pState->Wide().nextDateTime = c.uDueFromNow ? CGameClock::Now() - c.uDueFromNow + 1 : 0;
+        HouseSceneTimedSteps::PartnerAndIslandEvent();
+        EXPECT_EQ(CPendingEvents::IsPending(ePendingEvent_Dating), c.bQueued)
+            << c.uDueFromNow << c.bSecondAdult;
+    }
+    CFamilyTree::Clear();
+}
+
+// The mail icon shows while an event waits and goes when none does.
+TEST_F(HouseSceneTimedTest, TheMailIconShowsWhileAnEventWaits)
+{
+    CFloatingAnim::Reset();
+    HouseSceneTimedSteps::MailIcon();
+    EXPECT_EQ(CFloatingAnim::CountOfKind(eEffect_EmailBig), 0);
+    CPendingEvents::Queue(ePendingEvent_Email);
+    HouseSceneTimedSteps::MailIcon();
+    EXPECT_EQ(CFloatingAnim::CountOfKind(eEffect_EmailBig), 1);
+    EXPECT_EQ(CFloatingAnim::CountOfKind(eEffect_Email), 2);
+    // Not spawned twice while it lives.
+    HouseSceneTimedSteps::MailIcon();
+    EXPECT_EQ(CFloatingAnim::CountOfKind(eEffect_EmailBig), 1);
+    CPendingEvents::Clear();
+    HouseSceneTimedSteps::MailIcon();
+    EXPECT_EQ(CFloatingAnim::CountOfKind(eEffect_EmailBig), 0);
+    EXPECT_EQ(CFloatingAnim::CountOfKind(eEffect_Email), 0);
+}
+
+// Every scene change from the house forgets the selection, keeping it as
+// the last selected villager.
+TEST_F(HouseSceneTimedTest, ASceneChangeKeepsTheSelectionAsTheLastSelected)
+{
+    m_pState->SwitchScene(eScene_Main);
+    Adult(2);
+    CVillagerManager::Select(2);
+    theMainScene::SwitchScene(eScene_Dating, -1);
+    EXPECT_EQ(m_pState->GetSceneId(), eScene_Dating);
+    EXPECT_EQ(m_pState->GetPreviousSceneId(), eScene_Main);
+    EXPECT_EQ(m_pState->GetSelectedVillager(), -1);
+    EXPECT_EQ(m_pState->GetLastSelectedVillager(), 2);
 }
 
 } // namespace
