@@ -20,8 +20,8 @@ public:
     HouseGame(const HouseGame&) = delete;
     HouseGame& operator=(const HouseGame&) = delete;
 
-    // Starts the game (on the wide 1066-pixel screen with bWide); false
-    // when it does not start.
+    // Starts the game (on the 1066-pixel layout with bWide); false when it
+    // does not start.
     bool Start(bool bWide = false);
     // One update with the touches queued since the last one, as the shell
     // runs it.
