@@ -127,11 +127,19 @@ TEST_F(HouseSceneTimedTest, ABlockThatShowsALifeEventLeavesItsMarkAndEndsTheTick
     const u32 uMark = HouseSceneTimed::GetMark();
     Adult(0);
     CLifeEventQueue::Queue(3, 0, -1);
+    // A villager at the computer handed over an e-mail event meanwhile: it
+    // stays queued, its flag raised, for the block after the dialog.
+    CPendingEvents::Queue(ePendingEvent_Email);
+    theMainScene::Get()->m_bPendingEventFlag = true;
     m_time.AdvanceSeconds(3);
     EXPECT_TRUE(HouseSceneTimed::RunBlock());
     EXPECT_EQ(m_screens.Count(RecordingScreens::eCall::LifeEvent), 1);
     EXPECT_EQ(HouseSceneTimed::GetMark(), uMark);
+    EXPECT_TRUE(CPendingEvents::IsPending(ePendingEvent_Email));
+    EXPECT_TRUE(theMainScene::Get()->m_bPendingEventFlag);
     EXPECT_TRUE(HouseSceneTimed::IsDue());
+    theMainScene::Get()->m_bPendingEventFlag = false;
+    CPendingEvents::Clear();
     EXPECT_FALSE(HouseSceneTimed::RunBlock());
     EXPECT_EQ(HouseSceneTimed::GetMark(), (u32)GetUnixTime() + 2);
 }
