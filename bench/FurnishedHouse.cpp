@@ -8,23 +8,21 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Utils/SceneManager.h"
-#include "support/FurnitureRows.h"
+#include "support/FurnishedRooms.h"
 #include "support/HouseGame.h"
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
 
-// Every kind of furniture but the pets in turn, spread over the house's
-// rooms and garden in rows, overlapping as a crowded house does.
+// Every kind of furniture but the pets in turn, placed
+// (support/FurnishedRooms.h).
 bool Furnish(HouseGame& game, benchmark::State& state)
 {
-    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse()) {
+    if (!FurnishedRooms::EnterAndFurnish(game)) {
         state.SkipWithError("the game did not reach the house");
         return false;
     }
-    CFurnitureManager::Reset();
-    FurnitureRows::Place(Furniture_c_iMaxRecords, 32, 52, 100);
     FurnitureManagerState& s = FurnitureState::Get();
     i32 iWithFootprint = 0;
     for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i)

@@ -7,11 +7,10 @@
 // 200 placed pieces and 50 effects, without GL.
 #include "Game/theGameState.h"
 #include "House/Camera.h"
-#include "Inventory/FurnitureManager.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerManager.h"
 #include "support/FullHousehold.h"
-#include "support/FurnitureRows.h"
+#include "support/FurnishedRooms.h"
 #include "Platform/PlatformWindow.h"
 #include "support/HouseGame.h"
 #include <GLES/gl.h>
@@ -68,8 +67,7 @@ BENCHMARK(BM_GameFrameInTheHouse)->ArgName("gl")->Arg(0)->Arg(1)->Unit(benchmark
 // view and 50 effects around them.
 void FillTheHouse()
 {
-    CFurnitureManager::Reset();
-    FurnitureRows::Place(200, 20, 80, 120);
+    FurnishedRooms::PlaceKinds(200);
     FullHousehold::Make();
     const vyoPoint origin = Camera.GetOrigin();
     FullHousehold::GatherInView(origin);
