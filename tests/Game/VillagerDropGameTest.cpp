@@ -99,6 +99,9 @@ TEST(VillagerDropGame, AWalkerOverTheDoorMarkTakesTheRouteAndArrives)
     ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
     ASSERT_TRUE(game.EnterHouse());
     game.Time().SetUnix(1781827200 + 11 * 3600);
+    // The jump of the clock is a stall of the house's round: the next tick
+    // puts the household back on open ground, before the walker sets off.
+    game.Frame();
     const i32 iSlot = CVillagerManager::AddVillager(-1, 0, 400);
     ASSERT_GE(iSlot, 0);
     CVillager& v = CVillagerManager::GetVillager(iSlot);
