@@ -3,7 +3,12 @@
 #include "House/Environment.h"
 #include "NPC/Pet.h"
 #include "NPC/PetManager.h"
+#include "Scenes/HouseSceneDropHints.h"
 #include "Scenes/HouseSceneDrops.h"
+#include "Scenes/MainScene.h"
+#include "Utils/StatusLine.h"
+#include "core/vyoEventManager.h"
+#include <cstring>
 #include "Scenes/HouseSceneParts.h"
 #include "Villagers/Behaviors.h"
 #include "Villagers/StartJournal.h"
@@ -16,6 +21,9 @@ namespace {
 // The couch room: a villager dropped there starts behaviour 62.
 constexpr i32 c_iRoom = 15;
 constexpr i32 c_iRoomBehavior = 62;
+// How far above the finger a carried villager hangs (the settings the
+// tests run with say nothing, which is a phone).
+constexpr i32 c_iLift = 148;
 
 class HouseSceneDropsTest : public VillagerTest {
 protected:
@@ -72,7 +80,7 @@ protected:
 
 TEST_F(HouseSceneDropsTest, ACarriedVillagerFollowsTheFingerAndDoesWhatTheRoomOffers)
 {
-    CVillager& v = Villager(1000, 1000);
+    CVillager& v = Villager(650, 450);
     const vyoPoint down = OnBody(v);
     ASSERT_TRUE(Touch(eMouse_Down, down));
     EXPECT_FALSE(v.m_bCarried);
@@ -82,14 +90,15 @@ TEST_F(HouseSceneDropsTest, ACarriedVillagerFollowsTheFingerAndDoesWhatTheRoomOf
     ASSERT_TRUE(Touch(eMouse_Move, vyoPoint(down.x - 200, down.y)));
     EXPECT_TRUE(v.m_bCarried);
     EXPECT_EQ(HouseSceneDrops::Carried(), 0);
-    // Feet hang below the finger as it moves on.
-    const vyoPoint over = Screen(vyoPoint(500, 440));
-    ASSERT_TRUE(Touch(eMouse_Move, over));
+    // It hangs 148 px above the finger, its feet 62 px below the hang point.
+    const vyoPoint finger = Screen(vyoPoint(497, 438 + c_iLift));
+    ASSERT_TRUE(Touch(eMouse_Move, finger));
+    EXPECT_EQ(HouseSceneDrops::HangPoint(), Screen(vyoPoint(497, 438)));
     EXPECT_EQ(v.FeetPos().x, 500);
     EXPECT_EQ(v.FeetPos().y, 500);
     EXPECT_EQ(Started(), -1);
 
-    ASSERT_TRUE(Touch(eMouse_Up, over));
+    ASSERT_TRUE(Touch(eMouse_Up, finger));
     EXPECT_FALSE(v.m_bCarried);
     EXPECT_EQ(HouseSceneDrops::Carried(), -1);
     // Landed 20 pixels below where it hung, on open ground.
@@ -101,7 +110,7 @@ TEST_F(HouseSceneDropsTest, ACarriedVillagerFollowsTheFingerAndDoesWhatTheRoomOf
 
 TEST_F(HouseSceneDropsTest, ATapOrAPressBesideEveryoneCarriesNobody)
 {
-    CVillager& v = Villager(1000, 1000);
+    CVillager& v = Villager(650, 450);
     const vyoPoint feet = v.FeetPos();
     ASSERT_TRUE(Touch(eMouse_Down, OnBody(v)));
     EXPECT_TRUE(Touch(eMouse_Up, OnBody(v)));
@@ -121,14 +130,14 @@ TEST_F(HouseSceneDropsTest, ATapOrAPressBesideEveryoneCarriesNobody)
     EXPECT_EQ(Started(), -1);
 }
 
-TEST_F(HouseSceneDropsTest, ADropBesideAPetStrokesItInsteadOfUsingTheRoom)
+TEST_F(HouseSceneDropsTest, ADropBesideAPetOutsideTheRoomsStrokesIt)
 {
-    CVillager& v = Villager(1000, 1000);
-    const i32 iPet = CPetManager::AddPet(CPetManager::c_iFirstKind, 520, 530);
+    CVillager& v = Villager(650, 450);
+    const i32 iPet = CPetManager::AddPet(CPetManager::c_iFirstKind, 720, 730);
     ASSERT_GE(iPet, 0);
     CPet& pet = CPetManager::GetPet(iPet);
-    pet.SetFeetPosition(vyoPoint(520, 530));
-    const vyoPoint over = Screen(vyoPoint(500, 440));
+    pet.SetFeetPosition(vyoPoint(720, 730));
+    const vyoPoint over = Screen(vyoPoint(697, 638 + c_iLift));
     ASSERT_TRUE(Touch(eMouse_Down, OnBody(v)));
     ASSERT_TRUE(Touch(eMouse_Move, over));
     ASSERT_TRUE(Touch(eMouse_Up, over));
@@ -142,7 +151,7 @@ TEST_F(HouseSceneDropsTest, ADropBesideAPetStrokesItInsteadOfUsingTheRoom)
 
 TEST_F(HouseSceneDropsTest, LeavingTheSceneMidCarryLetsGo)
 {
-    CVillager& v = Villager(1000, 1000);
+    CVillager& v = Villager(650, 450);
     ASSERT_TRUE(Touch(eMouse_Down, OnBody(v)));
     ASSERT_TRUE(Touch(eMouse_Move, Screen(vyoPoint(500, 440))));
     ASSERT_TRUE(v.m_bCarried);
@@ -150,4 +159,134 @@ TEST_F(HouseSceneDropsTest, LeavingTheSceneMidCarryLetsGo)
     EXPECT_FALSE(v.m_bCarried);
     EXPECT_EQ(HouseSceneDrops::Carried(), -1);
     EXPECT_EQ(Started(), -1);
+}
+
+// A move of exactly 14 px on either axis is still a press; 15 px lifts.
+TEST_F(HouseSceneDropsTest, AMoveOfMoreThan14PixelsLiftsALivingVillager)
+{
+    struct Case {
+        vyoPoint move;
+        i32 iHealth;
+        bool bLifted;
+    };
+    const Case cases[] = {
+        {{14, 0}, 90, false}, {{0, -14}, 90, false}, {{14, 14}, 90, false},
+        {{15, 0}, 90, true},  {{0, -15}, 90, true},  {{-15, 3}, 90, true},
+        // Dead since the press: it stays where it lies.
+        {{40, 0}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.move.x << ", " << c.move.y << " health " << c.iHealth);
+        CVillager& v = Villager(650, 450);
+        const vyoPoint down = OnBody(v);
+        ASSERT_TRUE(Touch(eMouse_Down, down));
+        v.m_sStats.m_iHealth = c.iHealth;
+        EXPECT_TRUE(Touch(eMouse_Move, vyoPoint(down.x + c.move.x, down.y + c.move.y)));
+        EXPECT_EQ(v.m_bCarried, c.bLifted);
+        EXPECT_EQ(HouseSceneDrops::Carried(), c.bLifted ? 0 : -1);
+        Touch(eMouse_Up, down);
+        HouseSceneDrops::OnActivate(false);
+    }
+}
+
+// The hang point keeps inside the view, 20 px from its edges and 60 px
+// from its bottom, and the view scrolls toward it.
+TEST_F(HouseSceneDropsTest, TheHangPointStaysInTheViewAndScrollsIt)
+{
+    CVillager& v = Villager(650, 450);
+    const vyoPoint down = OnBody(v);
+    ASSERT_TRUE(Touch(eMouse_Down, down));
+    struct Case {
+        vyoPoint finger, hang, velocity;
+    };
+    const Case cases[] = {
+        {{432, 281 + c_iLift}, {432, 281}, {0, 0}},
+        {{0, 0}, {84, 20}, {-17, -13}},
+        {{900, 2000}, {780, 502}, {17, 11}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Touch(eMouse_Move, c.finger));
+        EXPECT_EQ(HouseSceneDrops::HangPoint(), c.hang);
+        EXPECT_EQ(Camera.GetVelocity(), c.velocity);
+    }
+}
+
+// Whoever answers a touch-up, the capture goes: a carried pet's drop is
+// answered by the pets, and the next touch reaches the buttons again.
+TEST_F(HouseSceneDropsTest, EveryTouchUpReleasesTheCapture)
+{
+    theMainScene::Create();
+    vyoEventManager* pEvents = vyoEventManager::Instance();
+    const i32 iPet = CPetManager::AddPet(CPetManager::c_iFirstKind, 700, 500);
+    ASSERT_GE(iPet, 0);
+    CPetManager::GetPet(iPet).SetFeetPosition(vyoPoint(700, 500));
+    const vyoPoint down = Screen(vyoPoint(700, 490));
+    ASSERT_EQ(CPetManager::HitTest(down), iPet);
+    ASSERT_TRUE(Touch(eMouse_Down, down));
+    EXPECT_EQ(pEvents->GetCapture(), theMainScene::Get());
+    ASSERT_TRUE(Touch(eMouse_Move, vyoPoint(down.x + 40, down.y)));
+    EXPECT_TRUE(Touch(eMouse_Up, vyoPoint(down.x + 40, down.y)));
+    EXPECT_EQ(pEvents->GetCapture(), nullptr);
+
+    // A touch outside the view takes the capture as well.
+    Touch(eMouse_Down, vyoPoint(400, 590));
+    EXPECT_EQ(pEvents->GetCapture(), theMainScene::Get());
+    Touch(eMouse_Up, vyoPoint(400, 590));
+    EXPECT_EQ(pEvents->GetCapture(), nullptr);
+    theMainScene::Destroy();
+}
+
+// Dropped over deep water, the villager swims: the room under it and the
+// pet beside it are left alone.
+TEST_F(HouseSceneDropsTest, ADropInDeepWaterStartsNothing)
+{
+    ContentCell water;
+    water.room = c_iRoom;
+    water.terrain = ContentMap_c_iTerrainWater;
+    for (i32 r = 50; r < 75; ++r)
+        for (i32 c = 50; c < 75; ++c)
+            ContentMap.SetCellInfo(r, c, water);
+    CVillager& v = Villager(650, 450);
+    ASSERT_TRUE(Touch(eMouse_Down, OnBody(v)));
+    const vyoPoint over = Screen(vyoPoint(497, 438 + c_iLift));
+    ASSERT_TRUE(Touch(eMouse_Move, over));
+    ASSERT_TRUE(Touch(eMouse_Up, over));
+    EXPECT_EQ(v.FeetPos(), vyoPoint(500, 520));
+    EXPECT_EQ(Started(), -1);
+}
+
+// What the status line says over a spot, as the table has it.
+TEST_F(HouseSceneDropsTest, TheDropHintNamesWhatTheSpotOffers)
+{
+    CVillager& v = Villager(650, 450);
+    struct Case {
+        i32 iSpot;
+        i32 iAge;
+        const char* szText;
+    };
+    const Case cases[] = {
+        {1, 400, "He looks around."},
+        {5, 400, ""},
+        {1, 200, "Bob is looking excitedly at everything."},
+        {0, 200, ""},
+    };
+    std::strcpy(v.m_sIdentity.m_szName, "Bob");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iSpot);
+        ContentCell cell;
+        cell.room = c.iSpot;
+        ContentMap.SetCellInfo(450 / 8, 650 / 8, cell);
+        v.m_sIdentity.m_iAge = c.iAge;
+        v.SetFeetPos(vyoPoint(650, 450));
+        CStatusLine::Clear();
+        HouseSceneDropHints::Show(v);
+        EXPECT_STREQ(CStatusLine::GetText(), c.szText);
+    }
+    // Spots 102-109 speak with strings 4, 3, 5, 6, 10, 9, 7, 8.
+    const i32 want[] = {4, 3, 5, 6, 10, 9, 7, 8};
+    for (i32 i = 0; i < 8; ++i)
+        EXPECT_EQ(HouseSceneDropHints::StringOf(102 + i, nullptr), want[i]);
+    bool bListed = true;
+    EXPECT_EQ(HouseSceneDropHints::StringOf(3, &bListed), 0);
+    EXPECT_FALSE(bListed);
 }
