@@ -1,0 +1,153 @@
+// Praise and scolding move the learned weight of what a villager does;
+// groceries go onto the kitchen table only.
+#include "Game/FoodSupply.h"
+#include "House/Camera.h"
+#include "House/ContentMap.h"
+#include "House/Environment.h"
+#include "Inventory/ItemIds.h"
+#include "Scenes/HouseSceneItems.h"
+#include "Scenes/HouseScenePraise.h"
+#include "Utils/StatusLine.h"
+#include "Utils/StringIds.h"
+#include "Villagers/StartJournal.h"
+#include "Villagers/VillagerFixture.h"
+#include "support/ScriptedRandom.h"
+#include <cstring>
+
+namespace {
+
+class PraiseTest : public VillagerTest {
+protected:
+    void SetUp() override
+    {
+        m_random.SetFallback(99);
+        VillagerTest::SetUp();
+        StartJournal::SetScriptsOn(false);
+        CBehaviors::ClearReservations();
+        ContentMap.Clear();
+        CEnvironment::Reset();
+        CStatusLine::Clear();
+        Camera.Init(true);
+        Camera.SetOrigin(vyoPoint(0, 0));
+    }
+    void TearDown() override
+    {
+        StartJournal::SetScriptsOn(true);
+        VillagerTest::TearDown();
+    }
+    // A member doing behaviour iBehavior with the given weights.
+    CVillager& Doing(i32 iBehavior, i32 iWeight, i32 iMin, i32 iMax)
+    {
+        CVillager& v = Household::Put(0, 400, 0);
+        v.SetFeetPos(vyoPoint(500, 500));
+        v.m_eBehavior = iBehavior;
+        CBehaviorProfile& p = v.m_sProfiles[iBehavior];
+        p.weight = iWeight;
+        p.minWeight = iMin;
+        p.maxWeight = iMax;
+        v.m_sStats.m_eLastPraised = -1;
+        v.m_sStats.m_iPraiseStreak = 0;
+        StartJournal::Clear();
+        return v;
+    }
+    static i32 Started() { return StartJournal::GetCount() > 0 ? StartJournal::Latest().iBehavior : -1; }
+
+    ScriptedRandom m_random;
+};
+
+constexpr i32 c_iCooking = eBehavior_PrepareMeal;
+
+} // namespace
+
+TEST_F(PraiseTest, PraiseRaisesTheWeightByATwentiethOfWhatIsLeftAndAtLeastOne)
+{
+    struct Case {
+        i32 iWeight, iMax, iAfter;
+    };
+    for (const Case& c : {Case{100, 300, 110}, Case{295, 300, 296}, Case{300, 300, 300}, Case{0, 19, 1}}) {
+        SCOPED_TRACE(c.iWeight);
+        CVillager& v = Doing(c_iCooking, c.iWeight, 0, c.iMax);
+        HouseScenePraise::Praise(v);
+        EXPECT_EQ(v.m_sProfiles[c_iCooking].weight, c.iAfter);
+        // Restarted with a cheer, even at the maximum.
+        EXPECT_EQ(Started(), c_iCooking);
+        EXPECT_EQ(v.m_sStats.m_iPraiseStreak, 1);
+    }
+}
+
+TEST_F(PraiseTest, TheThirdPraiseInARowIsNaggingAndTheFourthStartsAgain)
+{
+    CVillager& v = Doing(c_iCooking, 100, 0, 300);
+    const i32 want[] = {c_iCooking, c_iCooking, eBehavior_RunAway, c_iCooking};
+    const i32 streak[] = {1, 2, 0, 1};
+    for (i32 i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        v.m_eBehavior = c_iCooking;
+        CStatusLine::Clear();
+        HouseScenePraise::Praise(v);
+        EXPECT_EQ(Started(), want[i]);
+        EXPECT_EQ(v.m_sStats.m_iPraiseStreak, streak[i]);
+        EXPECT_STREQ(CStatusLine::GetText(), i == 2 ? "Stop nagging!" : "");
+    }
+    // Something else praised between keeps the streak short.
+    v.m_eBehavior = eBehavior_DoKungFu;
+    HouseScenePraise::Praise(v);
+    v.m_eBehavior = c_iCooking;
+    HouseScenePraise::Praise(v);
+    EXPECT_EQ(v.m_sStats.m_iPraiseStreak, 1);
+}
+
+TEST_F(PraiseTest, PraiseLeavesExemptBehavioursAlone)
+{
+    for (i32 u : {45, 46, 48, 49, 189, 358, 361, 369, 372}) {
+        SCOPED_TRACE(u);
+        CVillager& v = Doing(u, 100, 0, 300);
+        HouseScenePraise::Praise(v);
+        EXPECT_EQ(v.m_sProfiles[u].weight, 100);
+        EXPECT_EQ(StartJournal::GetCount(), 0);
+        EXPECT_EQ(v.m_sStats.m_iPraiseStreak, 0);
+    }
+    EXPECT_FALSE(HouseScenePraise::IsExempt(360));
+}
+
+TEST_F(PraiseTest, ScoldingLowersTheWeightByAFifteenthAndAtLeastOne)
+{
+    struct Case {
+        i32 iWeight, iMin, iAfter;
+    };
+    for (const Case& c : {Case{60, 50, 59}, Case{80, 50, 78}, Case{64, 50, 63}, Case{65, 50, 64}, Case{50, 50, 50}}) {
+        SCOPED_TRACE(c.iWeight);
+        CVillager& v = Doing(c_iCooking, c.iWeight, c.iMin, 300);
+        HouseScenePraise::Scold(v);
+        EXPECT_EQ(v.m_sProfiles[c_iCooking].weight, c.iAfter);
+        EXPECT_EQ(Started(), eBehavior_RunAway);
+        ASSERT_NE(StartJournal::Latest().pBlock, nullptr);
+        EXPECT_EQ(StartJournal::Latest().pBlock[0], eString_RunningAway);
+    }
+}
+
+TEST_F(PraiseTest, GroceriesGoOnlyOntoTheKitchenTable)
+{
+    struct Case {
+        vyoPoint w;
+        bool bOn;
+    };
+    const Case cases[] = {{{1230, 1250}, false}, {{1231, 1250}, true}, {{1363, 1250}, true}, {{1364, 1250}, false},
+                          {{1300, 1219}, false}, {{1300, 1220}, true}, {{1300, 1300}, true}, {{1300, 1301}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w.x << ", " << c.w.y);
+        EXPECT_EQ(HouseSceneItems::IsOnKitchenTable(c.w), c.bOn);
+    }
+    Household::Put(0, 400, 0).SetFeetPos(vyoPoint(300, 300));
+    CFoodSupply::Reset(false);
+    const i32 iFood = CFoodSupply::GetFoodCount();
+    Camera.SetOrigin(vyoPoint(1000, 1000));
+    HouseSceneItems::UseAt(eItem_Groceries1, vyoPoint(230, 250));
+    EXPECT_STREQ(CStatusLine::GetText(), "Groceries must be placed in the kitchen.");
+    EXPECT_EQ(CFoodSupply::GetFoodCount(), iFood);
+    EXPECT_EQ(StartJournal::GetCount(), 0);
+    HouseSceneItems::UseAt(eItem_GoodGroceries2, vyoPoint(231, 250));
+    EXPECT_EQ(CFoodSupply::GetFoodCount(), iFood + 250);
+    EXPECT_EQ(Started(), eBehavior_PutAwayGroceries);
+    EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_GroceriesOnCounter));
+}
