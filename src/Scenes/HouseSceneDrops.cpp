@@ -7,7 +7,16 @@
 #include "Scenes/Ball.h"
 #include "Scenes/HouseSceneDropHints.h"
 #include "Scenes/HouseSceneDropRules.h"
+#include "Scenes/HouseSceneTaps.h"
 #include "Scenes/HouseSceneTouchCapture.h"
+#include "Inventory/FurnitureManager.h"
+#include "NPC/PetManager.h"
+#include "Utils/SoundBank.h"
+#include "Utils/SoundIds.h"
+#include "Utils/StatusLine.h"
+#include "Utils/StringIds.h"
+#include "Villagers/FloatingAnim.h"
+#include "core/vyoRandom.h"
 #include "Utils/Platform.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -34,6 +43,11 @@ constexpr i32 c_iScrollDivisor = 20;
 // The carried villager's top-left corner from the hang point, at full size.
 constexpr i32 c_iHangLeft = -25;
 constexpr i32 c_iHangTop = -19;
+
+constexpr i32 c_iWideShift = 142;
+constexpr i32 c_iHints = 60;
+constexpr i32 c_iMailIcon = 30;
+constexpr vyoPoint c_ptComputer(1640, 1041);
 
 struct Hand {
     i32 iPressed = -1; // pressed, not yet lifted
@@ -76,6 +90,24 @@ void HangAt(CVillager& v)
     v.m_iY = w.y + (i32)(c_iHangTop * fScale);
 }
 
+// The wooden sign beside the bar gives a hint.
+bool InTipSpot(vyoPoint pt)
+{
+    const i32 iShift = theGameState::Exists() && theGameState::Instance()->IsWideLayout() ? c_iWideShift : 0;
+    return pt.x >= iShift + 171 && pt.x <= iShift + 221 && pt.y >= 488 && pt.y <= 584;
+}
+
+// The blinking mail icon: the view goes to the computer, where a villager
+// dropped reads the message.
+void GoToTheMail()
+{
+    if (theGameState::Exists())
+        theGameState::Instance()->SetLastSelectedVillager(-1);
+    CVillagerManager::ClearSelection();
+    Camera.CenterOn(c_ptComputer, true);
+    CStatusLine::ShowString(eString_DragToTheComputer, -1);
+}
+
 // The villager selected before the touch stays the last selected one.
 void RememberSelection()
 {
@@ -92,6 +124,10 @@ bool Down(vyoPoint pt)
     s_hand.ptDown = s_hand.ptHang = pt;
     if (!InView(pt)) {
         HouseSceneTouchCapture::Take();
+        if (InTipSpot(pt)) {
+            CSoundBank::Play(eSound_ButtonWoodtap);
+            CStatusLine::ShowString(eString_Text2823 + RandomInt(c_iHints), -1);
+        }
         return false;
     }
     RememberSelection();
@@ -105,7 +141,14 @@ bool Down(vyoPoint pt)
     }
     HouseSceneTouchCapture::Take();
     s_hand.iPressed = iHit;
-    return iHit >= 0;
+    if (iHit >= 0)
+        return true;
+    if (CFloatingAnim::HitTest(pt, c_iMailIcon, 1))
+        GoToTheMail();
+    else if (CPetManager::HitTest(pt) < 0 && !CFurnitureManager::IsEditMode())
+        HouseSceneTaps::OnTapHouse(ToWorld(pt));
+    // The pets and the camera drag take it from here.
+    return false;
 }
 
 void Lift(CVillager& v)

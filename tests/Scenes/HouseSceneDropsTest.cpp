@@ -5,6 +5,8 @@
 #include "NPC/PetManager.h"
 #include "Scenes/HouseSceneDropHints.h"
 #include "Scenes/HouseSceneDrops.h"
+#include "Scenes/HouseSceneTaps.h"
+#include "Utils/TextManager.h"
 #include "Scenes/MainScene.h"
 #include "Utils/StatusLine.h"
 #include "core/vyoEventManager.h"
@@ -289,4 +291,63 @@ TEST_F(HouseSceneDropsTest, TheDropHintNamesWhatTheSpotOffers)
     bool bListed = true;
     EXPECT_EQ(HouseSceneDropHints::StringOf(3, &bListed), 0);
     EXPECT_FALSE(bListed);
+}
+
+// A tap on each kind of spot, as the table has it: what it switches and
+// what the status line says.
+TEST_F(HouseSceneDropsTest, ATapOnASpotSwitchesOrTellsWhatTheTableSays)
+{
+    m_pState->Flag(eGameFlag_Trash).value = 4;
+    struct Case {
+        i32 iSpot;
+        HouseStateId eOn; // on after the tap (None: nothing switched)
+        const char* szText;
+    };
+    const Case cases[] = {
+        {11, eHouseState_ShowerRunning, ""},
+        {26, eHouseState_KitchenSinkRunning, ""},
+        {10, eHouseState_BathroomSink2Running, ""},
+        {9, eHouseState_ToiletDoorOpen, "This is the toilet"},
+        {13, eHouseState_None, "Trash: 4"},
+        {22, eHouseState_FridgeOpen, nullptr},
+        {30, eHouseState_None, "Status: online"},
+        {52, eHouseState_None, "Ew! This room is full of bugs!"},
+        // Without a second bathroom its sinks stay off.
+        {3, eHouseState_None, ""},
+        {40, eHouseState_None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iSpot);
+        CEnvironment::Reset();
+        CStatusLine::Clear();
+        ContentCell cell;
+        cell.room = c.iSpot;
+        ContentMap.SetCellInfo(1000 / 8, 1000 / 8, cell);
+        // A tap on the house where nobody stands.
+        Camera.SetOrigin(vyoPoint(1000 - 400, 1000 - 300));
+        Touch(eMouse_Down, Screen(vyoPoint(1000, 1000)));
+        Touch(eMouse_Up, Screen(vyoPoint(1000, 1000)));
+        if (c.eOn != eHouseState_None) {
+            EXPECT_TRUE(CEnvironment::IsStateOn(c.eOn));
+        }
+        if (c.szText)
+            EXPECT_STREQ(CStatusLine::GetText(), c.szText);
+        else
+            EXPECT_EQ(std::strncmp(CStatusLine::GetText(), "Food available: ", 16), 0) << CStatusLine::GetText();
+        // A second tap switches it off again.
+        if (c.eOn != eHouseState_None && c.iSpot != 22) {
+            HouseSceneTaps::TapSpot(c.iSpot);
+            EXPECT_FALSE(CEnvironment::IsStateOn(c.eOn));
+        }
+    }
+    Camera.SetOrigin(vyoPoint(100, 200));
+}
+
+TEST_F(HouseSceneDropsTest, TheSignBesideTheBarGivesARandomHint)
+{
+    m_random.Push(5, 60);
+    Touch(eMouse_Down, vyoPoint(180, 570));
+    Touch(eMouse_Up, vyoPoint(180, 570));
+    CTextManager* pText = CTextManager::Instance();
+    EXPECT_STREQ(CStatusLine::GetText(), pText->GetString(2823 + 5));
 }
