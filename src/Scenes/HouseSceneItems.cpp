@@ -7,6 +7,7 @@
 #include "House/Environment.h"
 #include "Inventory/ItemIds.h"
 #include "Inventory/ItemToolbar.h"
+#include "Scenes/HouseSceneItemUse.h"
 #include "Scenes/HouseScenePraise.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/SoundBank.h"
@@ -159,6 +160,8 @@ void HouseSceneItems::UseAt(i32 iItem, vyoPoint pt)
         UseScoldGlove(pt);
     else if (iItem >= eItem_Groceries1 && iItem <= eItem_GoodGroceries4)
         PutGroceries(iItem, w);
+    else if (HouseSceneItemUse::Handles(iItem))
+        HouseSceneItemUse::UseItemOnVillager(MemberAt(pt), iItem, w);
 }
 
 bool HouseSceneItems::OnMouse(i32 iType, vyoPoint pt) { return iType == eMouse_Down && Down(pt); }

@@ -5,6 +5,8 @@
 #include "House/ContentMap.h"
 #include "House/Environment.h"
 #include "Inventory/ItemIds.h"
+#include "Inventory/ItemToolbar.h"
+#include "Scenes/HouseSceneItemUse.h"
 #include "Scenes/HouseSceneItems.h"
 #include "Scenes/HouseScenePraise.h"
 #include "Utils/StatusLine.h"
@@ -150,4 +152,52 @@ TEST_F(PraiseTest, GroceriesGoOnlyOntoTheKitchenTable)
     EXPECT_EQ(CFoodSupply::GetFoodCount(), iFood + 250);
     EXPECT_EQ(Started(), eBehavior_PutAwayGroceries);
     EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_GroceriesOnCounter));
+}
+
+// Candies praise three times with the nagging forgotten before each, so
+// a villager given candy after candy never runs off.
+TEST_F(PraiseTest, CandiesPraiseThreeTimesAndNeverNag)
+{
+    CVillager& v = Doing(c_iCooking, 100, 0, 300);
+    for (i32 iItem : {eItem_Candy, eItem_FruitCandy, eItem_MintCandy, eItem_Candy}) {
+        SCOPED_TRACE(iItem);
+        StartJournal::Clear();
+        v.m_eBehavior = c_iCooking;
+        HouseSceneItemUse::UseItemOnVillager(&v, iItem, v.FeetPos());
+        EXPECT_EQ(StartJournal::GetCount(), 3);
+        for (i32 i = 0; i < StartJournal::GetKept(); ++i)
+            EXPECT_EQ(StartJournal::Latest(i).iBehavior, c_iCooking);
+    }
+    EXPECT_EQ(v.m_sStats.m_iPraiseStreak, 1);
+}
+
+// The storyteller's toy on a child needs a grown-up to tell: with none at
+// home nothing happens and the toy stays selected.
+TEST_F(PraiseTest, TheStoryToyWithNobodyToTellKeepsTheToy)
+{
+    CItemToolbar::Reset();
+    CVillager& child = Household::Put(0, 200, 1);
+    child.SetFeetPos(vyoPoint(500, 500));
+    CItemToolbar::HoldItem(eItem_MagicBarker);
+    ASSERT_EQ(CItemToolbar::GetSelectedItem(), eItem_MagicBarker);
+    // The finger took it out of the bar.
+    ASSERT_TRUE(CItemToolbar::OnTouchDown(vyoPoint(500, 300)));
+    StartJournal::Clear();
+    HouseSceneItemUse::UseItemOnVillager(&child, eItem_MagicBarker, child.FeetPos());
+    EXPECT_EQ(StartJournal::GetCount(), 0);
+    EXPECT_EQ(CItemToolbar::GetSelectedItem(), eItem_MagicBarker);
+    EXPECT_TRUE(CItemToolbar::HasItem(eItem_MagicBarker));
+
+    // An employed grown-up tells the story and the child listens.
+    CVillager& mum = Household::Put(1, 400, 1);
+    mum.m_sJob.m_iProfession = 0;
+    mum.SetFeetPos(vyoPoint(900, 900));
+    ASSERT_EQ(CItemToolbar::GetDraggedItem(), eItem_MagicBarker);
+    HouseSceneItemUse::UseItemOnVillager(&child, eItem_MagicBarker, child.FeetPos());
+    ASSERT_EQ(StartJournal::GetCount(), 2);
+    EXPECT_EQ(StartJournal::Latest(1).iBehavior, eBehavior_TellStory);
+    EXPECT_EQ(StartJournal::Latest(1).pVillager, &mum);
+    EXPECT_EQ(StartJournal::Latest(0).iBehavior, eBehavior_ListenToStory);
+    EXPECT_EQ(StartJournal::Latest(0).pVillager, &child);
+    EXPECT_FALSE(CItemToolbar::HasItem(eItem_MagicBarker));
 }
