@@ -160,16 +160,10 @@ void Lift(CVillager& v)
 
 void Carry(CVillager& v, vyoPoint pt)
 {
-    const vyoRect rc = View();
-    s_hand.ptHang = vyoPoint(std::clamp(pt.x, rc.x1 + c_iHangMargin, rc.x2 - c_iHangMargin),
-                             std::clamp(pt.y - CarryLift(), rc.y1 + c_iHangMargin, rc.y2 - c_iHangMarginBottom));
+    s_hand.ptHang = HouseSceneDrops::HangBelow(pt);
     HangAt(v);
     if (CWorldMap::IsInside(v.FeetPos()))
         HouseSceneDropHints::Show(v);
-    if (!Camera.IsEasing()) {
-        const vyoPoint c((rc.x1 + rc.x2) / 2, (rc.y1 + rc.y2) / 2);
-        Camera.SetVelocity(vyoPoint((s_hand.ptHang.x - c.x) / c_iScrollDivisor, (s_hand.ptHang.y - c.y) / c_iScrollDivisor));
-    }
 }
 
 bool Move(vyoPoint pt)
@@ -199,6 +193,18 @@ bool Up()
 } // namespace
 
 i32 HouseSceneDrops::Carried() { return s_hand.iCarried; }
+
+vyoPoint HouseSceneDrops::HangBelow(vyoPoint pt)
+{
+    const vyoRect rc = View();
+    const vyoPoint hang(std::clamp(pt.x, rc.x1 + c_iHangMargin, rc.x2 - c_iHangMargin),
+                        std::clamp(pt.y - CarryLift(), rc.y1 + c_iHangMargin, rc.y2 - c_iHangMarginBottom));
+    if (!Camera.IsEasing()) {
+        const vyoPoint c((rc.x1 + rc.x2) / 2, (rc.y1 + rc.y2) / 2);
+        Camera.SetVelocity(vyoPoint((hang.x - c.x) / c_iScrollDivisor, (hang.y - c.y) / c_iScrollDivisor));
+    }
+    return hang;
+}
 vyoPoint HouseSceneDrops::HangPoint() { return s_hand.ptHang; }
 
 void HouseSceneDrops::Update()

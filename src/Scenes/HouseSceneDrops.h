@@ -13,6 +13,9 @@ bool OnMouse(i32 iType, vyoPoint pt);
 void Update();
 // The slot of the villager in the hand, -1 for none.
 i32 Carried();
+// Where something carried by a finger at screen point pt hangs: above the
+// finger, inside the view; the view scrolls toward it.
+vyoPoint HangBelow(vyoPoint pt);
 // The screen point at which the carried villager hangs.
 vyoPoint HangPoint();
 // Either way the hand empties; whoever hung in it stands where it was.

@@ -351,3 +351,23 @@ TEST_F(HouseSceneDropsTest, TheSignBesideTheBarGivesARandomHint)
     CTextManager* pText = CTextManager::Instance();
     EXPECT_STREQ(CStatusLine::GetText(), pText->GetString(2823 + 5));
 }
+
+// A pet lifts as a villager does, after more than 14 px, and hangs where a
+// villager would, its feet 20 px below the hang point.
+TEST_F(HouseSceneDropsTest, APetLiftsAfter15PixelsAndHangsAboveTheFinger)
+{
+    const i32 iPet = CPetManager::AddPet(CPetManager::c_iFirstKind, 700, 500);
+    ASSERT_GE(iPet, 0);
+    CPet& pet = CPetManager::GetPet(iPet);
+    pet.SetFeetPosition(vyoPoint(700, 500));
+    const vyoPoint down = Screen(vyoPoint(700, 490));
+    ASSERT_EQ(CPetManager::HitTest(down), iPet);
+    ASSERT_TRUE(Touch(eMouse_Down, down));
+    ASSERT_TRUE(Touch(eMouse_Move, vyoPoint(down.x + 14, down.y)));
+    EXPECT_EQ(pet.GetFeetPosition(), vyoPoint(700, 500));
+    ASSERT_TRUE(Touch(eMouse_Move, vyoPoint(down.x + 15, down.y)));
+    const vyoPoint hang(down.x + 15, down.y - c_iLift);
+    const vyoPoint o = Camera.GetOrigin();
+    EXPECT_EQ(pet.GetFeetPosition(), vyoPoint(hang.x + o.x, hang.y + o.y + 20));
+    Touch(eMouse_Up, vyoPoint(down.x + 15, down.y));
+}
