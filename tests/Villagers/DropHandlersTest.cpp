@@ -4,7 +4,7 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Inventory/Inventory.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Utils/SoundBank.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/Behaviors.h"
@@ -67,7 +67,7 @@ protected:
         CInventory::Reset();
         CFoodSupply::Reset(false);
         FurnitureState::ResetAll();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
     }
     void TearDown() override
     {

@@ -11,7 +11,7 @@
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
 #include "Scenes/MainScene.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Utils/StatusLine.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
@@ -50,7 +50,7 @@ protected:
         CSoundBank::ClearPlayRecord();
         AchievementStandin::Reset();
         CollectableItemStandin::Reset();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
         SetNow(c_uNow);
     }
     void TearDown() override
@@ -694,7 +694,7 @@ TEST_F(PlanStepsActTest, AnEmbraceRefusesForTheFirstReasonOrPairsTheCouple)
         SCOPED_TRACE(c.szName);
         StartJournal::Clear();
         CStatusLine::Clear();
-        TutorialTipStandin::State().iDisplayedTip = (c.iFlags & TipShown) ? 2326 : -1;
+        TipsForTests::OnlyShown((c.iFlags & TipShown) ? 2326 : -1);
         CVillager& v = Adult(1, 1);
         CVillager& partner = Adult(3, (c.iFlags & SameSex) ? 1 : 0);
         if (c.iFlags & Dead)
@@ -769,7 +769,7 @@ TEST_F(PlanStepsActTest, OnlyTheWifeNotYetPregnantTriesForABaby)
     };
     // Low fertility and the conception tip already shown: the roll fails
     // whatever it draws.
-    TutorialTipStandin::State().iDisplayedTip = 2334;
+    TipsForTests::OnlyShown(2334);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         ScriptedRandom random;
