@@ -7,7 +7,7 @@
 #include "Utils/StatusLine.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/StartJournal.h"
-#include "Villagers/VillagerFixture.h"
+#include "Scenes/HouseHandFixture.h"
 #include "core/vyoGameState.h"
 #include "support/FamilyTreeSetup.h"
 #include "support/ScriptedRandom.h"
@@ -26,25 +26,17 @@ struct Start {
     bool operator==(const Start&) const = default;
 };
 
-class DropOnVillagerTest : public VillagerTest {
+class DropOnVillagerTest : public HouseHandTest {
 protected:
     void SetUp() override
     {
-        m_random.SetFallback(99);
-        VillagerTest::SetUp();
-        StartJournal::SetScriptsOn(false);
-        CBehaviors::ClearReservations();
-        ContentMap.Clear();
-        CEnvironment::Reset();
-        CPetManager::Reset();
+        HouseHandTest::SetUp();
         CFamilyTree::Clear();
-        CStatusLine::Clear();
     }
     void TearDown() override
     {
-        StartJournal::SetScriptsOn(true);
         CFamilyTree::Clear();
-        VillagerTest::TearDown();
+        HouseHandTest::TearDown();
     }
     // Slot 0 is dropped on slot 1, both standing at (800, 800).
     static CVillager& Member(i32 iSlot, i32 iAge, i32 iSex, i32 iProfession)
@@ -66,7 +58,6 @@ protected:
         StartJournal::Clear();
         return HouseSceneDropRules::DropOnVillager(CVillagerManager::GetVillager(0));
     }
-    ScriptedRandom m_random;
 };
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "Scenes/HouseSceneParts.h"
 #include "Villagers/Behaviors.h"
 #include "Villagers/StartJournal.h"
-#include "Villagers/VillagerFixture.h"
+#include "Scenes/HouseHandFixture.h"
 #include "core/vyoEventHandler.h"
 #include "support/ScriptedRandom.h"
 
@@ -27,19 +27,11 @@ constexpr i32 c_iRoomBehavior = 62;
 // tests run with say nothing, which is a phone).
 constexpr i32 c_iLift = 148;
 
-class HouseSceneDropsTest : public VillagerTest {
+class HouseSceneDropsTest : public HouseHandTest {
 protected:
     void SetUp() override
     {
-        // Free draws, and none that lets a house problem take over a start.
-        m_random.SetFallback(99);
-        VillagerTest::SetUp();
-        StartJournal::SetScriptsOn(false);
-        CBehaviors::ClearReservations();
-        ContentMap.Clear();
-        CEnvironment::Reset();
-        CPetManager::Reset();
-        Camera.Init(true);
+        HouseHandTest::SetUp();
         Camera.SetOrigin(vyoPoint(100, 200));
         // The room covers world x 400-599, y 400-599.
         ContentCell cell;
@@ -51,10 +43,7 @@ protected:
     void TearDown() override
     {
         HouseSceneDrops::OnActivate(false);
-        StartJournal::SetScriptsOn(true);
-        CPetManager::Reset();
-        ContentMap.Clear();
-        VillagerTest::TearDown();
+        HouseHandTest::TearDown();
     }
 
     // A grown man standing with his feet at world point (x, y).
@@ -73,9 +62,6 @@ protected:
     // A point on the villager's body, on the screen.
     static vyoPoint OnBody(const CVillager& v) { return Screen(vyoPoint(v.m_iX + 28, v.m_iY + 40)); }
     static bool Touch(i32 iType, vyoPoint pt) { return HouseSceneParts::MouseAll(iType, pt); }
-    static i32 Started() { return StartJournal::GetCount() > 0 ? StartJournal::Latest().iBehavior : -1; }
-
-    ScriptedRandom m_random;
 };
 
 } // namespace

@@ -12,31 +12,14 @@
 #include "Utils/StatusLine.h"
 #include "Utils/StringIds.h"
 #include "Villagers/StartJournal.h"
-#include "Villagers/VillagerFixture.h"
+#include "Scenes/HouseHandFixture.h"
 #include "support/ScriptedRandom.h"
 #include <cstring>
 
 namespace {
 
-class PraiseTest : public VillagerTest {
+class PraiseTest : public HouseHandTest {
 protected:
-    void SetUp() override
-    {
-        m_random.SetFallback(99);
-        VillagerTest::SetUp();
-        StartJournal::SetScriptsOn(false);
-        CBehaviors::ClearReservations();
-        ContentMap.Clear();
-        CEnvironment::Reset();
-        CStatusLine::Clear();
-        Camera.Init(true);
-        Camera.SetOrigin(vyoPoint(0, 0));
-    }
-    void TearDown() override
-    {
-        StartJournal::SetScriptsOn(true);
-        VillagerTest::TearDown();
-    }
     // A member doing behaviour iBehavior with the given weights.
     CVillager& Doing(i32 iBehavior, i32 iWeight, i32 iMin, i32 iMax)
     {
@@ -52,9 +35,6 @@ protected:
         StartJournal::Clear();
         return v;
     }
-    static i32 Started() { return StartJournal::GetCount() > 0 ? StartJournal::Latest().iBehavior : -1; }
-
-    ScriptedRandom m_random;
 };
 
 constexpr i32 c_iCooking = eBehavior_PrepareMeal;
