@@ -52,11 +52,14 @@ CBehaviorProfile* ProfileOf(CVillager& v)
     return u >= 0 && u < BehaviorProfile_c_iNumProfiles ? &v.m_sProfiles[u] : nullptr;
 }
 
+// Running off says so in its doing text.
+constexpr i32 c_aRunAwayBlock[8] = {eString_RunningAway};
+constexpr i32 c_aNoBlock[8] = {};
+
 void RunOff(CVillager& v)
 {
     CVillagerPlans::Clear(v, v, false);
-    const i32 block[8] = {eString_RunningAway};
-    v.SetBehavior(eBehavior_RunAway, block);
+    v.SetBehavior(eBehavior_RunAway, c_aRunAwayBlock);
 }
 
 // Three jumps of its own height and a wave to the player.
@@ -88,8 +91,7 @@ void PraisedOnce(CVillager& v, i32 u)
     } else {
         CVillagerPlans::Clear(v, v, false);
         PlanCheer(v);
-        const i32 block[8] = {};
-        v.SetBehavior((eBehavior)u, block);
+        v.SetBehavior((eBehavior)u, c_aNoBlock);
         CVillagerPlans::StartStep(v, v);
     }
     s.AddMood(c_iMoodChange);
@@ -146,8 +148,7 @@ void HouseScenePraise::Scold(CVillager& v)
         }
     CVillagerPlans::Clear(v, v, false);
     CVillagerPlans::PlanToShowEffect(v, c_iScoldDrips, -20, -10);
-    const i32 block[8] = {eString_RunningAway};
-    v.SetBehavior(eBehavior_RunAway, block);
+    v.SetBehavior(eBehavior_RunAway, c_aRunAwayBlock);
     v.m_sStats.AddMood(-c_iMoodChange);
     v.m_sStats.AddHappiness(-1);
     const vyoPoint feet = v.FeetPos();
