@@ -8,6 +8,7 @@
 #include "Inventory/ItemIds.h"
 #include "Inventory/ItemToolbar.h"
 #include "Scenes/HouseSceneItemUse.h"
+#include "Scenes/HouseSceneMedicine.h"
 #include "Scenes/HouseScenePraise.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/SoundBank.h"
@@ -160,6 +161,8 @@ void HouseSceneItems::UseAt(i32 iItem, vyoPoint pt)
         UseScoldGlove(pt);
     else if (iItem >= eItem_Groceries1 && iItem <= eItem_GoodGroceries4)
         PutGroceries(iItem, w);
+    else if (HouseSceneMedicine::Handles(iItem))
+        HouseSceneMedicine::Give(MemberAt(pt), iItem);
     else if (HouseSceneItemUse::Handles(iItem))
         HouseSceneItemUse::UseItemOnVillager(MemberAt(pt), iItem, w);
 }

@@ -7,6 +7,7 @@
 #include "Inventory/ItemIds.h"
 #include "Inventory/ItemToolbar.h"
 #include "Scenes/HouseSceneItemUse.h"
+#include "Scenes/HouseSceneMedicine.h"
 #include "Scenes/HouseSceneItems.h"
 #include "Scenes/HouseScenePraise.h"
 #include "Utils/StatusLine.h"
@@ -180,4 +181,57 @@ TEST_F(PraiseTest, TheStoryToyWithNobodyToTellKeepsTheToy)
     EXPECT_EQ(StartJournal::Latest(0).iBehavior, eBehavior_ListenToStory);
     EXPECT_EQ(StartJournal::Latest(0).pVillager, &child);
     EXPECT_FALSE(CItemToolbar::HasItem(eItem_MagicBarker));
+}
+
+// Each symptom medicine cures its own sickness; given to a healthy
+// villager it is used up all the same and the villager shakes its head.
+TEST_F(PraiseTest, AMedicineCuresItsSicknessOrIsWasted)
+{
+    struct Case {
+        i32 iItem, iSickness;
+    };
+    const Case cases[] = {{eItem_Meds1, eSickness_SoreThroat}, {eItem_Meds2, eSickness_Stomach},
+                          {eItem_Meds3, eSickness_Headache},   {eItem_Meds4, eSickness_Cough},
+                          {eItem_Meds5, eSickness_SkinRash},   {eItem_Meds6, eSickness_Nose}};
+    for (const Case& c : cases) {
+        for (bool bSick : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.iItem << (bSick ? " sick" : " healthy"));
+            CItemToolbar::Reset();
+            CVillager& v = Doing(c_iCooking, 100, 0, 300);
+            for (bool& b : v.m_sStats.m_bSick)
+                b = false;
+            v.m_sStats.m_bSick[c.iSickness] = bSick;
+            CItemToolbar::HoldItem(c.iItem);
+            ASSERT_TRUE(CItemToolbar::OnTouchDown(vyoPoint(500, 300)));
+            HouseSceneMedicine::Give(&v, c.iItem);
+            EXPECT_FALSE(CItemToolbar::HasItem(c.iItem)) << "used up";
+            EXPECT_FALSE(v.m_sStats.m_bSick[c.iSickness]);
+            EXPECT_EQ(Started(), bSick ? -1 : eBehavior_ShakeHead);
+        }
+    }
+}
+
+TEST_F(PraiseTest, TheInfectionMedicinesClearTheirFlagsAndPutTheVillagerToSleep)
+{
+    for (i32 iAge : {280, 281}) {
+        CVillager& v = Doing(c_iCooking, 100, 0, 300);
+        v.m_sIdentity.m_iAge = iAge;
+        v.m_sStats.m_bIllnessA = v.m_sStats.m_bIllnessB = true;
+        HouseSceneMedicine::Give(&v, eItem_Meds7);
+        EXPECT_FALSE(v.m_sStats.m_bIllnessA);
+        EXPECT_TRUE(v.m_sStats.m_bIllnessB);
+        EXPECT_EQ(v.m_sStats.m_iEnergy, 15);
+        EXPECT_EQ(Started(), iAge > 280 ? eBehavior_GetSleep3 : eBehavior_GetSleep);
+        HouseSceneMedicine::Give(&v, eItem_Meds8);
+        EXPECT_FALSE(v.m_sStats.m_bIllnessB);
+        EXPECT_EQ(v.m_sStats.m_iBladder, 80);
+    }
+    // The fertility medicine waits for a villager with a career.
+    CItemToolbar::Reset();
+    CVillager& v = Doing(c_iCooking, 100, 0, 300);
+    CItemToolbar::HoldItem(eItem_Meds9);
+    ASSERT_TRUE(CItemToolbar::OnTouchDown(vyoPoint(500, 300)));
+    HouseSceneMedicine::Give(&v, eItem_Meds9);
+    EXPECT_EQ(CItemToolbar::GetDraggedItem(), eItem_Meds9);
+    EXPECT_EQ(StartJournal::GetCount(), 0);
 }
