@@ -5,6 +5,7 @@
 #include "House/Camera.h"
 #include "House/ContentMap.h"
 #include "House/Environment.h"
+#include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
 #include "Inventory/ItemToolbar.h"
 #include "Scenes/HouseSceneItemUse.h"
@@ -126,6 +127,26 @@ void PutGroceries(i32 iItem, vyoPoint w)
     CAnalyticsManager::SetMessageTag("groceriesPlaced");
 }
 
+// A boy's outfit fits a male, a girl's a female.
+void PutOnOutfit(i32 iItem, vyoPoint pt)
+{
+    CVillager* pV = MemberAt(pt);
+    if (!pV) {
+        CStatusLine::ShowString(eString_NobodyHere, -1);
+        return;
+    }
+    const bool bForMale = iItem == eItem_PurchasedBoysOutfit;
+    if ((pV->m_sIdentity.m_iSex == 0) != bForMale) {
+        CStatusLine::ShowString(bForMale ? eString_OutfitIsForAMale : eString_OutfitIsForAFemale, -1);
+        return;
+    }
+    CVillagerManager::Select(pV->m_iId);
+    pV->m_sIdentity.m_iBody = CInventory::GetPurchasedOutfitLook(iItem);
+    CVillagerPlans::Clear(*pV, *pV, false);
+    pV->SetBehavior(eBehavior_CheckOutNewClothes, nullptr);
+    CItemToolbar::UseSelected();
+}
+
 bool Down(vyoPoint pt)
 {
     if (!CItemToolbar::OnTouchDown(pt))
@@ -161,6 +182,8 @@ void HouseSceneItems::UseAt(i32 iItem, vyoPoint pt)
         UseScoldGlove(pt);
     else if (iItem >= eItem_Groceries1 && iItem <= eItem_GoodGroceries4)
         PutGroceries(iItem, w);
+    else if (iItem == eItem_PurchasedBoysOutfit || iItem == eItem_PurchasedGirlsOutfit)
+        PutOnOutfit(iItem, pt);
     else if (HouseSceneMedicine::Handles(iItem))
         HouseSceneMedicine::Give(MemberAt(pt), iItem);
     else if (HouseSceneItemUse::Handles(iItem))

@@ -5,6 +5,7 @@
 #include "House/ContentMap.h"
 #include "House/Environment.h"
 #include "Inventory/ItemIds.h"
+#include "Inventory/Inventory.h"
 #include "Inventory/ItemToolbar.h"
 #include "Scenes/HouseSceneItemUse.h"
 #include "Scenes/HouseSceneMedicine.h"
@@ -234,4 +235,33 @@ TEST_F(PraiseTest, TheInfectionMedicinesClearTheirFlagsAndPutTheVillagerToSleep)
     HouseSceneMedicine::Give(&v, eItem_Meds9);
     EXPECT_EQ(CItemToolbar::GetDraggedItem(), eItem_Meds9);
     EXPECT_EQ(StartJournal::GetCount(), 0);
+}
+
+// An outfit goes only on a villager of its sex; with nobody under the
+// finger the status line says so.
+TEST_F(PraiseTest, AnOutfitFitsOnlyItsSex)
+{
+    Camera.SetOrigin(vyoPoint(0, 0));
+    CVillager& v = Doing(c_iCooking, 100, 0, 300);
+    const vyoPoint body(v.m_iX + 28, v.m_iY + 40);
+    struct Case {
+        i32 iItem;
+        vyoPoint pt;
+        const char* szText;
+        i32 iStarted;
+    };
+    const Case cases[] = {
+        {eItem_PurchasedBoysOutfit, {1500, 1500}, "Nobody here!", -1},
+        {eItem_PurchasedGirlsOutfit, body, "This outfit is for a female!", -1},
+        {eItem_PurchasedBoysOutfit, body, "", eBehavior_CheckOutNewClothes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szText);
+        CStatusLine::Clear();
+        StartJournal::Clear();
+        HouseSceneItems::UseAt(c.iItem, c.pt);
+        EXPECT_STREQ(CStatusLine::GetText(), c.szText);
+        EXPECT_EQ(Started(), c.iStarted);
+    }
+    EXPECT_EQ(v.m_sIdentity.m_iBody, CInventory::GetPurchasedOutfitLook(eItem_PurchasedBoysOutfit));
 }
