@@ -14,6 +14,7 @@
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr i32 c_iFirstWeed = 125;
 constexpr i32 c_iEmployedOrElder = 6;
 constexpr i32 c_iOpenBound = 7;
 constexpr i32 c_iTimes = 3;
+constexpr i32 c_iMaxProgress = 3000;
 
 void Animate(CVillager& v) { CVillagerPlans::PlanToAnimateByName(v, 2, "HeadUpEyeCloseE", false, 1.0f); }
 
@@ -108,6 +110,100 @@ eOutcome MagicBarker(CVillager& v)
     return eOutcome_Used;
 }
 
+// Two jumps of its own height, a wave, and off it goes.
+void HopsAndWaves(CVillager& v)
+{
+    for (i32 i = 0; i < 2; ++i)
+        CVillagerPlans::PlanToJump(v, v.m_sStats.m_iJumpHeight);
+    CVillagerPlans::PlanToAnimateByName(v, 3, "WaveAtPlayer", false, 1.0f);
+    CVillagerPlans::StartStep(v, v);
+}
+
+constexpr i32 c_aRunAwayBlock[8] = {eString_RunningAway};
+
+// A working villager and its partner celebrate; one without a career runs
+// off embarrassed.
+void Perfume(CVillager& v)
+{
+    CVillagerPlans::Clear(v, v, false);
+    if (v.m_sJob.Category() == 0) {
+        v.SetBehavior(eBehavior_RunAway, c_aRunAwayBlock);
+        return;
+    }
+    CVillager* pPartner = v.m_sIdentity.m_iSex == 1 ? CVillagerManager::GetHusband() : CVillagerManager::GetWife();
+    if (pPartner && pPartner != &v) {
+        CVillagerPlans::Clear(*pPartner, *pPartner, false);
+        Start(*pPartner, eBehavior_CelebrateMarriage);
+    }
+    Start(v, eBehavior_CelebrateMarriage);
+    CVillagerPlans::PlanToAddMood(v, 35);
+    Pleased(v);
+}
+
+// A candy from far away: a treat, a call of nature, a fright, a rash or a
+// cure-all, by chance.
+void ImportedCandy(CVillager& v)
+{
+    CVillagerStats& s = v.m_sStats;
+    CVillagerPlans::Clear(v, v, false);
+    CAchievement::AddProgress(eAchievement_GaveYummyCandy, 1);
+    Eats(v);
+    switch (RandomInt(5)) {
+    case 0:
+        s.AddHappiness(RandomInt(8) + 5);
+        HopsAndWaves(v);
+        break;
+    case 1:
+        s.AddHappiness(-5);
+        s.SetBladder(90);
+        Start(v, eBehavior_AnswerNatureCall);
+        break;
+    case 2:
+        s.AddHappiness(-5);
+        v.SetBehavior(eBehavior_RunAway, c_aRunAwayBlock);
+        break;
+    case 3: s.CatchSickness(eSickness_SkinRash); break;
+    default:
+        s.AddHealth(20, eCauseOfDeath_None);
+        s.m_bIllnessA = s.m_bIllnessB = false;
+        for (i32 k : {eSickness_Stomach, eSickness_SkinRash, eSickness_Headache, eSickness_SoreThroat, eSickness_Cough,
+                      eSickness_Hiccups})
+            s.Cure(k);
+        break;
+    }
+}
+
+// A candy that fell on the floor: some energy, a tired spell, a burst of
+// work or a stomach ache, by chance.
+void DirtyCandy(CVillager& v)
+{
+    CVillagerPlans::Clear(v, v, false);
+    CAchievement::AddProgress(eAchievement_GaveYummyCandy, 1);
+    Eats(v);
+    switch (RandomInt(4)) {
+    case 0:
+        v.m_sStats.AddEnergy(RandomInt(5) + 2);
+        HopsAndWaves(v);
+        break;
+    case 1: CVillagerPlans::PlanToSubtractEnergy(v, RandomInt(30) + 30); break;
+    case 2:
+        // Progress stays within a level's 3000.
+        v.m_sJob.m_iProgress = v.m_sJob.Category() == 0 ? 0 : std::min(v.m_sJob.m_iProgress * 4, c_iMaxProgress);
+        break;
+    default: v.m_sStats.CatchSickness(eSickness_Stomach); break;
+    }
+}
+
+void Encyclopedia(CVillager& v)
+{
+    CVillagerPlans::Clear(v, v, false);
+    Pleased(v);
+    const i32 t = RandomInt(100);
+    v.m_sLikes.Add(t);
+    v.m_sDislikes.Remove(t);
+    Start(v, eBehavior_Study);
+}
+
 eOutcome OnVillager(CVillager& v, i32 iItem)
 {
     CVillagerStats& s = v.m_sStats;
@@ -172,6 +268,11 @@ eOutcome OnVillager(CVillager& v, i32 iItem)
         Start(v, eBehavior_Study);
         break;
     case eItem_MagicBarker: return MagicBarker(v);
+    case eItem_ManPerfume:
+    case eItem_WomanPerfume: Perfume(v); break;
+    case eItem_ImportedCandy: ImportedCandy(v); break;
+    case eItem_DirtyCandy: DirtyCandy(v); break;
+    case eItem_Encyclopedia: Encyclopedia(v); break;
     default: return eOutcome_Kept;
     }
     return eOutcome_Used;
@@ -204,7 +305,8 @@ constexpr i32 c_aOnVillagers[] = {eItem_ChamomilleSoda, eItem_SleepingPills, eIt
                                   eItem_MegaChamExtract, eItem_Candy, eItem_SaltyCandy, eItem_BloodOrange,
                                   eItem_Mango, eItem_Banana, eItem_FruitCandy, eItem_AniceCandy, eItem_MintCandy,
                                   eItem_CinnamonCandy, eItem_Vitamins, eItem_Purell, eItem_DesensitizationKit,
-                                  eItem_MagicBarker};
+                                  eItem_MagicBarker, eItem_ManPerfume, eItem_WomanPerfume, eItem_ImportedCandy,
+                                  eItem_DirtyCandy, eItem_Encyclopedia};
 
 bool IsForPlaces(i32 iItem) { return iItem == eItem_WeedBomb || (iItem >= eItem_ChairRepairKit && iItem <= eItem_AntiSpamSoftware); }
 

@@ -265,3 +265,32 @@ TEST_F(PraiseTest, AnOutfitFitsOnlyItsSex)
     }
     EXPECT_EQ(v.m_sIdentity.m_iBody, CInventory::GetPurchasedOutfitLook(eItem_PurchasedBoysOutfit));
 }
+
+// The imported candy's five chances, and perfume on a villager without a
+// career.
+TEST_F(PraiseTest, TheImportedCandyDrawsItsEffectAndPerfumeNeedsACareer)
+{
+    struct Case {
+        i32 iDraw;
+        i32 iStarted;
+    };
+    for (const Case& c : {Case{1, eBehavior_AnswerNatureCall}, Case{2, eBehavior_RunAway}, Case{3, -1}, Case{4, -1}}) {
+        SCOPED_TRACE(c.iDraw);
+        CVillager& v = Doing(c_iCooking, 100, 0, 300);
+        for (bool& b : v.m_sStats.m_bSick)
+            b = false;
+        v.m_sStats.m_iHealth = 50;
+        v.m_sStats.m_bIllnessA = true;
+        m_random.Push(c.iDraw, 5);
+        HouseSceneItemUse::UseItemOnVillager(&v, eItem_ImportedCandy, v.FeetPos());
+        EXPECT_EQ(Started(), c.iStarted);
+        EXPECT_EQ(v.m_sStats.m_bSick[eSickness_SkinRash], c.iDraw == 3);
+        EXPECT_EQ(v.m_sStats.m_bIllnessA, c.iDraw != 4);
+        if (c.iDraw == 1) {
+            EXPECT_EQ(v.m_sStats.m_iBladder, 90);
+        }
+    }
+    CVillager& v = Doing(c_iCooking, 100, 0, 300);
+    HouseSceneItemUse::UseItemOnVillager(&v, eItem_ManPerfume, v.FeetPos());
+    EXPECT_EQ(Started(), eBehavior_RunAway);
+}
