@@ -17,6 +17,7 @@
 #include "Utils/StringIds.h"
 #include "Villagers/FloatingAnim.h"
 #include "core/vyoRandom.h"
+#include "TutorialTips/TutorialTip.h"
 #include "Utils/Platform.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -45,6 +46,7 @@ constexpr i32 c_iHangLeft = -25;
 constexpr i32 c_iHangTop = -19;
 
 constexpr i32 c_iWideShift = 142;
+constexpr i32 c_iLiftTip = eTTipInfo6;
 constexpr i32 c_iHints = 60;
 constexpr i32 c_iMailIcon = 30;
 constexpr vyoPoint c_ptComputer(1640, 1041);
@@ -141,8 +143,12 @@ bool Down(vyoPoint pt)
     }
     HouseSceneTouchCapture::Take();
     s_hand.iPressed = iHit;
-    if (iHit >= 0)
+    if (iHit >= 0) {
+        // The tutorial's next step: lifting a villager.
+        if (!CTutorialTip::WasDisplayed(c_iLiftTip))
+            CTutorialTip::Queue(c_iLiftTip, 0, false);
         return true;
+    }
     if (CFloatingAnim::HitTest(pt, c_iMailIcon, 1))
         GoToTheMail();
     else if (CPetManager::HitTest(pt) < 0 && !CFurnitureManager::IsEditMode())

@@ -8,6 +8,7 @@
 #include "Scenes/HouseSceneTaps.h"
 #include "Utils/TextManager.h"
 #include "Scenes/MainScene.h"
+#include "TutorialTips/TutorialTip.h"
 #include "Utils/StatusLine.h"
 #include "core/vyoEventManager.h"
 #include <cstring>
@@ -94,6 +95,26 @@ TEST_F(HouseSceneDropsTest, ACarriedVillagerFollowsTheFingerAndDoesWhatTheRoomOf
     EXPECT_EQ(v.FeetPos().y, 520);
     EXPECT_EQ(Started(), c_iRoomBehavior);
     EXPECT_EQ(StartJournal::GetCount(), 1);
+}
+
+TEST_F(HouseSceneDropsTest, APressOnAVillagerQueuesTheLiftingTipUntilItWasShown)
+{
+    CTutorialTip::Reset();
+    CVillager& v = Villager(650, 450);
+    for (bool bShown : {false, true}) {
+        SCOPED_TRACE(bShown);
+        CTutorialTip::Reset();
+        // The step before it was shown.
+        CTutorialTip::SetDisplayed(2303, true);
+        CTutorialTip::SetDisplayed(2304, bShown);
+        ASSERT_TRUE(Touch(eMouse_Down, OnBody(v)));
+        Touch(eMouse_Up, OnBody(v));
+        bool bQueued = false;
+        for (i32 i = 0; i < 10; ++i)
+            bQueued = bQueued || CTutorialTip::GetQueuedTip(i) == 2304;
+        EXPECT_EQ(bQueued, !bShown);
+    }
+    CTutorialTip::Reset();
 }
 
 TEST_F(HouseSceneDropsTest, ATapOrAPressBesideEveryoneCarriesNobody)
