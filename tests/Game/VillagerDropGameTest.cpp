@@ -50,6 +50,9 @@ TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
     ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
     ASSERT_TRUE(game.EnterHouse());
     game.Time().SetUnix(1781827200 + 11 * 3600);
+    // The jump of the clock is a stall of the house's round: the next tick
+    // puts the household back on open ground, before the member is placed.
+    game.Frame();
     const i32 iSlot = CVillagerManager::AddVillager(-1, 1, 400);
     ASSERT_GE(iSlot, 0);
     CVillager& v = CVillagerManager::GetVillager(iSlot);
