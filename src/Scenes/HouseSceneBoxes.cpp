@@ -4,6 +4,8 @@
 #include "Game/theGameState.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
+#include "Inventory/ItemToolbar.h"
+#include "NPC/PetManager.h"
 #include "Scenes/FounderAdoption.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/StringIds.h"
@@ -20,6 +22,8 @@ enum eHouseBox : i32 {
     eHouseBox_FamilyLost,
     eHouseBox_DismissWorker,
     eHouseBox_SceneMissing,
+    eHouseBox_ReplacePet,
+    eHouseBox_ThrowOut,
     eHouseBox_NumberOf
 };
 constexpr i32 c_iMaid = 35, c_iGardener = 36;
@@ -30,13 +34,24 @@ struct Boxes {
     vyoDialog* apWaiting[eHouseBox_NumberOf] = {};
     bool bReplayShown = false;
     i32 iWorker = -1;
+    i32 iPetKind = 0;
+    vyoPoint ptPet;
     char szText[160] = {};
 };
 Boxes s_boxes;
 
 const char* Text(i32 iString) { return CTextManager::Instance()->GetString(iString); }
 
-void Show(eHouseBox eBox, const GameTextBox& box) { s_boxes.apWaiting[eBox] = GameScreens::Get().ShowTextBox(box); }
+// A dialog answers one box: one that went away unanswered (its memory
+// reused for this one) is no longer waited for.
+void Show(eHouseBox eBox, const GameTextBox& box)
+{
+    vyoDialog* pDialog = GameScreens::Get().ShowTextBox(box);
+    for (vyoDialog*& pWaiting : s_boxes.apWaiting)
+        if (pWaiting == pDialog)
+            pWaiting = nullptr;
+    s_boxes.apWaiting[eBox] = pDialog;
+}
 
 // The question's text with its first "%s" replaced by szTitle: the text
 // may come from the bundle's overrides, so it never serves as a format.
@@ -81,6 +96,14 @@ void Confirmed(eHouseBox eBox)
     case eHouseBox_DismissWorker:
         DismissWorker();
         return;
+    case eHouseBox_ReplacePet:
+        CPetManager::Reset();
+        CPetManager::AddPet(s_boxes.iPetKind, s_boxes.ptPet.x, s_boxes.ptPet.y);
+        CItemToolbar::UseSelected();
+        return;
+    case eHouseBox_ThrowOut:
+        CItemToolbar::RemoveSelected();
+        return;
     default:
         // The community's page is a setting left empty: nothing to open.
         return;
@@ -119,6 +142,8 @@ bool HouseSceneBoxes::OnDialogClosed(vyoDialog* pDialog, i32 iResult)
         // without a household has nothing else to go on with.
         if (iResult == 0 || i == eHouseBox_FamilyLost)
             Confirmed((eHouseBox)i);
+        else if (i == eHouseBox_ReplacePet)
+            CItemToolbar::CancelSelection();
         return true;
     }
     return false;
@@ -134,6 +159,28 @@ bool HouseSceneBoxes::ShowDismissWorker(i32 iWorker)
     box.szFirstCaption = Text(eSayYes);
     box.szSecondCaption = Text(eSayNo);
     Show(eHouseBox_DismissWorker, box);
+    return true;
+}
+
+bool HouseSceneBoxes::ShowReplacePet(i32 iKind, vyoPoint pt)
+{
+    s_boxes.iPetKind = iKind;
+    s_boxes.ptPet = pt;
+    GameTextBox box;
+    box.iStringId = eString_ReplaceYourCurrentPet;
+    box.eType = eBoxType_YesNo;
+    box.szFirstCaption = Text(eSayYes);
+    box.szSecondCaption = Text(eSayNo);
+    Show(eHouseBox_ReplacePet, box);
+    return true;
+}
+
+bool HouseSceneBoxes::ShowThrowOut()
+{
+    GameTextBox box;
+    box.iStringId = eString_ThrowThisItemOut;
+    box.eType = eBoxType_OkCancel;
+    Show(eHouseBox_ThrowOut, box);
     return true;
 }
 

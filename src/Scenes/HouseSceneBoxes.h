@@ -15,6 +15,13 @@ bool ShowFamilyLost();
 // "Do you want to fire the Maid?" (or the Gardener) for worker iWorker;
 // Yes sends it home and returns its service to the store.
 bool ShowDismissWorker(i32 iWorker);
+// "Replace your current pet?" for a pet of kind iKind at world point pt:
+// Yes lets the household's pets go and takes the new one in, using up the
+// held item; No drops the item's selection.
+bool ShowReplacePet(i32 iKind, vyoPoint pt);
+// "Would you like to throw this item out?" over the kitchen trash: OK
+// empties the held item's whole slot.
+bool ShowThrowOut();
 // A button to a scene that is not built yet: a one-button box naming it.
 bool ShowSceneMissing(const char* szScene);
 

@@ -3,8 +3,11 @@
 #include "Collectables/CollectableItem.h"
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
+#include "Inventory/FurnitureManager.h"
 #include "Inventory/ItemIds.h"
 #include "Inventory/ItemToolbar.h"
+#include "NPC/PetManager.h"
+#include "Scenes/HouseSceneBoxes.h"
 #include "Scenes/HouseScenePraise.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
@@ -13,6 +16,7 @@
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
+#include "Villagers/Behaviours/BehaviorText.h"
 #include "core/vyoRandom.h"
 #include <algorithm>
 
@@ -204,8 +208,107 @@ void Encyclopedia(CVillager& v)
     Start(v, eBehavior_Study);
 }
 
+void Sunscreen(CVillager& v)
+{
+    CVillagerPlans::Clear(v, v, false);
+    CVillagerPlans::PlanToWork(v, RandomInt(3) + 2);
+    CVillagerPlans::PlanToAddMood(v, 25);
+    Pleased(v);
+    Start(v, eBehavior_ExerciseOutdoors);
+}
+
+void Towelette(CVillager& v)
+{
+    CVillagerPlans::Clear(v, v, false);
+    CVillagerPlans::PlanToWork(v, RandomInt(3) + 2);
+    CVillagerPlans::PlanToSubtractDirtiness(v, 15);
+    Pleased(v);
+    CVillagerPlans::PlanToDance(v, RandomInt(15) + 5);
+    for (i32 i = 0; i < c_iTimes; ++i)
+        CVillagerPlans::PlanToJump(v, RandomInt(10) + 5);
+    CVillagerPlans::StartStep(v, v);
+}
+
+constexpr i32 c_aConfusedBlock[8] = {eString_Confused};
+constexpr i32 c_iMagazineSteps = 10;
+
+// Each magazine helps one career category (kitchen 1, office 2, workroom
+// 3); anyone else is puzzled by it.
+void Magazine(CVillager& v, i32 iCategory)
+{
+    if (v.m_sJob.Category() != iCategory) {
+        v.SetBehavior(eBehavior_BeConfused, c_aConfusedBlock);
+        return;
+    }
+    CVillagerPlans::Clear(v, v, false);
+    for (i32 i = 0; i < c_iMagazineSteps; ++i)
+        v.m_sJob.AdvanceCareer(v, false, false);
+    v.m_sStats.AddHappiness(RandomInt(8) + 8);
+    HopsAndWaves(v);
+}
+
+constexpr i32 c_iTelevisionSpot = 13;
+
+// Everybody sits down to the film; it is spent only when there is a TV
+// near the villager it was given to.
+eOutcome Movie(const CVillager& v)
+{
+    CVillagerManager::StartBehaviorForAll(eBehavior_WatchTV, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
+    FurnitureSpot spot;
+    return CFurnitureManager::FindHotSpot(c_iTelevisionSpot, v.FeetPos(), spot, true, 0) ? eOutcome_Used
+                                                                                         : eOutcome_Deselected;
+}
+
+struct BottledWeather {
+    i32 iItem;
+    bool bWalkNear;
+    i32 iEffect;
+    i32 iEffects;
+    i32 iWeather;
+};
+
+constexpr BottledWeather c_aWeathers[] = {
+    {eItem_TropicalRain, true, eEffect_Foam, 4, 3},
+    {eItem_TropicalSunshine, false, eEffect_Rainbow, 3, 0},
+    {eItem_FogInABottle, false, eEffect_Foam, 3, 4},
+    {eItem_SnowInABottle, false, eEffect_Foam, 3, 5},
+};
+
+constexpr i32 c_iWeatherX = 1539;
+constexpr i32 c_iWeatherY = 208;
+constexpr i32 c_iWeatherBox = 100;
+constexpr i32 c_iWeatherSpeed = 240;
+
+// The villager walks out to the garden, opens the bottle and lets the
+// weather out.
+bool Weather(CVillager& v, i32 iItem)
+{
+    for (const BottledWeather& w : c_aWeathers) {
+        if (w.iItem != iItem)
+            continue;
+        CVillagerPlans::Clear(v, v, false);
+        SetVillagerDoingText(v, eString_DeployingBottledWeather);
+        Pleased(v);
+        if (w.bWalkNear)
+            CVillagerPlans::PlanToWalkNear(v, c_iWeatherX, c_iWeatherY, c_iWeatherBox, c_iWeatherBox, c_iWeatherSpeed, -1,
+                                           false);
+        else
+            CVillagerPlans::PlanToWalkXY(v, c_iWeatherX, c_iWeatherY, c_iWeatherSpeed, -1);
+        CVillagerPlans::PlanToBend(v, 1, -1);
+        CVillagerPlans::PlanToPose(v, 3, 1);
+        for (i32 i = 0; i < w.iEffects; ++i)
+            CVillagerPlans::PlanToShowEffect(v, w.iEffect, RandomInt(30), RandomInt(30));
+        CVillagerPlans::PlanToSetWeather(v, w.iWeather);
+        CVillagerPlans::StartStep(v, v);
+        return true;
+    }
+    return false;
+}
+
 eOutcome OnVillager(CVillager& v, i32 iItem)
 {
+    if (Weather(v, iItem))
+        return eOutcome_Used;
     CVillagerStats& s = v.m_sStats;
     switch (iItem) {
     case eItem_ChamomilleSoda:
@@ -273,13 +376,50 @@ eOutcome OnVillager(CVillager& v, i32 iItem)
     case eItem_ImportedCandy: ImportedCandy(v); break;
     case eItem_DirtyCandy: DirtyCandy(v); break;
     case eItem_Encyclopedia: Encyclopedia(v); break;
+    case eItem_Sunscreen: Sunscreen(v); break;
+    case eItem_Towelette: Towelette(v); break;
+    case eItem_KitchenMagazine:
+    case eItem_OfficeMagazine:
+    case eItem_WorkroomMagazine: Magazine(v, iItem - eItem_KitchenMagazine + 1); break;
+    case eItem_Movie1:
+    case eItem_Movie2:
+    case eItem_Movie3: return Movie(v);
     default: return eOutcome_Kept;
     }
     return eOutcome_Used;
 }
 
+// The pet items name a kind of animal; the house takes in the first pet
+// of that kind.
+i32 PetKind(i32 iItem)
+{
+    switch (iItem) {
+    case eItem_Cat: return eItem_Kitten;
+    case eItem_Dog: return eItem_Beagle;
+    default: return eItem_Turtle;
+    }
+}
+
+bool IsPet(i32 iItem) { return iItem == eItem_Cat || iItem == eItem_Dog || iItem == eItem_TurtleFood; }
+
+// A house keeps one pet bought this way: with one there already, the
+// player is asked first and the item stays held until the answer.
+eOutcome Pet(i32 iItem, vyoPoint w)
+{
+    const vyoPoint pt = ContentMap.FindOpenPosition(w, -1, false);
+    if (CPetManager::IsValidPet(0)) {
+        HouseSceneBoxes::ShowReplacePet(PetKind(iItem), pt);
+        return eOutcome_Kept;
+    }
+    CPetManager::Reset();
+    CPetManager::AddPet(PetKind(iItem), pt.x, pt.y);
+    return eOutcome_Used;
+}
+
 eOutcome AtPlace(i32 iItem, vyoPoint w)
 {
+    if (IsPet(iItem))
+        return Pet(iItem, w);
     if (iItem == eItem_WeedBomb) {
         if (ContentMap.GetTerrain(w) == ContentMap_c_iTerrainOpenGround)
             for (i32 i = 0; i < 20; ++i) {
@@ -300,15 +440,21 @@ eOutcome AtPlace(i32 iItem, vyoPoint w)
     return eOutcome_Deselected;
 }
 
-// The items used on a villager that are built so far.
+// The items used on a villager.
 constexpr i32 c_aOnVillagers[] = {eItem_ChamomilleSoda, eItem_SleepingPills, eItem_EnergyDrink, eItem_PepPills,
                                   eItem_MegaChamExtract, eItem_Candy, eItem_SaltyCandy, eItem_BloodOrange,
                                   eItem_Mango, eItem_Banana, eItem_FruitCandy, eItem_AniceCandy, eItem_MintCandy,
                                   eItem_CinnamonCandy, eItem_Vitamins, eItem_Purell, eItem_DesensitizationKit,
                                   eItem_MagicBarker, eItem_ManPerfume, eItem_WomanPerfume, eItem_ImportedCandy,
-                                  eItem_DirtyCandy, eItem_Encyclopedia};
+                                  eItem_DirtyCandy, eItem_Encyclopedia, eItem_Sunscreen, eItem_Towelette,
+                                  eItem_KitchenMagazine, eItem_OfficeMagazine, eItem_WorkroomMagazine, eItem_Movie1,
+                                  eItem_Movie2, eItem_Movie3, eItem_TropicalRain, eItem_TropicalSunshine,
+                                  eItem_FogInABottle, eItem_SnowInABottle};
 
-bool IsForPlaces(i32 iItem) { return iItem == eItem_WeedBomb || (iItem >= eItem_ChairRepairKit && iItem <= eItem_AntiSpamSoftware); }
+bool IsForPlaces(i32 iItem)
+{
+    return iItem == eItem_WeedBomb || IsPet(iItem) || (iItem >= eItem_ChairRepairKit && iItem <= eItem_AntiSpamSoftware);
+}
 
 } // namespace
 

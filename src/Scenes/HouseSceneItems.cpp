@@ -8,6 +8,7 @@
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
 #include "Inventory/ItemToolbar.h"
+#include "Scenes/HouseSceneBoxes.h"
 #include "Scenes/HouseSceneItemUse.h"
 #include "Scenes/HouseSceneMedicine.h"
 #include "Scenes/HouseScenePraise.h"
@@ -172,10 +173,11 @@ void HouseSceneItems::UseAt(i32 iItem, vyoPoint pt)
 {
     const vyoPoint w = ToWorld(pt);
     const bool bGlove = iItem == eItem_RewardSpray || iItem == eItem_WhoopAssSpray;
-    // Over the kitchen trash the throw-out question comes instead; the
-    // house's dialogs ask it.
-    if (!bGlove && ContentMap.GetRoom(w) == c_iTrashSpot)
+    // Over the kitchen trash the throw-out question comes instead.
+    if (!bGlove && ContentMap.GetRoom(w) == c_iTrashSpot) {
+        HouseSceneBoxes::ShowThrowOut();
         return;
+    }
     if (iItem == eItem_RewardSpray)
         UsePraiseGlove(pt);
     else if (iItem == eItem_WhoopAssSpray)

@@ -7,6 +7,8 @@
 #include "Inventory/ItemIds.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemToolbar.h"
+#include "NPC/Pet.h"
+#include "Scenes/HouseSceneBoxes.h"
 #include "Scenes/HouseSceneItemUse.h"
 #include "Scenes/HouseSceneMedicine.h"
 #include "Scenes/HouseSceneItems.h"
@@ -15,6 +17,7 @@
 #include "Utils/StringIds.h"
 #include "Villagers/StartJournal.h"
 #include "Scenes/HouseHandFixture.h"
+#include "support/RecordingScreens.h"
 #include "support/ScriptedRandom.h"
 #include <cstring>
 
@@ -293,4 +296,146 @@ TEST_F(PraiseTest, TheImportedCandyDrawsItsEffectAndPerfumeNeedsACareer)
     CVillager& v = Doing(c_iCooking, 100, 0, 300);
     HouseSceneItemUse::UseItemOnVillager(&v, eItem_ManPerfume, v.FeetPos());
     EXPECT_EQ(Started(), eBehavior_RunAway);
+}
+
+// Each magazine helps only its own career category: the right reader gets
+// ahead, anyone else (a career of another kind, or none) is confused.
+TEST_F(PraiseTest, AMagazineHelpsOnlyItsOwnCareerCategory)
+{
+    struct Case {
+        i32 iItem, iProfession;
+        bool bHelps;
+    };
+    const Case cases[] = {
+        {eItem_KitchenMagazine, 0, true},    {eItem_KitchenMagazine, 40, false}, {eItem_OfficeMagazine, 40, true},
+        {eItem_OfficeMagazine, 100, false},  {eItem_WorkroomMagazine, 100, true}, {eItem_WorkroomMagazine, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iItem * 1000 + c.iProfession);
+        CVillager& v = Doing(c_iCooking, 100, 0, 300);
+        v.m_sJob.m_iProfession = c.iProfession;
+        v.m_sJob.m_iLevel = c.iProfession < 0 ? -1 : 0;
+        v.m_sJob.m_iProgress = 0;
+        HouseSceneItemUse::UseItemOnVillager(&v, c.iItem, v.FeetPos());
+        EXPECT_EQ(Started(), c.bHelps ? -1 : eBehavior_BeConfused);
+        EXPECT_EQ(v.m_sJob.m_iProgress > 0 || v.m_sJob.m_iLevel > 0, c.bHelps);
+    }
+}
+
+// A film sets the whole household watching TV; without a TV near the
+// villager it was given to, the film is kept.
+TEST_F(PraiseTest, AFilmWithoutATvIsKeptButEverybodyWatches)
+{
+    for (i32 iItem : {eItem_Movie1, eItem_Movie2, eItem_Movie3}) {
+        SCOPED_TRACE(iItem);
+        CItemToolbar::Reset();
+        CVillager& v = Doing(c_iCooking, 100, 0, 300);
+        CItemToolbar::HoldItem(iItem);
+        ASSERT_TRUE(CItemToolbar::OnTouchDown(vyoPoint(500, 300)));
+        HouseSceneItemUse::UseItemOnVillager(&v, iItem, v.FeetPos());
+        EXPECT_EQ(Started(), eBehavior_WatchTV);
+        EXPECT_TRUE(CItemToolbar::HasItem(iItem)) << "kept";
+        EXPECT_EQ(CItemToolbar::GetDraggedItem(), 0) << "deselected";
+    }
+}
+
+// The weather bottles send the villager out to release them, and are
+// spent; sunscreen sends it outdoors.
+TEST_F(PraiseTest, BottledWeatherIsCarriedOutAndSpent)
+{
+    for (i32 iItem : {eItem_TropicalRain, eItem_TropicalSunshine, eItem_FogInABottle, eItem_SnowInABottle}) {
+        SCOPED_TRACE(iItem);
+        CItemToolbar::Reset();
+        CVillager& v = Doing(c_iCooking, 100, 0, 300);
+        v.m_szDoing[0] = 0;
+        CItemToolbar::HoldItem(iItem);
+        ASSERT_TRUE(CItemToolbar::OnTouchDown(vyoPoint(500, 300)));
+        ASSERT_TRUE(HouseSceneItemUse::Handles(iItem));
+        HouseSceneItemUse::UseItemOnVillager(&v, iItem, v.FeetPos());
+        EXPECT_STREQ(v.m_szDoing, "Deploying Bottled Weather");
+        EXPECT_FALSE(CItemToolbar::HasItem(iItem)) << "used up";
+    }
+    CVillager& v = Doing(c_iCooking, 100, 0, 300);
+    HouseSceneItemUse::UseItemOnVillager(&v, eItem_Sunscreen, v.FeetPos());
+    EXPECT_EQ(Started(), eBehavior_ExerciseOutdoors);
+    EXPECT_TRUE(HouseSceneItemUse::Handles(eItem_Towelette));
+}
+
+namespace {
+class ItemBoxTest : public PraiseTest {
+protected:
+    // Holds iItem as the player's tap does.
+    void Hold(i32 iItem)
+    {
+        CItemToolbar::Reset();
+        CItemToolbar::HoldItem(iItem);
+        ASSERT_TRUE(CItemToolbar::OnTouchDown(vyoPoint(500, 300)));
+    }
+    const RecordingScreens::Call* LastBox() const { return m_screens.Last(RecordingScreens::eCall::TextBox); }
+    RecordingScreens m_screens;
+};
+} // namespace
+
+// A pet item takes its animal in at once in a house without a pet; with a
+// pet there the player is asked, and only Yes replaces it and spends the
+// item.
+TEST_F(ItemBoxTest, APetItemAsksBeforeReplacingTheHousePet)
+{
+    struct Case {
+        i32 iItem, iKind;
+    };
+    for (const Case& c : {Case{eItem_Cat, eItem_Kitten}, Case{eItem_Dog, eItem_Beagle}, Case{eItem_TurtleFood, eItem_Turtle}}) {
+        SCOPED_TRACE(c.iItem);
+        CPetManager::Reset();
+        Hold(c.iItem);
+        HouseSceneItemUse::UseItemOnVillager(nullptr, c.iItem, vyoPoint(600, 600));
+        ASSERT_TRUE(CPetManager::IsValidPet(0));
+        EXPECT_EQ(CPetManager::GetPet(0).m_iKind, c.iKind);
+        EXPECT_FALSE(CItemToolbar::HasItem(c.iItem)) << "used up";
+    }
+    struct Answer {
+        i32 iResult;
+        bool bReplaced;
+    };
+    for (const Answer& a : {Answer{1, false}, Answer{0, true}}) {
+        SCOPED_TRACE(a.iResult);
+        Hold(eItem_Cat);
+        const i32 iBoxes = m_screens.Count(RecordingScreens::eCall::TextBox);
+        HouseSceneItemUse::UseItemOnVillager(nullptr, eItem_Cat, vyoPoint(600, 600));
+        ASSERT_EQ(m_screens.Count(RecordingScreens::eCall::TextBox), iBoxes + 1);
+        EXPECT_EQ(LastBox()->id, eString_ReplaceYourCurrentPet);
+        EXPECT_EQ(CItemToolbar::GetDraggedItem(), eItem_Cat) << "held until the answer";
+        EXPECT_EQ(CPetManager::GetPet(0).m_iKind, eItem_Turtle);
+        EXPECT_TRUE(HouseSceneBoxes::OnDialogClosed(LastBox()->pDialog, a.iResult));
+        EXPECT_EQ(CPetManager::GetPet(0).m_iKind, a.bReplaced ? eItem_Kitten : eItem_Turtle);
+        EXPECT_EQ(CPetManager::CountPets(), 1);
+        EXPECT_EQ(CItemToolbar::HasItem(eItem_Cat), !a.bReplaced);
+        EXPECT_EQ(CItemToolbar::GetDraggedItem(), 0);
+    }
+}
+
+// Any item but the gloves, put on the kitchen trash, asks whether to throw
+// it out; OK empties the slot, Cancel keeps it.
+TEST_F(ItemBoxTest, AnItemOverTheTrashAsksToBeThrownOut)
+{
+    ContentCell trash;
+    trash.room = 13;
+    for (i32 r = 50; r < 55; ++r)
+        for (i32 c = 50; c < 55; ++c)
+            ContentMap.SetCellInfo(r, c, trash);
+    const vyoPoint over(410, 410);
+    for (i32 iResult : {1, 0}) {
+        SCOPED_TRACE(iResult);
+        Hold(eItem_Candy);
+        HouseSceneItems::UseAt(eItem_Candy, over);
+        ASSERT_NE(LastBox(), nullptr);
+        EXPECT_EQ(LastBox()->id, eString_ThrowThisItemOut);
+        EXPECT_EQ(LastBox()->type, eBoxType_OkCancel);
+        EXPECT_TRUE(HouseSceneBoxes::OnDialogClosed(LastBox()->pDialog, iResult));
+        EXPECT_EQ(CItemToolbar::HasItem(eItem_Candy), iResult != 0);
+    }
+    // A glove over the trash asks nothing.
+    const i32 iBoxes = m_screens.Count(RecordingScreens::eCall::TextBox);
+    HouseSceneItems::UseAt(eItem_RewardSpray, over);
+    EXPECT_EQ(m_screens.Count(RecordingScreens::eCall::TextBox), iBoxes);
 }
