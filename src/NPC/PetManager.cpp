@@ -56,11 +56,8 @@ void DrawShadow(const CPet& pet, vyoPoint feet)
 
 void CPetManager::Reset()
 {
-    for (i32 i = 0; i < c_iMaxPets; ++i) {
-        s_pets.pets[i].Reset(i);
-        s_pets.pets[i].m_bCarried = 0;
-        s_pets.pets[i].m_actions.Clear(s_pets.pets[i]);
-    }
+    for (i32 i = 0; i < c_iMaxPets; ++i)
+        RemovePet(i);
     s_pets.spare.Reset(-1);
     CSceneManager::SetOwnerCallback(eSceneElement_Pet, DrawPet);
 }
@@ -147,6 +144,16 @@ i32 CPetManager::CountPets()
     for (const CPet& pet : s_pets.pets)
         n += pet.m_bActive ? 1 : 0;
     return n;
+}
+
+void CPetManager::RemovePet(i32 iIndex)
+{
+    if (iIndex < 0 || iIndex >= c_iMaxPets)
+        return;
+    CPet& pet = s_pets.pets[iIndex];
+    pet.Reset(iIndex);
+    pet.m_bCarried = 0;
+    pet.m_actions.Clear(pet);
 }
 
 i32 CPetManager::AddPet(i32 iKind, i32 x, i32 y)

@@ -35,6 +35,10 @@ public:
     // place of its own); its index, or -1 when all 30 places are taken or
     // the kind is no pet.
     static i32 AddPet(i32 iKind, i32 x, i32 y);
+    // Lets pet iIndex go (a pet lifted in the decorate mode is a piece in
+    // the hand until it is put down again); an index out of range is
+    // ignored.
+    static void RemovePet(i32 iIndex);
 
     // The pet under screen point pt, or -1; the one in front wins.
     static i32 HitTest(vyoPoint pt);

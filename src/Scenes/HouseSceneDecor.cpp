@@ -34,8 +34,13 @@ bool Down(vyoPoint pt)
         s_drag.ptLastWorld = ToWorld(pt);
         return true;
     }
-    if (!CFurnitureManager::IsEditMode() || !CFurnitureManager::PickUp(pt, CPetManager::HitTest(pt)))
+    const i32 iPet = CPetManager::HitTest(pt);
+    if (!CFurnitureManager::IsEditMode() || !CFurnitureManager::PickUp(pt, iPet))
         return false;
+    // A lifted pet is a piece in the hand: putting it down takes it in
+    // anew, so it must not stay behind as well.
+    if (iPet >= 0)
+        CPetManager::RemovePet(iPet);
     CFurnitureManager::BeginMove();
     s_drag.bDragging = true;
     s_drag.ptLastWorld = ToWorld(pt);

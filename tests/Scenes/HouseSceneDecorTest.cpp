@@ -4,10 +4,16 @@
 // turns, is placed, picked up again and sold, while the view stays put.
 #include "support/FurnitureHouse.h"
 #include "Game/Bank.h"
+#include "Game/GameScreens.h"
+#include "Inventory/ItemIds.h"
+#include "NPC/Pet.h"
+#include "NPC/PetManager.h"
 #include "Scenes/HouseSceneParts.h"
 #include "Utils/Platform.h"
+#include "Utils/StringIds.h"
 #include "core/vyoEventHandler.h"
 #include "graphics/vyoGraphics.h"
+#include "support/RecordingScreens.h"
 
 #include <cstring>
 
@@ -143,6 +149,68 @@ TEST_F(HouseSceneDecorTest, APieceOverTheBarHoldsTheView)
     EXPECT_TRUE(CFurnitureManager::IsOverInventoryBar());
     EXPECT_EQ(Camera.GetVelocity(), vyoPoint(0, 0));
     Touch(eMouse_Up, 0, 0);
+}
+
+// A pet of the household as the decorate mode knows it: a placed record
+// tied to a pet of the pet manager.
+i32 PlacePet(i32 x, i32 y)
+{
+    CFurnitureManager::AddToInventory(eItem_Kitten);
+    FurnitureRecord& r = FurnitureState::Get().aRecords[CFurnitureManager::GetRecordCount() - 1];
+    r.x = x;
+    r.y = y;
+    r.uFlags |= eFurnitureFlag_Placed;
+    r.aUsers[0] = CPetManager::AddPet(eItem_Kitten, x, y);
+    return r.aUsers[0];
+}
+
+// A pet lifted in the decorate mode leaves the household while it is in
+// the hand and comes back once, where it is put down; with 30 pets it can
+// still be moved, but a 31st is refused with the box that says so.
+TEST_F(HouseSceneDecorTest, ALiftedPetLeavesTheHouseholdUntilItIsPutDown)
+{
+    ASSERT_NE(m_pRow, nullptr);
+    RecordingScreens screens;
+    CPetManager::Reset();
+    Camera.SetOrigin(vyoPoint(0, 0));
+    const i32 iPet = PlacePet(400, 400);
+    ASSERT_GE(iPet, 0);
+    CFurnitureManager::SetEditMode(true);
+    Frames(20);
+    const CPet& pet = CPetManager::GetPet(iPet);
+    const vyoPoint on(pet.m_iX + 20, pet.m_iY + 30);
+    ASSERT_EQ(CPetManager::HitTest(on), iPet);
+    EXPECT_TRUE(Touch(eMouse_Down, on.x, on.y));
+    EXPECT_EQ(CPetManager::CountPets(), 0) << "in the hand";
+    EXPECT_TRUE(Touch(eMouse_Move, on.x + 100, on.y + 50));
+    EXPECT_TRUE(Touch(eMouse_Up, on.x + 100, on.y + 50));
+    ASSERT_EQ(CPetManager::CountPets(), 1) << "back once";
+
+    // Among thirty pets one is still moved freely...
+    for (i32 i = 1; i < CPetManager::c_iMaxPets; ++i)
+        CPetManager::AddPet(eItem_Kitten, 0, 0);
+    ASSERT_EQ(CPetManager::CountPets(), 30);
+    const i32 iMoved = FurnitureState::Get().aRecords[CFurnitureManager::GetRecordCount() - 1].aUsers[0];
+    const vyoPoint again(CPetManager::GetPet(iMoved).m_iX + 20, CPetManager::GetPet(iMoved).m_iY + 30);
+    ASSERT_EQ(CPetManager::HitTest(again), iMoved);
+    EXPECT_TRUE(Touch(eMouse_Down, again.x, again.y));
+    EXPECT_TRUE(Touch(eMouse_Move, again.x - 50, again.y));
+    EXPECT_TRUE(Touch(eMouse_Up, again.x - 50, again.y));
+    EXPECT_EQ(CPetManager::CountPets(), 30);
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::TextBox), 0);
+
+    // ...but a 31st from the bar is refused with the box.
+    CFurnitureManager::AddToInventory(eItem_Kitten);
+    Frames(20);
+    EXPECT_TRUE(Touch(eMouse_Down, 72 + 52, 52));
+    ASSERT_EQ(CFurnitureManager::GetDraggedItem(), eItem_Kitten);
+    EXPECT_TRUE(Touch(eMouse_Move, 300, 350));
+    EXPECT_TRUE(Touch(eMouse_Up, 300, 350));
+    const RecordingScreens::Call* pBox = screens.Last(RecordingScreens::eCall::TextBox);
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->id, eString_TooManyPets);
+    EXPECT_EQ(CPetManager::CountPets(), 30);
+    CPetManager::Reset();
 }
 
 } // namespace
