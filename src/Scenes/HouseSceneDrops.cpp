@@ -9,6 +9,7 @@
 #include "Scenes/HouseSceneDropRules.h"
 #include "Scenes/HouseSceneTaps.h"
 #include "Scenes/HouseSceneTouchCapture.h"
+#include "Scenes/HouseSceneTutorialCamera.h"
 #include "Inventory/FurnitureManager.h"
 #include "NPC/PetManager.h"
 #include "Utils/SoundBank.h"
@@ -145,14 +146,20 @@ bool Down(vyoPoint pt)
     s_hand.iPressed = iHit;
     if (iHit >= 0) {
         // The tutorial's next step: lifting a villager.
-        if (!CTutorialTip::WasDisplayed(c_iLiftTip))
+        if (!CTutorialTip::WasDisplayed(c_iLiftTip)) {
             CTutorialTip::Queue(c_iLiftTip, 0, false);
+            HouseSceneTutorialCamera::Arm();
+        }
         return true;
     }
     if (CFloatingAnim::HitTest(pt, c_iMailIcon, 1))
         GoToTheMail();
     else if (CPetManager::HitTest(pt) < 0 && !CFurnitureManager::IsEditMode())
         HouseSceneTaps::OnTapHouse(ToWorld(pt));
+    // The tutorial's step of moving the view: a drag of it starts here.
+    if (!CFurnitureManager::IsEditMode() && CTutorialTip::WasDisplayed(eTTipInstruct3) &&
+        !CTutorialTip::WasDisplayed(eTTipInfo4))
+        HouseSceneTutorialCamera::Arm();
     // The pets and the camera drag take it from here.
     return false;
 }
@@ -161,6 +168,9 @@ void Lift(CVillager& v)
 {
     s_hand.iPressed = -1;
     s_hand.iCarried = v.m_iId;
+    // The tutorial's step of carrying a villager while the view follows.
+    if (CTutorialTip::WasDisplayed(eTTipInstruct7) && !CTutorialTip::WasDisplayed(eTTipInfo8))
+        HouseSceneTutorialCamera::Arm();
     HouseSceneDropRules::Lift(v);
 }
 

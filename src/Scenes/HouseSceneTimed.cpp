@@ -3,6 +3,7 @@
 #include "House/Environment.h"
 #include "Scenes/HouseSceneParts.h"
 #include "Scenes/HouseSceneTimedSteps.h"
+#include "Scenes/HouseSceneTutorialCamera.h"
 #include "Scenes/MainScene.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/SoundIds.h"
@@ -11,6 +12,7 @@
 #include "core/vyoGameState.h"
 #include "core/vyoLog.h"
 #include "core/vyoTime.h"
+#include "graphics/vyoTexturePages.h"
 
 namespace {
 struct TimedState {
@@ -80,6 +82,8 @@ bool HouseSceneTimed::RunBlock()
 {
     if (HouseSceneTimedSteps::PopUps())
         return true;
+    // The pages the last scene brought in are loaded again on demand.
+    vyoTexturePages::UnloadAll();
     s_timed.uMark = WallClock() + c_iMarkAhead;
     s_timed.uNextPlaceAll = vyoGameState::GetElapsedSeconds() + c_uPlaceAllSeconds;
     return RunRound();
@@ -117,6 +121,7 @@ void HouseSceneTimed::OnActivate(bool bActive)
     CEnvironment::SpawnTrashBees();
     CEnvironment::RestoreEffects();
     HouseSceneTimedSteps::Activate();
+    HouseSceneTutorialCamera::Disarm();
 }
 
 void HouseSceneTimed::RunOnNextTick() { s_timed.uMark = WallClock() - 1; }

@@ -16,6 +16,8 @@
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
 #include "Scenes/HouseSceneBoxes.h"
+#include "Scenes/HouseSceneDrops.h"
+#include "Scenes/HouseSceneTutorialCamera.h"
 #include "Scenes/MainScene.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/MusicPlayer.h"
@@ -342,6 +344,7 @@ bool HouseSceneTimedSteps::PartnerAndIslandEvent()
 bool HouseSceneTimedSteps::TutorialFlow()
 {
     CTutorialTip::Queue(c_iTipWelcome, c_iHouseSceneKey, false);
+    HouseSceneTutorialCamera::Watch(HouseSceneDrops::Carried() >= 0);
     if (CTutorialTip::IsShowing()) {
         HouseSceneBoxes::ShowReplay(false);
         return false;
