@@ -6,8 +6,9 @@
 // alone, given a header by the target) and sealed.seed (mode 14: the same,
 // given the trailer too). The game has goals done and under way, and a
 // family: a couple expecting, a child, and their generation in the family
-// tree; its household block (mode 0) and family tree block (mode 1) are the
-// seeds of the villager-block target.
+// tree; the guided tutorial under way (tips shown and one queued) and the
+// ball lying in the house. Its household block (mode 0) and family tree
+// block (mode 1) are the seeds of the villager-block target.
 #include "Achievements/Achievement.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
@@ -15,6 +16,8 @@
 #include "Game/GameStats.h"
 #include "Game/RecordBlocks.h"
 #include "Game/theGameState.h"
+#include "TutorialTips/TutorialTip.h"
+#include "Utils/StringIds.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -92,6 +95,14 @@ int main(int argc, char** argv)
     CAchievement::SetComplete(eAchievement_HadBaby);
     CAchievement::SetComplete(eAchievement_CollectedInsects);
     StrCopy(pState->Wide().familyName, "Hollis");
+    // The tutorial two steps in, its next tip waiting, and the ball thrown.
+    for (i32 iTip : {eTTipInfo2, eTTipInstruct3, eTTipInfo4})
+        CTutorialTip::SetDisplayed(iTip, true);
+    CTutorialTip::Queue(eTTipInstruct5, 0, true);
+    GameFlag& ball = pState->Flag(eGameFlag_Ball);
+    ball.set = 1;
+    ball.a = 1500;
+    ball.b = 1300;
     MakeFamily();
     pState->Settings().currentSlot = 1;
     if (!pState->SaveAll())

@@ -8,10 +8,13 @@
 // bit 3 (with bit 1) a trailer whose checksum matches, as the game writes
 // it, instead of none, as older files have.
 // Whatever loads must save and load again: a check that refuses what the
-// game itself writes would lose the game at its next start.
+// game itself writes would lose the game at its next start. A loaded game
+// also puts its ball back where the record says it lies, as the house does
+// when it comes up, so that a point from the file is looked up in the map.
 #include "FuzzSupport.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
+#include "Scenes/Ball.h"
 #include "Villagers/StartJournal.h"
 #include "core/vyoSaveFile.h"
 #include <cstdint>
@@ -158,6 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uSize)
         pState->Settings().currentSlot = 1;
     if (bLoaded && (!pState->Save(iSlot) || !pState->Load(iSlot)))
         __builtin_trap();
+    if (bLoaded && iSlot == 1) {
+        CBall::Restore();
+        CBall::Reset();
+    }
     // Nothing of the input stays allocated, so that the fuzzer never takes
     // the files for a leak and runs the input again to find it.
     g_files.Clear();
