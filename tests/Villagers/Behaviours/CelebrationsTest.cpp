@@ -3,44 +3,14 @@
 // started head's own (a walk's pace, a pose's blink), made after the
 // script's.
 #include "House/Environment.h"
-#include "Villagers/Behaviors.h"
-#include "Villagers/Villager.h"
-#include "support/PlanDump.h"
-#include "support/ScriptHouse.h"
-#include "support/ScriptedRandom.h"
-#include <gtest/gtest.h>
-#include <string>
-#include <utility>
+#include "Villagers/Behaviours/GroupScriptTest.h"
 
 namespace {
 
-class CelebrationsTest : public ::testing::Test {
-protected:
-    void SetUp() override { m_house.UseHouse(0); }
-    // Runs behaviour iId for a villager of kind eKind under the draws
-    // (value, n), the head's own draws answered with 0.
-    std::string Run(eScriptVillager eKind, eBehavior eId, std::initializer_list<std::pair<int, int>> draws)
-    {
-        CVillager& v = m_house.Villager(eKind);
-        ScriptedRandom random;
-        for (auto [value, n] : draws)
-            random.Push(value, n);
-        random.SetFallback(0);
-        CBehaviors::Start(v, eId, nullptr);
-        return PlanDump::Full(v, &random);
-    }
-    ScriptHouse m_house;
-};
-
-struct Golden {
-    eScriptVillager eKind;
-    eBehavior eId;
-    std::initializer_list<std::pair<int, int>> draws;
-    const char* szPlan;
-};
+using CelebrationsTest = GroupScriptTest;
 
 // One per script, with draws that reach its main branch.
-const Golden c_aGoldens[] = {
+const GoldenPlan c_aGoldens[] = {
     {eScriptVillager_Man, eBehavior_Celebrate,
      {{5, 12}, {5, 12}, {0, 4}, {1, 4}, {0, 15}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {14, 15},
       {2, 4}, {2, 5}, {3, 4}, {2, 4}, {4, 5}, {0, 4}},
@@ -148,27 +118,7 @@ const Golden c_aGoldens[] = {
      "draws 100>50\n"},
 };
 
-// The started head is written with what it became when it started; the
-// rest of the plan is what the step list says.
-std::string WithoutHeadState(std::string s)
-{
-    const size_t iEnd = s.find('\n');
-    const std::string head = s.substr(0, iEnd);
-    if (head.rfind("Jump ", 0) == 0) {
-        const size_t iSecond = head.find(' ', 5);
-        if (iSecond != std::string::npos)
-            s.erase(iSecond, iEnd - iSecond);
-    }
-    return s;
-}
-
-TEST_F(CelebrationsTest, EachScriptBuildsItsStepList)
-{
-    for (const Golden& g : c_aGoldens) {
-        SCOPED_TRACE(g.eId);
-        EXPECT_EQ(WithoutHeadState(Run(g.eKind, g.eId, g.draws)), g.szPlan);
-    }
-}
+TEST_F(CelebrationsTest, EachScriptBuildsItsStepList) { ExpectGoldens(std::begin(c_aGoldens), std::end(c_aGoldens)); }
 
 TEST_F(CelebrationsTest, RememberingTheDeadPutsThePetalsOnTheGraveBeforeTheyShow)
 {
