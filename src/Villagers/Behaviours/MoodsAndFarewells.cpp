@@ -10,6 +10,7 @@
 #include "Villagers/Behaviours/BehaviorText.h"
 #include "Villagers/Behaviours/ScriptSteps.h"
 #include "Villagers/Villager.h"
+#include "Villagers/VillagerAnims.h"
 #include "Villagers/VillagerManager.h"
 
 namespace {
@@ -171,7 +172,13 @@ void BehaviorScripts::LieInRepose(CVillager& v)
     constexpr i32 c_iSeconds = 4;
     v.SetFeetPos(CVillagerManager::GetDeathSpot());
     const eAnimKey eSleep = CVillagerManager::GetDeathFacing() != 0 ? eAnim_SleepNW : eAnim_SleepNE;
-    Anim(v, eSleep, c_iSeconds, c_fSleepSpeed);
+    // Without its animation in the data the body still lies still for its
+    // time: else the farewell would start at once and the copy wave
+    // before the body was seen.
+    if (CVillagerAnims::FindByName(AnimKeys::Name(eSleep)) >= 0)
+        Anim(v, eSleep, c_iSeconds, c_fSleepSpeed);
+    else
+        LieDown(v, c_iSeconds);
     CVillagerPlans::PlanToSayFarewell(v, c_iSeconds, AnimKeys::Name(eSleep), false, c_fSleepSpeed);
     CVillagerPlans::PlanToRemoveSelf(v);
     // The death routine starts the plan.
