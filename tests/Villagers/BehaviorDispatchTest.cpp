@@ -172,8 +172,8 @@ TEST_F(ConstructionSiteTest, TheSiteStaysTakenUntilTheLastOfTheCrewHasGone)
 }
 
 // A villager that holds nothing changes nothing by its release; a new game
-// frees every spot.
-TEST_F(ConstructionSiteTest, ReleasesTouchOnlyTheHoldersSpotsAndANewGameFreesAll)
+// and a load free every spot.
+TEST_F(ConstructionSiteTest, ReleasesTouchOnlyTheHoldersSpotsAndANewGameOrALoadFreesAll)
 {
     theGameState* pState = theGameState::Instance();
     pState->SetReservation(14, 2);
@@ -182,6 +182,13 @@ TEST_F(ConstructionSiteTest, ReleasesTouchOnlyTheHoldersSpotsAndANewGameFreesAll
     EXPECT_EQ(pState->GetReservation(14), 2);
     EXPECT_EQ(pState->GetReservation(c_iSite), 31);
     pState->NewGame();
+    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
+        EXPECT_EQ(pState->GetReservation(i), -1) << i;
+    // Loading (here with no game saved, so a new one starts) begins with a
+    // new game too.
+    for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
+        pState->SetReservation(i, 3);
+    pState->LoadOrStartGame();
     for (i32 i = 0; i < GameState_c_iNumReservations; ++i)
         EXPECT_EQ(pState->GetReservation(i), -1) << i;
 }

@@ -6,14 +6,14 @@
 
 namespace FurnishedRooms {
 
-bool EnterAndFurnish(HouseGame& game)
+void PlaceEveryKind() { PlaceKinds(Furniture_c_iMaxRecords); }
+
+void PlaceKinds(i32 iCount)
 {
-    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse())
-        return false;
     CFurnitureManager::Reset();
     FurnitureManagerState& s = FurnitureState::Get();
     i32 iItem = 430;
-    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
+    for (i32 i = 0; i < iCount && i < Furniture_c_iMaxRecords; ++i) {
         while (CFurnitureManager::IsPet(iItem) || iItem > 745)
             iItem = iItem > 745 ? 430 : iItem + 1;
         CFurnitureManager::AddToInventory(iItem++);
@@ -23,6 +23,13 @@ bool EnterAndFurnish(HouseGame& game)
         r.iRotation = i % 2;
         r.uFlags |= eFurnitureFlag_Placed;
     }
+}
+
+bool EnterAndFurnish(HouseGame& game)
+{
+    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse())
+        return false;
+    PlaceEveryKind();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/StartJournal.h"
 #include "Villagers/VillagerAnims.h"
+#include "support/FurnishedRooms.h"
 #include "support/Household.h"
 #include <cstring>
 
@@ -24,8 +25,6 @@ constexpr i32 c_iNumExpansions = c_iLastExpansion - c_iFirstExpansion + 1;
 static_assert(ScriptHouse::c_iNumHouses == c_iNumExpansions + 3, "start, each expansion, all, all furnished");
 constexpr int c_iAllHouse = c_iNumExpansions + 1;
 constexpr int c_iFurnishedHouse = c_iNumExpansions + 2;
-constexpr i32 c_iFirstFurniture = 430;
-constexpr i32 c_iLastFurniture = 745;
 
 constexpr i32 c_iWorkerSlot = 30;
 // Ages: a child, adults, an elder (age units).
@@ -185,22 +184,9 @@ void ScriptHouse::UseHouse(int iHouse)
 
 void ScriptHouse::Furnish()
 {
-    // Each kind but the pets in turn, in overlapping rows over the rooms
-    // and the garden, as a crowded house has them.
-    CFurnitureManager::Reset();
-    FurnitureManagerState& s = FurnitureState::Get();
-    i32 iItem = c_iFirstFurniture;
-    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
-        while (CFurnitureManager::IsPet(iItem) || iItem > c_iLastFurniture)
-            iItem = iItem > c_iLastFurniture ? c_iFirstFurniture : iItem + 1;
-        CFurnitureManager::AddToInventory(iItem++);
-        FurnitureRecord& r = s.aRecords[i];
-        r.x = 200 + (i % 32) * 52;
-        r.y = 300 + (i / 32) * 100;
-        r.iRotation = i % 2;
-        r.uFlags |= eFurnitureFlag_Placed;
+    FurnishedRooms::PlaceEveryKind();
+    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i)
         CFurnitureManager::StampInMap(i);
-    }
     m_bFurnished = true;
 }
 
