@@ -103,6 +103,14 @@ void JealousPose(CVillager& v)
     }
 }
 
+// A child's call, a walk to one of four places and the call again.
+void CallAndWalk(CVillager& v, i32 iSound, const Box (&places)[4])
+{
+    Sound(v, iSound);
+    ToBoxOf(v, places[OneOf(4)]);
+    Sound(v, iSound);
+}
+
 void HeadPose(CVillager& v, i32 t) { CVillagerPlans::PlanToPoseWithHead(v, t, 0, 0, 0); }
 
 // The hot spot a child shows off at, and how far its search and its use
@@ -217,9 +225,7 @@ void BehaviorScripts::FeelBitLonely(CVillager& v)
 void BehaviorScripts::BeJealousOfBaby(CVillager& v)
 {
     SetVillagerDoingText(v, eSayJealousOfNewBaby);
-    Sound(v, eSound_Ohkid6);
-    ToBoxOf(v, c_aJealousPlaces[OneOf(Count(c_aJealousPlaces))]);
-    Sound(v, eSound_Ohkid6);
+    CallAndWalk(v, eSound_Ohkid6, c_aJealousPlaces);
     JealousPose(v);
     Finish(v);
 }
@@ -227,9 +233,7 @@ void BehaviorScripts::BeJealousOfBaby(CVillager& v)
 void BehaviorScripts::BeExcitedAboutBaby(CVillager& v)
 {
     SetVillagerDoingText(v, eSayExcitedAboutNewBaby);
-    Sound(v, eSound_Ohkid_First);
-    ToBoxOf(v, c_aExcitedPlaces[OneOf(Count(c_aExcitedPlaces))]);
-    Sound(v, eSound_Ohkid_First);
+    CallAndWalk(v, eSound_Ohkid_First, c_aExcitedPlaces);
     for (i32 i = 0; i < 3; ++i) {
         const eAnimKey eAnim = c_aExcitedAnims[OneOf(Count(c_aExcitedAnims))];
         Anim(v, eAnim, Range(2, 4));
