@@ -109,6 +109,18 @@ const GoldenPlan c_aGoldens[] = {
      "SubtractMood 5\nStopSound\n"
      "text \"Pleading\"\nspots\nuse\nheld -1\n"
      "draws 2>1 2>0 2>1 5>0\n"},
+    {eScriptVillager_Woman, eBehavior_RememberDead,
+     {{49, 100}, {2, 12}, {3, 12}, {1, 3}, {0, 12}, {11, 12}, {2, 3}},
+     "FollowPath (1488, 1716) speed 200\n"
+     "Work t 3\nBend t 3\nPlaySound eSound_FireWhoosh\n"
+     "ShowEffect 9\nShowEffect 9\nShowEffect 9\nAnimate \"StandStillNW\" speed 0 t 1\n"
+     "ShowEffect 9\nShowEffect 9\nShowEffect 9\nAnimate \"StandStillNW\" speed 0 t 1\n"
+     "ShowEffect 9\nShowEffect 9\nShowEffect 9\nAnimate \"StandStillNW\" speed 0 t 1\n"
+     "ShowEffect 9\nShowEffect 9\nShowEffect 9\nAnimate \"StandStillNW\" speed 0 t 5\n"
+     "FollowPath (1486, 1724) speed 200\n"
+     "Work t 4\nWork t 1\nAnimate \"Sigh\" speed 0 t 4\nReleaseItem\nStopSound\n"
+     "text \"Remembering the dead\"\nspots\nuse\nheld -1\n"
+     "draws 100>49 12>2 12>3 3>1 12>0 12>11 3>2 5>0 4>0\n"},
     {eScriptVillager_Woman, eBehavior_SayHey,
      {{50, 100}},
      "Jump -1\nJump -1\nJump -1\nJump -1\n"
