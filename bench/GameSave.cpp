@@ -2,6 +2,8 @@
 // or read in a temporary documents folder.
 #include "Game/GameStats.h"
 #include "Game/theGameState.h"
+#include "support/FullHousehold.h"
+#include "support/HouseGame.h"
 #include "support/TempFolders.h"
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,30 @@ void BM_LoadGameRecord(benchmark::State& state)
     theGameState::Destroy();
 }
 BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
+
+// A long game's full household loaded in the running house: every villager
+// picks a walk on the house's own map as the load places it.
+void BM_LoadFullGame(benchmark::State& state)
+{
+    HouseGame game;
+    if (!(game.Start() && game.FramesUntil(eScene_Menu, 200) && game.EnterHouse())) {
+        state.SkipWithError("the game did not reach the house");
+        return;
+    }
+    FullHousehold::Make();
+    theGameState* pGame = theGameState::Instance();
+    pGame->Settings().currentSlot = 1;
+    if (!pGame->Save(1)) {
+        state.SkipWithError("the game could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        bool bLoaded = pGame->Load(1);
+        benchmark::DoNotOptimize(bLoaded);
+    }
+    state.counters["members"] = CVillagerManager::FamilySize();
+}
+BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -117,6 +117,11 @@ private:
     static bool IsCountedCell(i32 iIndex);
     void StoreCell(i32 iIndex, u32 uWord);
     void CountFreeObjects();
+    // The terrain index: per terrain, the free cells of each row, so that a
+    // random point is drawn without a sweep of the map. Built again from the
+    // grid on the first draw after a change.
+    void RefreshTerrainIndex();
+    bool PickTerrainCell(i32 iTerrain, i32& iRowOut, i32& iColumnOut);
 
     i32 m_iSearchStatus = eSearchStatus_Found;
     i32 m_iSearchX = 0;
@@ -126,6 +131,10 @@ private:
     // Per object id, the free cells of rows and columns 1-255 that carry it.
     i32 m_aFreeObjectCells[256] = {ContentMap_c_iCells - 2 * ContentMap_c_iSize + 1};
     u32 m_uRevision = 0;
+    // Slot 0 counts the free cells of every terrain; slot t those of terrain t.
+    u16 m_aTerrainRowCells[32][ContentMap_c_iSize] = {};
+    i32 m_aTerrainCells[32] = {};
+    u32 m_uTerrainIndexRevision = ~0u;
 };
 
 extern CContentMap ContentMap;
