@@ -4,6 +4,7 @@
 #include "Platform/AppShell.h"
 #include "Platform/ClientSettings.h"
 #include "Platform/FrameworkBindings.h"
+#include "Platform/InstanceLock.h"
 #include "Platform/LocalAdMediation.h"
 #include "Platform/LocalClients.h"
 #include "Platform/PlatformApp.h"
@@ -84,6 +85,10 @@ int KinhollowMain(int argc, char** argv)
     // First of all: the clients below already take some milliseconds.
     CPlatformApp::InstallSignalHandlers();
     vyoAppOptions options = ParseOptions(argc, argv);
+    // Before anything reads or writes the documents folder: a second copy
+    // would save its family over this one's game.
+    if (!TakeProgramLock())
+        return 1;
     const vyoClientSettings& settings = GetClientSettings();
 
     CLocalAnalyticsClient analyticsClient;

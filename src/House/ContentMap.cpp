@@ -1,4 +1,6 @@
 #include "House/ContentMap.h"
+#include "Utils/BundleNotes.h"
+#include "core/vyoString.h"
 #include "House/FootprintFile.h"
 #include "House/HouseFile.h"
 #include "House/HouseGameState.h"
@@ -102,8 +104,10 @@ bool CContentMap::ReadCmapFile(const char* szPath)
 {
     static u8 s_aBytes[ContentMap_c_uFileBytes];
     HouseFileRead read = ReadHouseFile(szPath, s_aBytes, sizeof(s_aBytes));
-    if (!read.bOpened)
+    if (!read.bOpened) {
+        NoteBundleFile("cmap.dat", "is missing", "the house map keeps what it held");
         return false;
+    }
     vyoByteReader reader(s_aBytes, read.uBytes);
     ++m_uRevision;
     for (u32& uCell : m_aCells)
@@ -111,9 +115,12 @@ bool CContentMap::ReadCmapFile(const char* szPath)
             break;
     CountFreeObjects();
     bool bExact = read.uBytes == sizeof(s_aBytes) && !read.bLonger;
-    if (!bExact)
-        vyoLog::Instance()->Write("cmap.dat holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
-                                  ContentMap_c_uFileBytes);
+    if (!bExact) {
+        char szProblem[96];
+        StrFormat(szProblem, sizeof szProblem, "holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
+                  ContentMap_c_uFileBytes);
+        NoteBundleFile("cmap.dat", szProblem, read.bLonger ? "the bytes after the map are ignored" : "the cells it lacks keep what they held");
+    }
     return bExact;
 }
 
@@ -124,8 +131,10 @@ std::unique_ptr<FootprintFile> CContentMap::LoadFootprint(const char* szName)
     if (!szName)
         return nullptr;
     HouseFileRead read = ReadHouseFile(HouseGameState()->GetDataPath(szName), s_aBytes, sizeof(s_aBytes));
-    if (!read.bOpened)
+    if (!read.bOpened) {
+        NoteBundleFile(szName, "is missing", "the piece has no footprint");
         return nullptr;
+    }
     return FootprintFile::FromBytes(s_aBytes, read.uBytes, szName);
 }
 
@@ -193,8 +202,14 @@ vyoPoint CContentMap::FindObject(i32 iObject)
     CellPos aFree[c_iMaxFreeHits];
     CellPos aBlocked[c_iMaxBlockedHits];
     i32 iFree = 0, iBlocked = 0;
-    for (i32 r = 255; r >= 1 && iFree < iFreeLimit; --r) {
-        for (i32 c = 255; c >= 1 && iFree < iFreeLimit; --c) {
+    // The sweep runs from the last row and column to the first; the index
+    // skips the rows and columns where the object is not.
+    const bool bIndexed = iObject >= 0 && iObject < 256;
+    for (i32 r = 255; bIndexed && r >= 1 && iFree < iFreeLimit; --r) {
+        if (m_aObjectRowCount[iObject][r] == 0)
+            continue;
+        const i32 iFirst = m_aObjectRowFirst[iObject][r];
+        for (i32 c = m_aObjectRowLast[iObject][r]; c >= iFirst && iFree < iFreeLimit; --c) {
             ContentCell cell = GetCellInfo(r, c);
             if (cell.object != iObject)
                 continue;
@@ -239,23 +254,68 @@ bool CContentMap::IsCountedCell(i32 iIndex) { return iIndex / 256 != 0 && iIndex
 
 void CContentMap::StoreCell(i32 iIndex, u32 uWord)
 {
-    if (IsCountedCell(iIndex)) {
-        const ContentCell old = DecodeWord(m_aCells[iIndex]);
-        const ContentCell cell = DecodeWord(uWord);
-        m_aFreeObjectCells[old.object] -= !old.blocking;
-        m_aFreeObjectCells[cell.object] += !cell.blocking;
-    }
+    const ContentCell old = DecodeWord(m_aCells[iIndex]);
     m_aCells[iIndex] = uWord;
     ++m_uRevision;
+    if (!IsCountedCell(iIndex))
+        return;
+    const ContentCell cell = DecodeWord(uWord);
+    m_aFreeObjectCells[old.object] -= !old.blocking;
+    m_aFreeObjectCells[cell.object] += !cell.blocking;
+    // The cell is written first, so that a row looked at again sees it.
+    if (old.object != cell.object) {
+        RemoveFromObjectRow(old.object, iIndex / 256, iIndex % 256);
+        AddToObjectRow(cell.object, iIndex / 256, iIndex % 256);
+    }
+}
+
+CContentMap::CContentMap() { CountFreeObjects(); }
+
+void CContentMap::AddToObjectRow(i32 iObject, i32 iRow, i32 iColumn)
+{
+    u16& uCount = m_aObjectRowCount[iObject][iRow];
+    u8& uFirst = m_aObjectRowFirst[iObject][iRow];
+    u8& uLast = m_aObjectRowLast[iObject][iRow];
+    if (uCount == 0 || iColumn < uFirst)
+        uFirst = (u8)iColumn;
+    if (uCount == 0 || iColumn > uLast)
+        uLast = (u8)iColumn;
+    ++uCount;
+}
+
+void CContentMap::RemoveFromObjectRow(i32 iObject, i32 iRow, i32 iColumn)
+{
+    u16& uCount = m_aObjectRowCount[iObject][iRow];
+    if (uCount == 0)
+        return;
+    --uCount;
+    // An end of the row's span went: the row is short, look again.
+    if (uCount > 0 && (iColumn == m_aObjectRowFirst[iObject][iRow] || iColumn == m_aObjectRowLast[iObject][iRow]))
+        RescanObjectRow(iObject, iRow);
+}
+
+void CContentMap::RescanObjectRow(i32 iObject, i32 iRow)
+{
+    i32 iFirst = 0, iLast = 0;
+    for (i32 c = 1; c < ContentMap_c_iSize; ++c)
+        if (DecodeWord(m_aCells[iRow * 256 + c]).object == iObject) {
+            iFirst = iFirst == 0 ? c : iFirst;
+            iLast = c;
+        }
+    m_aObjectRowFirst[iObject][iRow] = (u8)iFirst;
+    m_aObjectRowLast[iObject][iRow] = (u8)iLast;
 }
 
 void CContentMap::CountFreeObjects()
 {
     std::fill(std::begin(m_aFreeObjectCells), std::end(m_aFreeObjectCells), 0);
+    std::fill(&m_aObjectRowCount[0][0], &m_aObjectRowCount[0][0] + 256 * ContentMap_c_iSize, (u16)0);
     for (i32 i = 0; i < ContentMap_c_iCells; ++i) {
+        if (!IsCountedCell(i))
+            continue;
         const ContentCell cell = DecodeWord(m_aCells[i]);
-        if (IsCountedCell(i) && !cell.blocking)
-            ++m_aFreeObjectCells[cell.object];
+        m_aFreeObjectCells[cell.object] += !cell.blocking;
+        AddToObjectRow(cell.object, i / 256, i % 256);
     }
 }
 
