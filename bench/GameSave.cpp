@@ -165,18 +165,26 @@ void BM_SaveAll(benchmark::State& state)
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadGameRecord(benchmark::State& state)
+// The game saved in slot 1 once, then loaded from it in every iteration.
+bool SaveThenLoadRepeatedly(benchmark::State& state, theGameState* pGame)
 {
-    TempFolders folders;
-    theGameState* pGame = StartedGame();
     if (!pGame->Save(1)) {
         state.SkipWithError("the game could not be saved");
-        return;
+        return false;
     }
     for (auto _ : state) {
         bool bLoaded = pGame->Load(1);
         benchmark::DoNotOptimize(bLoaded);
     }
+    return true;
+}
+
+void BM_LoadGameRecord(benchmark::State& state)
+{
+    TempFolders folders;
+    theGameState* pGame = StartedGame();
+    if (!SaveThenLoadRepeatedly(state, pGame))
+        return;
     state.SetBytesProcessed((i64)state.iterations() * GameRecord_c_uSize);
     theGameState::Destroy();
 }
@@ -194,14 +202,8 @@ void BM_LoadFullGame(benchmark::State& state)
     FullHousehold::Make();
     theGameState* pGame = theGameState::Instance();
     pGame->Settings().currentSlot = 1;
-    if (!pGame->Save(1)) {
-        state.SkipWithError("the game could not be saved");
+    if (!SaveThenLoadRepeatedly(state, pGame))
         return;
-    }
-    for (auto _ : state) {
-        bool bLoaded = pGame->Load(1);
-        benchmark::DoNotOptimize(bLoaded);
-    }
     state.counters["members"] = CVillagerManager::FamilySize();
 }
 BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMicrosecond);
