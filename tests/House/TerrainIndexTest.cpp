@@ -14,28 +14,30 @@
 
 namespace {
 
-// The sweep the index replaces, kept as the reference.
-vyoPoint SweptPointInTerrain(i32 iTerrain)
+// The sweep the index replaces, kept as the reference: the free cells of
+// the terrain in row-major order (terrain 0: every free cell).
+std::vector<vyoPoint> SweptCells(i32 iTerrain)
 {
-    auto isCandidate = [&](i32 r, i32 c) {
-        ContentCell cell = ContentMap.GetCellInfo(r, c);
-        return !cell.blocking && (iTerrain == 0 || cell.terrain == iTerrain);
-    };
-    i32 iCount = 0;
+    std::vector<vyoPoint> cells;
     for (i32 r = 0; r < 256; ++r)
-        for (i32 c = 0; c < 256; ++c)
-            iCount += isCandidate(r, c);
-    if (iCount == 0)
-        return iTerrain != 0 ? SweptPointInTerrain(0) : vyoPoint(1024, 1024);
-    i32 k = RandomInt(iCount);
-    for (i32 r = 0; r < 256; ++r)
-        for (i32 c = 0; c < 256; ++c)
-            if (isCandidate(r, c) && k-- == 0) {
-                i32 dx = RandomInt(8);
-                i32 dy = RandomInt(8);
-                return vyoPoint(c * 8 + dx, r * 8 + dy);
-            }
-    return vyoPoint(-1, -1);
+        for (i32 c = 0; c < 256; ++c) {
+            ContentCell cell = ContentMap.GetCellInfo(r, c);
+            if (!cell.blocking && (iTerrain == 0 || cell.terrain == iTerrain))
+                cells.emplace_back(c, r);
+        }
+    return cells;
+}
+
+// One of the swept cells drawn, with its offsets in the cell; none: the
+// same of any terrain, then the world's middle.
+vyoPoint SweptPoint(const std::vector<vyoPoint>& cells, const std::vector<vyoPoint>& anyCells)
+{
+    if (cells.empty())
+        return &cells != &anyCells ? SweptPoint(anyCells, anyCells) : vyoPoint(1024, 1024);
+    const vyoPoint cell = cells[(size_t)RandomInt((i32)cells.size())];
+    i32 dx = RandomInt(8);
+    i32 dy = RandomInt(8);
+    return vyoPoint(cell.x * 8 + dx, cell.y * 8 + dy);
 }
 
 struct Drawn {
@@ -60,9 +62,11 @@ Drawn DrawWith(int iSeed, Draw draw)
 void ExpectSameAsTheSweep(const char* szMap)
 {
     constexpr int c_aSeeds[] = {0, 1, 7, 255, 256, 257, 4099, 65535, 1 << 20, 2147483647};
+    const std::vector<vyoPoint> anyCells = SweptCells(0);
     for (i32 t : {0, 1, 2, 3, 5, 7, 8, 9, 12, 16, 21, 30, 31, -1, 32, 99}) {
+        const std::vector<vyoPoint> cells = t == 0 ? anyCells : SweptCells(t);
         for (int iSeed : c_aSeeds) {
-            const Drawn swept = DrawWith(iSeed, [&] { return SweptPointInTerrain(t); });
+            const Drawn swept = DrawWith(iSeed, [&] { return SweptPoint(t == 0 ? anyCells : cells, anyCells); });
             const Drawn indexed = DrawWith(iSeed, [&] { return ContentMap.RandomPointInTerrain(t); });
             EXPECT_EQ(indexed.pt, swept.pt) << szMap << ", terrain " << t << ", seed " << iSeed;
             EXPECT_EQ(indexed.asked, swept.asked) << szMap << ", terrain " << t << ", seed " << iSeed;
