@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes keep to their layers, installs what is missing, builds
-# the normal and the sanitizer configuration and runs every test in both.
+# the normal and the sanitizer configuration and runs every test in both, one
+# process per test under CTest and then each test binary whole.
 # Usage: bash scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,9 @@ run_config() {
   cmake -S . -B "$dir" -G Ninja -DKH_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+  # And each test binary once whole: a test that needs a process of its own
+  # to pass fails here.
+  bash scripts/run-whole.sh "$dir" "$jobs"
 }
 
 run_config build/ci-release -DCMAKE_BUILD_TYPE=RelWithDebInfo

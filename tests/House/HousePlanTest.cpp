@@ -15,11 +15,7 @@
 
 namespace {
 
-std::string FixedPointsPath()
-{
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../../data/house/fixed-points.txt";
-}
+std::string FixedPointsPath() { return KH_SOURCE_DIR "/data/house/fixed-points.txt"; }
 
 FixedPoints::File ReadFixedPoints()
 {

@@ -97,7 +97,7 @@ std::vector<IdUse> StringIdArguments()
         size_t at;
     } calls[] = {{"GetString(", 0}, {"FormatString(", 2}, {"ShowString(", 0}, {"ShowWithPrefix(", 0},
                  {"ShowFormatted(", 0}};
-    const std::filesystem::path src = std::filesystem::path(__FILE__).parent_path() / "../../src";
+    const std::filesystem::path src = std::filesystem::path(KH_SOURCE_DIR) / "src";
     std::vector<IdUse> uses;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();

@@ -183,6 +183,10 @@ TEST_F(VillagerTest, WorkersComeInUniformAtTheirSlots)
 TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
 {
     CVillager& mourner = Household::Put(0, 500, 0);
+    // Nothing the mourner could choose, whatever an earlier test left in
+    // her slot: placing her starts nothing of her own.
+    for (CBehaviorProfile& p : mourner.m_sProfiles)
+        p.enabled = false;
     CVillager& first = Household::Put(2, 900, 1);
     first.m_sStats.m_iHealth = 0;
     CVillager& second = Household::Put(5, 900, 0);
