@@ -6,6 +6,8 @@
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "core/vyoGameState.h"
+#include <map>
+#include <string>
 
 namespace {
 
@@ -98,6 +100,60 @@ TEST_F(EnvironmentTest, FinishedBuildingIsToldForTheExpansionsThatSayIt)
             CEnvironment::StartState(c.iState);
         CEnvironment::StopState(c.iState);
         EXPECT_EQ(LifeEvents(), c.iMessages) << c.iState << (c.bStartFirst ? " on" : " off");
+    }
+}
+
+// How long each state lasts by itself, in game seconds (0: until stopped).
+// A state without a duration that ended at the next round would never run
+// its stop action: an expansion would never say it is built.
+TEST_F(EnvironmentTest, EveryStateLastsItsDurationAndThoseWithoutOneStayOn)
+{
+    std::map<i32, u32> durations;
+    auto set = [&](std::initializer_list<i32> states, u32 uSeconds) {
+        for (i32 s : states)
+            durations[s] = uSeconds;
+    };
+    set({0, 17, 41, 71}, 180);
+    set({1, 2, 5, 8, 11, 13, 75, 76}, 20);
+    set({3}, 5);
+    set({6, 9}, 60);
+    set({7, 10}, 30);
+    set({16, 40}, 15);
+    set({18, 59, 60}, 50);
+    set({22}, 3600);
+    set({23, 26, 33, 72, 74}, 300);
+    set({25}, 90);
+    set({44, 46}, 200);
+    set({49}, 28);
+    set({58}, 600);
+    set({61, 62, 63, 65, 66, 67, 68, 69, 70}, 900);
+    set({77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88}, 240);
+    for (i32 s = 0; s <= 88; ++s)
+        durations.emplace(s, 0u); // the rest: none
+    ASSERT_EQ(durations.size(), 89u);
+
+    ScriptedRandom random;
+    random.SetFallback(99);
+    for (const auto& [iState, uDuration] : durations) {
+        SCOPED_TRACE("state " + std::to_string(iState));
+        CEnvironment::Reset();
+        SetGameSeconds(1000);
+        CEnvironment::StartState(iState);
+        ASSERT_TRUE(CEnvironment::IsStateOn(iState));
+        if (uDuration == 0) {
+            EXPECT_EQ(CEnvironment::GetExpiry(iState), 0u);
+            SetGameSeconds(1000 + 86400);
+            CEnvironment::ExpireStates();
+            EXPECT_TRUE(CEnvironment::IsStateOn(iState)) << "a state without a duration stays on until stopped";
+            continue;
+        }
+        EXPECT_EQ(CEnvironment::GetExpiry(iState), 1000 + uDuration);
+        SetGameSeconds(1000 + uDuration - 1);
+        CEnvironment::ExpireStates();
+        EXPECT_TRUE(CEnvironment::IsStateOn(iState));
+        SetGameSeconds(1000 + uDuration);
+        CEnvironment::ExpireStates();
+        EXPECT_FALSE(CEnvironment::IsStateOn(iState));
     }
 }
 

@@ -152,6 +152,83 @@ TEST_F(PetTest, TapsInQuickSuccessionSendThePetToHide)
     EXPECT_EQ(dog.GetActions().Step(1).iP1, Pet_c_iPoseHidden);
 }
 
+// Tap heat cools by one every update, so only taps in quick succession
+// (above 60 together) frighten a pet; spaced taps never do.
+TEST_F(PetTest, TapHeatCoolsOneAnUpdateSoOnlyQuickTapsSendThePetToHide)
+{
+    const struct {
+        i32 iUpdatesBefore[3]; // before each of the three taps
+        i32 iHeat;             // after the third
+        bool bHides;
+    } cases[] = {
+        {{0, 0, 0}, 90, true},
+        {{0, 0, 29}, 61, true},
+        {{0, 0, 30}, 60, false},
+        {{0, 15, 15}, 60, false},
+        {{0, 40, 40}, 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iUpdatesBefore[1]) + ", " + std::to_string(c.iUpdatesBefore[2]));
+        CPetManager::Reset();
+        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        for (i32 iUpdates : c.iUpdatesBefore) {
+            for (i32 i = 0; i < iUpdates; ++i)
+                dog.Think();
+            dog.OnTapped();
+        }
+        EXPECT_EQ(dog.m_iTapHeat, c.iHeat);
+        // Hiding walks off to the hiding place; otherwise the pet holds a pose.
+        EXPECT_EQ(dog.GetActions().Head().iKind, c.bHides ? ePetStep_GoTo : ePetStep_Pose);
+        EXPECT_EQ(dog.GetActions().Step(1).iP1 == Pet_c_iPoseHidden, c.bHides);
+    }
+    // It cools down to nothing and no further.
+    CPet& dog = CPetManager::GetPet(0);
+    for (i32 i = 0; i < 100; ++i)
+        dog.Think();
+    EXPECT_EQ(dog.m_iTapHeat, 0);
+}
+
+// A pet walking toward a point beyond the world's edge stops at the edge:
+// its walk ends and it is put back inside 2 to 1999.
+TEST_F(PetTest, APetWalkingOffTheWorldsEdgeIsPutBack)
+{
+    const struct {
+        vyoPoint origin, target; // the pet's origin and the feet's target
+        bool bLow;               // which edge it crosses: the low one (x or y below the range)
+        bool bX;
+    } cases[] = {
+        {{1990, 900}, {2600, 950}, false, true},
+        {{5, 900}, {-600, 950}, true, true},
+        {{900, 1990}, {950, 2600}, false, false},
+        {{900, 4}, {950, -600}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target.x) + "," + std::to_string(c.target.y));
+        CPetManager::Reset();
+        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        CPetActionQueue& q = dog.GetActions();
+        q.Clear(dog);
+        dog.m_iX = c.origin.x;
+        dog.m_iY = c.origin.y;
+        q.PushGoTo(c.target, 400, false);
+        q.StartStep(dog);
+        bool bCleared = false;
+        for (i32 i = 0; i < 200 && !bCleared; ++i) {
+            q.RunStep(dog);
+            bCleared = q.IsEmpty();
+        }
+        EXPECT_TRUE(bCleared) << "the walk ends at the edge";
+        const i32 iCoord = c.bX ? dog.m_iX : dog.m_iY;
+        EXPECT_EQ(iCoord, c.bLow ? 2 : 1999);
+        EXPECT_GE(dog.m_iX, 2);
+        EXPECT_LE(dog.m_iX, 1999);
+        EXPECT_GE(dog.m_iY, 2);
+        EXPECT_LE(dog.m_iY, 1999);
+    }
+}
+
 TEST_F(PetTest, AHiddenPetIsNotDrawnAndACarriedOneHangsOverItsShadow)
 {
     ASSERT_EQ(CPetManager::AddPet(572, 900, 900), 0);

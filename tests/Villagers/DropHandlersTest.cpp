@@ -193,6 +193,7 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "armchair, sick", .iRoom = 35, .iAge = 1200, .bSick = true, .iBehavior = 55},
         {.szName = "exercise, tired", .iRoom = 41, .iEnergy = 50},
         {.szName = "exercise", .iRoom = 41, .iEnergy = 51, .iBehavior = 119},
+        {.szName = "exercise, sick", .iRoom = 41, .bSick = true, .iEnergy = 51},
         {.szName = "no piece with the hot spot", .iRoom = 44},
         {.szName = "a piece to switch on", .iRoom = 44, .hotSpots = {38}, .iBehavior = 365},
         {.szName = "a piece of another kind", .iRoom = 46, .hotSpots = {38}},

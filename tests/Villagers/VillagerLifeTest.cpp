@@ -172,6 +172,86 @@ TEST_F(VillagerLifeTest, LifeStepsCatchEveryMemberUpWithItsAge)
     EXPECT_LT(CFoodSupply::GetFoodCount(), iFoodBefore);
 }
 
+// Hunger grows every fourth life step (those whose count is a multiple of
+// four), however many steps a catch-up runs at once.
+TEST_F(VillagerLifeTest, HungerGrowsEveryFourthStepOfACatchUp)
+{
+    const struct {
+        i32 iFromStep, iAge;
+        i32 iHungerAfter; // from 10, 5 a time
+    } cases[] = {
+        {500, 512, 25}, // 500, 504, 508
+        {501, 513, 25}, // 504, 508, 512
+        {503, 507, 15}, // 504
+        {505, 507, 10}, // none
+        {496, 520, 40}, // 496 ... 516
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iFromStep);
+        ScriptedRandom rnd;
+        rnd.SetFallback(99); // no sickness, no meal, no other chance comes up
+        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
+        CVillager& v = Adult(0, c.iAge, 0);
+        v.m_sJob.SetNone();
+        v.m_sStats.m_iLifeStep = c.iFromStep;
+        v.m_sStats.m_iHunger = 10;
+        CVillagerManager::LifeStep();
+        EXPECT_EQ(v.m_sStats.m_iLifeStep, c.iAge);
+        EXPECT_EQ(v.m_sStats.m_iHunger, c.iHungerAfter);
+    }
+}
+
+// Old age may strike every 20 units past 1100 plus 20 for every boost,
+// with 10 in 100 more for every year past that: boosts put death off.
+TEST_F(VillagerLifeTest, LongevityBoostsPutOffOldAgeDeath)
+{
+    const struct {
+        i32 iBoost;
+        i32 iDraw; // the old-age draw; -1: none is made
+        bool bDies;
+    } cases[] = {
+        // One step at life step 1180 (year 59).
+        {0, 39, true},  {0, 40, false}, // from 1100: 40 in 100
+        {1, 29, true},  {1, 30, false}, // from 1120: 30 in 100
+        {3, 9, true},   {3, 10, false}, // from 1160: 10 in 100
+        {4, -1, false},                 // from 1180: not yet
+        {6, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iBoost) + " boosts, draw " + std::to_string(c.iDraw));
+        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
+        CVillager& v = Adult(0, 1181, 0);
+        v.m_sJob.SetNone();
+        v.m_sStats.m_iLifeStep = 1180;
+        v.m_sStats.m_iHunger = 10;
+        v.m_sStats.m_iBladder = 0;
+        v.m_sStats.m_iHealth = 90;
+        for (bool& b : v.m_sStats.m_bSick)
+            b = false;
+        v.m_sStats.m_bIllnessA = v.m_sStats.m_bIllnessB = false;
+        for (i32 k = 0; k < VillagerStats_c_iNumBoosts; ++k)
+            v.m_sStats.m_ucBoost[k] = 0;
+        v.m_sStats.m_ucBoost[0] = (u8)c.iBoost;
+        v.m_sStats.m_uBoostUntil[0] = Now() + 86400;
+        ASSERT_EQ(v.m_sStats.BoostTotal(), c.iBoost);
+        {
+            ScriptedRandom rnd;
+            rnd.Push(99, 100); // no health gained this step
+            if (c.iDraw >= 0)
+                rnd.Push(c.iDraw, 100);
+            rnd.SetFallback(0); // the staging of a death draws its places
+            CVillagerManager::LifeStep();
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
+        EXPECT_EQ(v.m_sStats.m_iHealth, c.bDies ? 0 : 90);
+        if (c.bDies) {
+            EXPECT_EQ(v.m_sStats.m_iCauseOfDeath, eCauseOfDeath_OldAge);
+        }
+        Household::Clear();
+        CFamilyTree::Clear();
+    }
+}
+
 TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)
 {
     ScriptedRandom rnd;
