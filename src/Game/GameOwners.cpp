@@ -1,5 +1,6 @@
 #include "Game/GameOwners.h"
 #include "Collectables/CollectableItem.h"
+#include "Events/WebClient.h"
 #include "Events/IslandEventManager.h"
 #include "Game/CatchUpHelper.h"
 #include "Game/HouseLink.h"
@@ -43,11 +44,15 @@ void FreeWorldMap() { WorldMap.Free(); }
 void LoadStartupGame() { theGameState::Instance()->LoadStartupGame(); }
 void ApplySavedMusicVolume() { CMusicPlayer::SetVolume(theGameState::Instance()->Wide().musicVolume); }
 void ApplySavedEffectVolume() { CSoundBank::SetMasterVolume(theGameState::Instance()->Wide().effectsVolume); }
+// No device id is given, so the one of the device-id file is used.
+void LogInToTheBackend() { CWebClient::LogIn(CWebClient::c_iPlatformIPhone, nullptr); }
 
-const GameOwner c_owners[] = {
+constexpr GameOwner c_owners[] = {
 #include "Game/GameOwners.inc"
 };
 constexpr i32 c_iNumOwners = (i32)vyoCountOf(c_owners);
+static_assert(RanksAreDistinct(c_owners, &GameOwner::iReleaseRank), "two owners share a release rank");
+static_assert(RanksAreDistinct(c_owners, &GameOwner::iShutdownRank), "two owners share a shutdown rank");
 
 void Run(const GameOwner& owner, void (*Hook)(), eLifecycleHook eHook)
 {
@@ -66,6 +71,13 @@ const GameOwner& GetRow(i32 i)
 {
     VYO_ASSERT(i >= 0 && i < c_iNumOwners);
     return c_owners[i];
+}
+
+void StartAll()
+{
+    for (const GameOwner& owner : c_owners)
+        if (owner.Start)
+            Run(owner, owner.Start, eHook_Start);
 }
 
 void LoadStep(i32 iStep)

@@ -1,7 +1,7 @@
 #pragma once
-// What the game object's lifecycle ran, in order: each loading, release and
-// shutdown hook of an owner and each scene created or destroyed, by owner
-// name. It keeps the first entries only; tests read it to see that a step
+// What the game object's lifecycle ran, in order: each start, loading,
+// release and shutdown hook of an owner and each scene created or
+// destroyed, by owner name. It keeps the first entries only; tests read it to see that a step
 // loads what it should, when it should, and that the game tears down in its
 // order.
 #include "core/vyoTypes.h"
@@ -12,6 +12,7 @@ enum eLifecycleHook {
     eHook_Shutdown,
     eHook_CreateScene,
     eHook_DestroyScene,
+    eHook_Start,
 };
 
 struct LifecycleEntry {

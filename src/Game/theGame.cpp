@@ -1,5 +1,4 @@
 #include "Game/theGame.h"
-#include "Events/WebClient.h"
 #include "Game/GameClock.h"
 #include "Game/GameOwners.h"
 #include "Game/GameStats.h"
@@ -25,7 +24,6 @@ namespace {
 constexpr i32 c_iFrameMarginRight = 12;
 constexpr i32 c_iFrameMarginBottom = 18;
 constexpr i32 c_iMinutesBeforeRatePrompt = 60;
-constexpr i32 c_iHighestSceneId = 15;
 
 } // namespace
 
@@ -54,8 +52,7 @@ bool theGame::Start()
     }
     SceneTable::CreateScenes(SceneTable_c_iAtStart);
     vyoEventManager::Instance()->Register(this, eEventMask_Notify, false);
-    // No device id, so the device-id file's is used.
-    CWebClient::LogIn(CWebClient::c_iPlatformIPhone, nullptr);
+    GameOwners::StartAll();
     vyoLog::Instance()->Write("Game started on scene %d", m_pGameState->GetSceneId());
     return true;
 }
@@ -125,7 +122,7 @@ vyoScene* theGame::ActivateScene(bool bFirstUse)
 void theGame::DeactivatePreviousScene()
 {
     const i32 iPrevious = m_pGameState->GetPreviousSceneId();
-    if (iPrevious == m_pGameState->GetSceneId() || iPrevious < 0 || iPrevious > c_iHighestSceneId)
+    if (iPrevious == m_pGameState->GetSceneId() || iPrevious < 0 || iPrevious > SceneTable::GetHighestSceneId())
         return;
     vyoScene* pScene = GetScene(iPrevious);
     if (pScene && pScene->IsActive())

@@ -14,20 +14,21 @@
 //   OnActivate - the scene became active (true) or inactive (false).
 //   OnDialogClosed - a dialog shown over the house closed with a result;
 //                true when it was the part's own (no other part is asked).
-// Any hook may be null.
+// Any hook may be null: a row names only the hooks it has, with designated
+// initialisers ({.szName = "pets", .Update = ..., .OnMouse = ...}).
 #include "core/vyoTypes.h"
 
 class vyoDialog;
 class vyoGraphics;
 
 struct HouseScenePart {
-    const char* szName;
-    void (*Update)();
-    void (*QueueWorld)();
-    void (*DrawOver)(vyoGraphics& g);
-    bool (*OnMouse)(i32 iType, vyoPoint pt);
-    void (*OnActivate)(bool bActive);
-    bool (*OnDialogClosed)(vyoDialog* pDialog, i32 iResult);
+    const char* szName = nullptr;
+    void (*Update)() = nullptr;
+    void (*QueueWorld)() = nullptr;
+    void (*DrawOver)(vyoGraphics& g) = nullptr;
+    bool (*OnMouse)(i32 iType, vyoPoint pt) = nullptr;
+    void (*OnActivate)(bool bActive) = nullptr;
+    bool (*OnDialogClosed)(vyoDialog* pDialog, i32 iResult) = nullptr;
 };
 
 namespace HouseSceneParts {

@@ -35,10 +35,19 @@ vyoScene* GetOf()
 #define SCENE(key, T, createdAt, destroyRank, ends) {key, #T, CreateOf<T>, GetOf<T>, T::Destroy, createdAt, destroyRank, ends}
 #define SCENE_GOT(key, T, createdAt, destroyRank, ends) {key, #T, nullptr, GetOf<T>, T::Destroy, createdAt, destroyRank, ends}
 
-const SceneRow c_scenes[] = {
+constexpr SceneRow c_scenes[] = {
 #include "Scenes/SceneTable.inc"
 };
 constexpr i32 c_iNumScenes = (i32)vyoCountOf(c_scenes);
+static_assert(RanksAreDistinct(c_scenes, &SceneRow::iDestroyRank), "two scenes share a deletion rank");
+
+constexpr i32 HighestSceneId()
+{
+    i32 iHighest = -1;
+    for (const SceneRow& row : c_scenes)
+        iHighest = row.iId > iHighest ? row.iId : iHighest;
+    return iHighest;
+}
 
 #undef SCENE
 #undef SCENE_GOT
@@ -56,6 +65,7 @@ const SceneRow* FindRow(i32 iKey)
 namespace SceneTable {
 
 i32 GetRowCount() { return c_iNumScenes; }
+i32 GetHighestSceneId() { return HighestSceneId(); }
 
 const SceneRow& GetRow(i32 i)
 {

@@ -30,7 +30,8 @@ struct SceneRow {
     vyoScene* (*Get)();
     void (*Destroy)();
     i32 iCreatedAt;
-    // Place in the order of deletion at shutdown, from 1.
+    // Place in the order of deletion at shutdown, lower first; sparse
+    // (10, 20, 30 ...) and never 0.
     i32 iDestroyRank;
     // The key of the row whose scene the first activation of this one ends.
     i32 iEnds;
@@ -40,6 +41,8 @@ namespace SceneTable {
 
 i32 GetRowCount();
 const SceneRow& GetRow(i32 i);
+// The highest scene id a row has; ids above it have no scene.
+i32 GetHighestSceneId();
 
 // The scene of scene id iScene; null for an id without a row and for a
 // scene not made.

@@ -53,7 +53,7 @@ void Pump() { vyoGraphics::Instance()->PumpInput(); }
 // "create theMainScene" ...
 std::vector<std::string> TraceFrom(i32 iFrom)
 {
-    static const char* const c_hooks[] = {"load", "release", "shut down", "create", "destroy"};
+    static const char* const c_hooks[] = {"load", "release", "shut down", "create", "destroy", "start"};
     std::vector<std::string> entries;
     for (i32 i = iFrom; i < LifecycleTrace::GetKept(); ++i) {
         const LifecycleEntry& e = LifecycleTrace::Get(i);
@@ -69,7 +69,7 @@ const std::vector<std::string> c_settingsOnly = {"Kinhollow 20.vyo"};
 
 TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
 {
-    EXPECT_EQ(TraceFrom(0), std::vector<std::string>{"create theLoadingScene"});
+    EXPECT_EQ(TraceFrom(0), (std::vector<std::string>{"create theLoadingScene", "start CWebClient"}));
     // Per update: the bar, and what that update's step loads, in order.
     struct Step {
         i32 iProgress;

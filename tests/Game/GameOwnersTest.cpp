@@ -1,10 +1,12 @@
 #include "Game/GameOwners.h"
 #include "Game/LifecycleTrace.h"
+#include "Game/RankOrder.h"
 #include "Game/theGame.h"
 #include "support/RankColumn.h"
 #include <cstring>
+#include <string>
 
-TEST(GameOwners, EveryRankedRowHasItsHookAndTheRanksRunFromOne)
+TEST(GameOwners, EveryRankedRowHasItsHookAndNoTwoShareARank)
 {
     std::vector<i32> release, shutdown;
     for (i32 i = 0; i < GameOwners::GetRowCount(); ++i) {
@@ -14,8 +16,52 @@ TEST(GameOwners, EveryRankedRowHasItsHookAndTheRanksRunFromOne)
         release.push_back(row.iReleaseRank);
         shutdown.push_back(row.iShutdownRank);
     }
-    ExpectRanksFromOne(release, "release");
-    ExpectRanksFromOne(shutdown, "shutdown");
+    ExpectDistinctRanks(release, "release");
+    ExpectDistinctRanks(shutdown, "shutdown");
+}
+
+TEST(RankOrder, WalksSparseRanksLowestFirstAndSkipsRowsWithoutOne)
+{
+    struct Row {
+        const char* szName;
+        i32 iRank;
+    };
+    struct Case {
+        std::vector<Row> rows;
+        std::string expected;
+    } cases[] = {
+        {{{"c", 30}, {"none", 0}, {"a", 10}, {"b", 20}}, "abc"},
+        // A row that came later takes a free number between two others.
+        {{{"a", 10}, {"c", 20}, {"b", 15}}, "abc"},
+        {{{"b", 200}, {"a", 7}}, "ab"},
+        {{{"none", 0}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string walked;
+        ForEachByRank(c.rows.data(), (i32)c.rows.size(), &Row::iRank, [&](const Row& r) { walked += r.szName; });
+        EXPECT_EQ(walked, c.expected);
+    }
+    constexpr Row c_distinct[] = {{"a", 10}, {"none", 0}, {"b", 20}, {"none", 0}};
+    constexpr Row c_double[] = {{"a", 10}, {"b", 10}};
+    static_assert(RanksAreDistinct(c_distinct, &Row::iRank));
+    static_assert(!RanksAreDistinct(c_double, &Row::iRank));
+}
+
+TEST(GameOwners, StartHooksRunInRowOrderIntoTheTrace)
+{
+    LifecycleTrace::Clear();
+    GameOwners::StartAll();
+    i32 iStarted = 0;
+    for (i32 i = 0; i < GameOwners::GetRowCount(); ++i) {
+        const GameOwner& row = GameOwners::GetRow(i);
+        if (!row.Start)
+            continue;
+        EXPECT_EQ(LifecycleTrace::Find(row.szName, eHook_Start), iStarted) << row.szName;
+        ++iStarted;
+    }
+    EXPECT_EQ(LifecycleTrace::GetCount(), iStarted);
+    EXPECT_NE(LifecycleTrace::Find("CWebClient", eHook_Start), -1);
+    LifecycleTrace::Clear();
 }
 
 TEST(GameOwners, ARowLoadsInAStepThatLoadsOrNotAtAll)

@@ -15,7 +15,10 @@
 
 namespace {
 
-std::string FixedPointsPath() { return KH_SOURCE_DIR "/data/house/fixed-points.txt"; }
+std::string FixedPointsPath()
+{
+    return KH_SOURCE_DIR "/data/house/fixed-points.txt";
+}
 
 FixedPoints::File ReadFixedPoints()
 {

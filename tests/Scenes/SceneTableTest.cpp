@@ -24,7 +24,7 @@ TEST(SceneTable, RowsAreKeyedByTheSceneIdsThatHaveAScene)
                     row.iCreatedAt == SceneTable_c_iNever)
             << row.szName;
     }
-    ExpectRanksFromOne(ranks, "destroy");
+    ExpectDistinctRanks(ranks, "destroy");
     std::set<i32> expected = {SceneTable_c_iSplash};
     for (i32 iId = 0; iId <= 15; ++iId)
         if (iId != 2 && iId != 3 && iId != 14)
