@@ -1,6 +1,7 @@
 #include "Game/GameClock.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
+#include "Utils/EnvironmentalSound.h"
 #include "Utils/SoundFolder.h"
 #include "Utils/SoundIds.h"
 #include "support/FakeTime.h"
@@ -155,6 +156,92 @@ TEST_F(EnvironmentTest, EveryStateLastsItsDurationAndThoseWithoutOneStayOn)
         CEnvironment::ExpireStates();
         EXPECT_FALSE(CEnvironment::IsStateOn(iState));
     }
+}
+
+// The house's six ambient sounds: four birds along the top at 0.8, two
+// chimes to the east at 0.1, each starting by chance, once each however
+// often the house scene starts them.
+TEST_F(EnvironmentTest, TheHousesAmbientSoundsStandWhereTheyAreHeard)
+{
+    struct Emitter {
+        i32 iSound;
+        vyoPoint pt;
+        f32 fVolume;
+    };
+    const Emitter expected[] = {
+        {eSound_Bird2b, {20, 20}, 0.8f},       {eSound_Bird3, {500, 20}, 0.8f},
+        {eSound_Bird5b, {1200, 20}, 0.8f},     {eSound_Bird7, {700, 20}, 0.8f},
+        {eSound_TinyChime, {1600, 1200}, 0.1f}, {eSound_Chimes1, {1600, 300}, 0.1f},
+    };
+    CEnvironmentalSound::Clear();
+    CEnvironment::StartAmbientSounds();
+    CEnvironment::StartAmbientSounds();
+    i32 iInUse = 0;
+    for (i32 i = 0; i < 100; ++i)
+        iInUse += CEnvironmentalSound::GetEmitter(i).inUse;
+    EXPECT_EQ(iInUse, 6);
+    for (const Emitter& e : expected) {
+        SCOPED_TRACE(e.iSound);
+        bool bFound = false;
+        for (i32 i = 0; i < 100 && !bFound; ++i) {
+            const SoundEmitter& s = CEnvironmentalSound::GetEmitter(i);
+            if (!s.inUse || s.sound != e.iSound || s.pos != e.pt)
+                continue;
+            bFound = true;
+            EXPECT_FLOAT_EQ(s.volume, e.fVolume);
+            EXPECT_FLOAT_EQ(s.chance, 1.0f);
+            EXPECT_EQ(s.mode, eEmitter_Random);
+            EXPECT_EQ(s.owner, -1);
+        }
+        EXPECT_TRUE(bFound);
+    }
+    CEnvironmentalSound::Clear();
+}
+
+// The sound each state starts with, at its volume; the other states start
+// silently.
+TEST_F(EnvironmentTest, EachStateStartsWithItsOwnSound)
+{
+    struct Start {
+        i32 iSound;
+        f32 fVolume;
+    };
+    std::map<i32, Start> sounds;
+    auto set = [&](std::initializer_list<i32> states, i32 iSound, f32 fVolume) {
+        for (i32 st : states)
+            sounds[st] = Start{iSound, fVolume};
+    };
+    set({1, 2, 16, 26, 72, 74, 75, 76}, eSound_Sink, 1.0f);
+    set({3}, eSound_DoorClose, 0.4f);
+    set({49}, eSound_DoorClose, 0.5f);
+    set({59, 60}, eSound_DoorClose, 1.0f);
+    set({22}, eSound_Laundry, 1.0f);
+    set({38, 42, 43, 44}, eSound_Boiling, 1.0f);
+    set({40, 46}, eSound_Frying, 1.0f);
+    set({41, 71}, eSound_Shower, 0.4f);
+    const i32 c_aSounds[] = {eSound_Sink, eSound_DoorClose, eSound_Laundry, eSound_Boiling, eSound_Frying,
+                             eSound_Shower};
+    ScriptedRandom random;
+    random.SetFallback(99);
+    for (i32 iState = 0; iState <= 88; ++iState) {
+        SCOPED_TRACE("state " + std::to_string(iState));
+        CEnvironment::Reset();
+        for (i32 iSound : c_aSounds)
+            CSoundBank::Stop(iSound);
+        CSoundBank::ClearPlayRecord();
+        CEnvironment::StartState(iState);
+        const auto it = sounds.find(iState);
+        if (it == sounds.end()) {
+            EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(CSoundBank::GetPlayCount(), 1);
+        EXPECT_EQ(CSoundBank::GetLastPlayed(), it->second.iSound);
+        EXPECT_FLOAT_EQ(CSoundBank::GetVolume(it->second.iSound), it->second.fVolume);
+    }
+    for (i32 iSound : c_aSounds)
+        CSoundBank::Stop(iSound);
+    CEnvironment::Reset();
 }
 
 TEST_F(EnvironmentTest, TheFridgeClosesWhenItsTimeIsUpAndAStoppedStateNeverEndsAgain)

@@ -229,6 +229,29 @@ TEST_F(PetTest, APetWalkingOffTheWorldsEdgeIsPutBack)
     }
 }
 
+// Where a pet is dropped decides what it does: at the bowls (room 92) it
+// eats, on the couch, the armchair or by the television (34, 35, 66) it
+// wanders off; anywhere else without a villager at hand it stays put.
+TEST_F(PetTest, APetDroppedAtTheBowlsEatsAndOnTheSeatsWandersOff)
+{
+    const struct {
+        i32 iRoom, iBehavior; // -1: nothing is started
+    } cases[] = {{92, 13}, {34, 1}, {35, 1}, {66, 1}, {0, -1}, {33, -1}, {91, -1}, {93, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.iRoom));
+        CPetManager::Reset();
+        FillCells(0, 0, ContentMap_c_iSize - 1, ContentMap_c_iSize - 1,
+                  MakeCell(false, ContentMap_c_iTerrainOpenGround, 0, c.iRoom));
+        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        dog.OnPickedUp();
+        dog.m_iBehavior = -1;
+        dog.OnDropped();
+        EXPECT_EQ(dog.m_iBehavior, c.iBehavior);
+        EXPECT_EQ(dog.m_bCarried, 0);
+    }
+}
+
 TEST_F(PetTest, AHiddenPetIsNotDrawnAndACarriedOneHangsOverItsShadow)
 {
     ASSERT_EQ(CPetManager::AddPet(572, 900, 900), 0);

@@ -247,6 +247,43 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
     }
 }
 
+// The rooms whose drop only starts a behaviour (some for the young only,
+// under 360): each starts its own, after putting the villager down on its
+// side of the room.
+TEST_F(DropHandlersTest, EachRoomThatOnlyStartsABehaviourStartsItsOwn)
+{
+    const struct {
+        i32 iRoom, iDirection, iBehavior;
+        bool bYoungOnly;
+    } rooms[] = {
+        {15, 6, 62, false},   {19, 5, 51, false},   {20, 6, 145, false},  {23, 5, 221, false},
+        {33, 5, 244, false},  {40, 6, 304, false},  {43, 6, 243, false},  {45, 6, 286, false},
+        {51, 4, 141, false},  {52, 6, 362, false},  {53, 6, 364, false},  {54, 6, 362, false},
+        {55, 6, 362, false},  {56, 6, 362, false},  {57, 6, 362, false},  {58, 6, 363, false},
+        {59, 6, 363, false},  {60, 6, 51, false},   {61, 6, 363, false},  {62, 6, 362, false},
+        {64, 6, 223, false},  {65, 5, 152, false},  {69, 6, 150, false},  {70, 6, 153, false},
+        {71, 6, 222, false},  {72, 6, 285, false},  {80, 6, 119, false},  {83, 6, 280, false},
+        {84, 6, 151, false},  {102, 6, 430, false}, {106, 6, 441, false}, {108, 6, 426, false},
+        {16, 6, 33, true},    {36, 4, 33, true},    {37, 5, 86, true},    {85, 6, 407, true},
+        {86, 6, 408, true},   {87, 6, 404, true},   {88, 6, 409, true},   {89, 6, 406, true},
+        {90, 6, 403, true},   {91, 6, 405, true},
+    };
+    for (const auto& r : rooms) {
+        for (i32 iAge : {300, 359, 360, 400}) {
+            SCOPED_TRACE("room " + std::to_string(r.iRoom) + ", age " + std::to_string(iAge));
+            StampedFurniture pieces;
+            DropCase c{.szName = "", .iRoom = r.iRoom, .iAge = iAge};
+            CVillager& v = Arrange(c, pieces);
+            ScriptedRandom random;
+            random.SetFallback(99);
+            EXPECT_TRUE(CDropHandlers::Run(v, r.iRoom));
+            const bool bStarts = !r.bYoungOnly || iAge < 360;
+            EXPECT_EQ(Started(), bStarts ? r.iBehavior : -1);
+        }
+        EXPECT_EQ(CDropHandlers::SnapZone(r.iRoom), r.iDirection) << "room " << r.iRoom;
+    }
+}
+
 // Outside every room, on a room without a handler, or with a villager who
 // is away, dead or still in the hand: nothing starts, nothing is drawn, and
 // the scene is told the drop is its own.
