@@ -3,6 +3,7 @@
 #include "GameStateFixture.h"
 #include "Game/GameRecord.h"
 #include "core/vyoLog.h"
+#include "support/LogText.h"
 #include "support/ScriptedRandom.h"
 #include <filesystem>
 
@@ -27,18 +28,8 @@ protected:
         vyoLog::Destroy();
         std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
     }
-    std::string Log()
-    {
-        vyoLog::Destroy(); // flushes it
-        return m_folders.ReadFile("vyoLog.txt");
-    }
-    static size_t Count(const std::string& text, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    }
+    std::string Log() { return LogText::Read(m_folders); }
+    static size_t Count(const std::string& text, const std::string& what) { return LogText::Count(text, what); }
     void SaveGameInProgress()
     {
         StartGameInProgress();

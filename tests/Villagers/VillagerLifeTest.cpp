@@ -53,6 +53,27 @@ protected:
         v.m_sStats.m_iPendingSeconds = 0;
         return v;
     }
+    // A member to take life steps iFromStep up to iAge with nothing else
+    // changing them: no profession, health and happiness 50, fed (hunger
+    // 10), an empty bladder, no sickness and no boosts, the family's food
+    // at 100.
+    static CVillager& Stepper(i32 iFromStep, i32 iAge)
+    {
+        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
+        CVillager& v = Adult(0, iAge, 0);
+        v.m_sJob.SetNone();
+        CVillagerStats& s = v.m_sStats;
+        s.m_iLifeStep = iFromStep;
+        s.m_iHunger = 10;
+        s.m_iBladder = 0;
+        s.m_iHealth = s.m_iHappiness = 50;
+        for (bool& b : s.m_bSick)
+            b = false;
+        s.m_bIllnessA = s.m_bIllnessB = false;
+        for (i32 k = 0; k < VillagerStats_c_iNumBoosts; ++k)
+            s.m_ucBoost[k] = 0;
+        return v;
+    }
 };
 
 } // namespace
@@ -223,20 +244,13 @@ TEST_F(VillagerLifeTest, OneLifeStepTakesItsMealsChancesAndHealthByTheNumbers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szWhat);
+        CVillager& v = Stepper(c.iAge - 1, c.iAge);
         CFoodSupply::Add(c.iFood - CFoodSupply::GetFoodCount());
-        CVillager& v = Adult(0, c.iAge, 0);
-        v.m_sJob.SetNone();
         CVillagerStats& s = v.m_sStats;
-        s.m_iLifeStep = c.iAge - 1;
         s.m_iHunger = c.iHunger;
         s.m_iHealth = c.iHealth;
         s.m_iBladder = c.iBladder;
-        for (bool& b : s.m_bSick)
-            b = false;
         s.m_bSick[3] = c.bSick;
-        s.m_bIllnessA = s.m_bIllnessB = false;
-        for (i32 k = 0; k < VillagerStats_c_iNumBoosts; ++k)
-            s.m_ucBoost[k] = 0;
         v.m_sIdentity.m_iNameIndex = 1;
         {
             ScriptedRandom rnd;
@@ -275,15 +289,7 @@ TEST_F(VillagerLifeTest, EachStepOfALongLifeCountsForTheLongevityGoals)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.iAge);
         AchievementStandin::Reset();
-        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
-        CVillager& v = Adult(0, c.iAge, 0);
-        v.m_sJob.SetNone();
-        v.m_sStats.m_iLifeStep = c.iAge - 1;
-        v.m_sStats.m_iHunger = 10;
-        v.m_sStats.m_iBladder = 0;
-        for (bool& b : v.m_sStats.m_bSick)
-            b = false;
-        v.m_sStats.m_bIllnessA = v.m_sStats.m_bIllnessB = false;
+        Stepper(c.iAge - 1, c.iAge);
         ScriptedRandom rnd;
         rnd.SetFallback(99);
         CVillagerManager::LifeStep();
@@ -314,19 +320,10 @@ TEST_F(VillagerLifeTest, EnergyFollowsTheDayOverTheLastTwelveStepsOfACatchUp)
         SCOPED_TRACE(c.iFromStep);
         ScriptedRandom rnd;
         rnd.SetFallback(99);
-        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
-        CVillager& v = Adult(0, c.iAge, 0);
-        v.m_sJob.SetNone();
-        CVillagerStats& s = v.m_sStats;
-        s.m_iLifeStep = c.iFromStep;
-        s.m_iEnergy = 20;
-        s.m_iHunger = 10;
-        s.m_iHappiness = s.m_iHealth = 50;
-        for (bool& b : s.m_bSick)
-            b = false;
-        s.m_bIllnessA = s.m_bIllnessB = false;
+        CVillager& v = Stepper(c.iFromStep, c.iAge);
+        v.m_sStats.m_iEnergy = 20;
         CVillagerManager::LifeStep();
-        EXPECT_EQ(s.m_iEnergy, c.iEnergyAfter);
+        EXPECT_EQ(v.m_sStats.m_iEnergy, c.iEnergyAfter);
     }
 }
 
@@ -348,11 +345,7 @@ TEST_F(VillagerLifeTest, HungerGrowsEveryFourthStepOfACatchUp)
         SCOPED_TRACE(c.iFromStep);
         ScriptedRandom rnd;
         rnd.SetFallback(99); // no sickness, no meal, no other chance comes up
-        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
-        CVillager& v = Adult(0, c.iAge, 0);
-        v.m_sJob.SetNone();
-        v.m_sStats.m_iLifeStep = c.iFromStep;
-        v.m_sStats.m_iHunger = 10;
+        CVillager& v = Stepper(c.iFromStep, c.iAge);
         CVillagerManager::LifeStep();
         EXPECT_EQ(v.m_sStats.m_iLifeStep, c.iAge);
         EXPECT_EQ(v.m_sStats.m_iHunger, c.iHungerAfter);
@@ -377,18 +370,8 @@ TEST_F(VillagerLifeTest, LongevityBoostsPutOffOldAgeDeath)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.iBoost) + " boosts, draw " + std::to_string(c.iDraw));
-        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
-        CVillager& v = Adult(0, 1181, 0);
-        v.m_sJob.SetNone();
-        v.m_sStats.m_iLifeStep = 1180;
-        v.m_sStats.m_iHunger = 10;
-        v.m_sStats.m_iBladder = 0;
+        CVillager& v = Stepper(1180, 1181);
         v.m_sStats.m_iHealth = 90;
-        for (bool& b : v.m_sStats.m_bSick)
-            b = false;
-        v.m_sStats.m_bIllnessA = v.m_sStats.m_bIllnessB = false;
-        for (i32 k = 0; k < VillagerStats_c_iNumBoosts; ++k)
-            v.m_sStats.m_ucBoost[k] = 0;
         v.m_sStats.m_ucBoost[0] = (u8)c.iBoost;
         v.m_sStats.m_uBoostUntil[0] = Now() + 86400;
         ASSERT_EQ(v.m_sStats.BoostTotal(), c.iBoost);
