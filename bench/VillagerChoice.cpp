@@ -3,10 +3,11 @@
 // the draw and the start of the chosen behaviour. The last benchmark writes
 // a cell of the map before every choice: what the free cells carry is kept
 // with every write, so a changed map must not make the next choice dearer.
-#include "Villagers/Behaviours/Standin.h"
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/StartJournal.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerAI.h"
 #include "Villagers/VillagerManager.h"
@@ -27,9 +28,9 @@ struct Household {
         if (!ContentMap.ReadCmapFile(KH_BUNDLE_DIR "/cmap.dat"))
             std::fprintf(stderr, "no generated house at %s: an empty map is used\n", KH_BUNDLE_DIR);
         theGameState::Instance()->Wide().nextFamilyEmail = UINT_MAX;
-        // The choice is measured, not the walk that the stand-in script of
-        // the chosen behaviour would plan (a path search of its own).
-        BehaviorStandin::SetWalking(false);
+        // The choice is measured, not the plan that the chosen behaviour's
+        // script would build (a path search of its own).
+        StartJournal::SetScriptsOn(false);
         CVillagerManager::Reset();
         for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
             CVillagerManager::AddVillager(-1, i % 2, 40 + 45 * i);

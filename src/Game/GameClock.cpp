@@ -11,7 +11,7 @@ u32 CGameClock::sm_uSecondsAway = 0;
 
 i32 CGameClock::SpeedFromStored(i32 iStored)
 {
-    if (iStored >= c_iFreezeRequest || iStored == 0)
+    if (CGameSpeed::IsPausedValue(iStored) || iStored == 0)
         return 0;
     return iStored < 0 ? c_iNormalSpeed : iStored;
 }
@@ -77,7 +77,7 @@ bool CGameClock::Check(const u8* pIn)
     // The speed, then the speed before it.
     const i32 speeds[2] = {RecordI32At(pIn, 0), RecordI32At(pIn, 4)};
     for (i32 iSpeed : speeds)
-        if (iSpeed < 0 || iSpeed >= c_iFreezeRequest)
+        if (iSpeed < 0 || CGameSpeed::IsPausedValue(iSpeed))
             return false;
     return true;
 }

@@ -2,13 +2,14 @@
 // The one clock of game time. Game time is derived on every query from the
 // elapsed real seconds since the save files' time origin, so it keeps running
 // while the game is closed. Speed 10 is normal, larger values run slower, and
-// 0 (asked for as 999) freezes the clock.
-#include "core/vyoTypes.h"
+// 0 (asked for as 999) freezes the clock. The game pauses and resumes it
+// through the game speed (Game/GameSpeed.h), which keeps the stored value.
+#include "Game/GameSpeed.h"
 
 class CGameClock {
 public:
-    static constexpr i32 c_iNormalSpeed = 10;
-    static constexpr i32 c_iFreezeRequest = 999;
+    static constexpr i32 c_iNormalSpeed = CGameSpeed::c_iNormal;
+    static constexpr i32 c_iFreezeRequest = CGameSpeed::c_iPauseMark;
     static constexpr u32 c_uRecordSize = 20;
 
     // Starts the clock at game second 0 with the speed stored in the game

@@ -4,7 +4,9 @@
 #include "Events/IslandEventManager.h"
 #include "Game/CatchUpHelper.h"
 #include "Game/HouseLink.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/LifecycleTrace.h"
+#include "Game/PendingEvents.h"
 #include "Game/RankOrder.h"
 #include "Game/theGameState.h"
 #include "House/Daylight.h"
@@ -97,6 +99,13 @@ void ShutdownAll()
 {
     ForEachByRank(c_owners, c_iNumOwners, &GameOwner::iShutdownRank,
                   [](const GameOwner& owner) { Run(owner, owner.Shutdown, eHook_Shutdown); });
+}
+
+void ClearUnsavedAll()
+{
+    for (const GameOwner& owner : c_owners)
+        if (owner.ClearUnsaved)
+            owner.ClearUnsaved();
 }
 
 } // namespace GameOwners

@@ -30,6 +30,10 @@ struct GameOwner {
     // to tear down.
     i32 iShutdownRank = 0;
     void (*Shutdown)() = nullptr;
+    // Empties what the owner keeps in memory only, for one game: run when
+    // the game state is made and at every new game (which also runs before
+    // every load), in row order. Not in the lifecycle trace.
+    void (*ClearUnsaved)() = nullptr;
 };
 
 namespace GameOwners {
@@ -43,5 +47,7 @@ void StartAll();
 void LoadStep(i32 iStep);
 void ReleaseAll();
 void ShutdownAll();
+// Runs the hooks that empty what is kept in memory only.
+void ClearUnsavedAll();
 
 } // namespace GameOwners

@@ -1,4 +1,5 @@
 #include "Game/GameRecord.h"
+#include "Game/GameSpeed.h"
 #include <cstring>
 
 #define FLAG_FIELD(m, t, n) VYO_FIELD(GameFlag, m, t, n)
@@ -89,7 +90,6 @@ bool ReadGameWide(GameWideFields& wide, const u8* pIn)
 bool CheckGameWide(const u8* pIn)
 {
     constexpr i32 c_iHouseholdSlots = 30;
-    constexpr i32 c_iHighestStoredSpeed = 2 * 999 - 1; // a speed below 999 with a pause on it
     vyoByteReader r(pIn, c_uWideSize);
     GameWideFields w{};
     if (!ReadRecord(r, &w, GameWide_c_fields, GameWide_c_uNumFields))
@@ -102,7 +102,7 @@ bool CheckGameWide(const u8* pIn)
             return false;
     return std::memchr(w.familyName, 0, GameRecord_c_iFamilyNameMax + 1) && w.unused0 == 0 && w.recordMark >= 0
         && w.recordMark <= GameRecord_c_iMark && w.dateCount >= 0 && w.routineStreakReached <= 1 && w.firstEmailShown <= 1
-        && w.gameSpeed >= 0 && w.gameSpeed <= c_iHighestStoredSpeed && w.dayNightSwap <= 1 && w.reserved == 0;
+        && w.gameSpeed >= 0 && w.gameSpeed <= CGameSpeed::c_iHighestStored && w.dayNightSwap <= 1 && w.reserved == 0;
 }
 
 bool WriteSettings(const SettingsRecord& settings, u8* pOut)

@@ -1,4 +1,5 @@
 #include "Game/HouseLink.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "House/Camera.h"
 #include "House/ContentMap.h"
@@ -13,18 +14,35 @@ public:
     bool IsSilent() override { return theGameState::IsSilent(); }
 };
 
+class CGameRecordForHouse : public IHouseGameRecord {
+public:
+    bool IsDayNightSwapped() override { return theGameState::Instance()->Wide().dayNightSwap != 0; }
+    i32 GetTrashLevel() override { return theGameState::Instance()->Flag(eGameFlag_Trash).value; }
+    void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager) override
+    {
+        CLifeEventQueue::Queue(iType, iVillager, iSecondVillager);
+    }
+};
+
 CGameStateForHouse g_gameStateForHouse;
+CGameRecordForHouse g_gameRecordForHouse;
 
 } // namespace
 
 namespace HouseLink {
 
-void InstallGameState() { SetHouseGameState(&g_gameStateForHouse); }
+void InstallGameState()
+{
+    SetHouseGameState(&g_gameStateForHouse);
+    SetHouseGameRecord(&g_gameRecordForHouse);
+}
 
 void RemoveGameState()
 {
     if (HouseGameState() == &g_gameStateForHouse)
         SetHouseGameState(nullptr);
+    if (HouseGameRecord() == &g_gameRecordForHouse)
+        SetHouseGameRecord(nullptr);
 }
 
 void PutCamera(vyoPoint pt)

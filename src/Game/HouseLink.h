@@ -7,8 +7,9 @@
 
 namespace HouseLink {
 
-// Answers the house's questions (data path, screen width, silent flag)
-// from theGameState; Remove restores the house's own defaults.
+// Answers the house's questions (data path, screen width, silent flag, and
+// of the saved game the day-night swap, the trash and the life-event
+// messages) from theGameState; Remove restores the house's own defaults.
 void InstallGameState();
 void RemoveGameState();
 

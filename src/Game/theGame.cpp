@@ -41,7 +41,7 @@ bool theGame::Start()
     m_pGameWindow = vyoGraphics::Instance();
     CTextManager::Instance()->LoadFonts();
     vyoTiledBackground::SetFrameMargins(0, 0, c_iFrameMarginRight, c_iFrameMarginBottom);
-    CGameClock::Init(m_pGameState->Wide().gameSpeed);
+    CGameClock::Init(CGameSpeed::GetStoredSpeed());
     if (!m_pGameState->Load(0))
         m_pGameState->ResetSettings();
     if (m_pGameWindow) {

@@ -3,6 +3,7 @@
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
+#include "Game/GameOwners.h"
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
@@ -113,6 +114,7 @@ theGameState::theGameState()
         f = GameFlag{};
     m_ints[eInt_Scene] = eScene_Loading;
     m_ints[eInt_SelectedVillager] = -1;
+    GameOwners::ClearUnsavedAll();
     HouseLink::InstallGameState();
     HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
@@ -328,9 +330,7 @@ void theGameState::ResetUnsaved()
     m_flags[eGameFlag_Trash].value = 0;
     m_flags[eGameFlag_Trash].set = 0;
     sm_bSilent = false;
-    for (LifeEventMessage& m : m_lifeEvents)
-        m.type = 0;
-    std::memset(m_pendingEvents, 0, sizeof m_pendingEvents);
+    GameOwners::ClearUnsavedAll();
     CBehaviors::ClearReservations();
     for (i32 i = 0; i <= eGameFlag_StepCounter; ++i) {
         m_flags[i].value = 0;

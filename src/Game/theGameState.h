@@ -1,8 +1,7 @@
 #pragma once
 // The one game state: the whole saved game as one record (save slot 1, its
 // backup 21), the settings record (slot 0), and what is never saved (scene
-// ids, spot reservations, the selected villager, the new-game flag, the
-// message queues).
+// ids, spot reservations, the selected villager, the new-game flag).
 #include "Game/GameRecord.h"
 #include "core/vyoGameState.h"
 
@@ -23,18 +22,6 @@ enum eScene {
 
 // The places of the house that take one villager at a time.
 constexpr i32 GameState_c_iNumReservations = 52;
-constexpr i32 GameState_c_iMaxLifeEvents = 20;
-constexpr i32 GameState_c_iMaxPendingEvents = 10;
-constexpr i32 GameState_c_iLifeEventNameSize = 26;
-
-struct LifeEventMessage {
-    i32 type; // 0: empty
-    i32 villager; // -1: none
-    char firstName[GameState_c_iLifeEventNameSize];
-    char secondName[GameState_c_iLifeEventNameSize];
-};
-
-class theMainScene;
 
 class theGameState : public vyoGameState {
 public:
@@ -98,22 +85,12 @@ public:
     static bool IsSilent() { return sm_bSilent; }
     static void SetSilent(bool bOn) { sm_bSilent = bOn; }
 
-    // Messages, pending events, trash, routines and timers.
-    void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager);
-    i32 ShowNextLifeEventMessage(theMainScene* pScene, bool bPeekOnly);
-    const LifeEventMessage& GetLifeEvent(i32 i) const { return m_lifeEvents[i]; }
-    void QueuePendingEvent(i32 iKey);
-    i32 PopPendingEvent();
-    bool IsEventPending(i32 iKey) const;
-    bool HasPendingEvent() const { return m_pendingEvents[0] != 0; }
-    void ClearLifeEventQueues();
+    // Trash, routines and the community prompt.
     void AddTrash(i32 iBags);
     void EmptyTrash();
     void StampRoutineFirst();
     void StampRoutineSecond();
     void CheckRoutineStreak();
-    void ScheduleRelativeEmail();
-    void CheckRelativeEmail();
     bool IsCommunityPromptDue();
 
     ~theGameState() override;
@@ -146,7 +123,6 @@ private:
     void ApplyHouseExpansions();
     bool LoadFamilyWithoutTree();
     bool SaveGameRecord(i32 iSlot);
-    void SetLifeEventNames(LifeEventMessage& m, i32 iVillager, i32 iSecondVillager);
 
     GameFlag m_flags[GameRecord_c_iNumFlags] = {};
     GameWideFields m_wide = {};
@@ -159,8 +135,6 @@ private:
     // stop it.
     u32 m_uNextAutosaveTick = 0;
     bool m_bWroteGameRecord = false;
-    LifeEventMessage m_lifeEvents[GameState_c_iMaxLifeEvents + 1] = {};
-    i32 m_pendingEvents[GameState_c_iMaxPendingEvents] = {};
 
     static theGameState* sm_pGame;
     static bool sm_bSilent;

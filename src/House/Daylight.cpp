@@ -1,7 +1,7 @@
 #include "House/Daylight.h"
 #include "Game/GameClock.h"
-#include "Game/theGameState.h"
 #include "House/Camera.h"
+#include "House/HouseGameState.h"
 #include "Utils/ImageManager.h"
 #include "core/vyoTime.h"
 #include "graphics/vyoImageGrid.h"
@@ -225,7 +225,7 @@ f32 DarknessOf(f32 fHour, f32 fNow)
     return bDusk ? 0.65f : 0.85f;
 }
 
-bool IsSwapped() { return theGameState::Exists() && theGameState::Instance()->Wide().dayNightSwap != 0; }
+bool IsSwapped() { return HouseGameRecord()->IsDayNightSwapped(); }
 
 f32 HourOnClock(const ClockMinute& clock)
 {

@@ -1,6 +1,6 @@
 #include "House/Environment.h"
 #include "Game/GameClock.h"
-#include "Game/theGameState.h"
+#include "House/HouseGameState.h"
 #include "House/HouseOverlay.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
@@ -215,10 +215,10 @@ void RunStop(i32 iState, bool bWasOn)
         break;
     case eStop_BuiltIfOn:
         if (bWasOn)
-            theGameState::Instance()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
+            HouseGameRecord()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
         break;
     case eStop_Built:
-        theGameState::Instance()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
+        HouseGameRecord()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
         break;
     case eStop_SwitchOffSpot:
         SwitchOffOneSpot(iState);
@@ -413,7 +413,7 @@ void CEnvironment::Update()
 void CEnvironment::SpawnTrashBees()
 {
     CHouseOverlay::Rebuild();
-    const i32 n = theGameState::Instance()->Flag(eGameFlag_Trash).value;
+    const i32 n = HouseGameRecord()->GetTrashLevel();
     if (n >= 1 && RandomInt(40) < 2 * n) {
         const i32 dx = RandomInt(10);
         const i32 dy = RandomInt(10);

@@ -1,6 +1,7 @@
 // The house asks the framework's game state for the data folder and the
 // screen width; before a game state exists (tools, early start-up) it uses
-// the bundle folder and the narrow screen, and nothing is ever fast-forwarded.
+// the bundle folder and the narrow screen, and nothing is ever fast-forwarded
+// or swapped.
 #include "House/HouseGameState.h"
 #include "Platform/PlatformPaths.h"
 #include "core/vyoGameState.h"
@@ -26,8 +27,17 @@ public:
     bool IsSilent() override { return false; }
 };
 
+class CNoGameRecord : public IHouseGameRecord {
+public:
+    bool IsDayNightSwapped() override { return false; }
+    i32 GetTrashLevel() override { return 0; }
+    void QueueLifeEventMessage(i32, i32, i32) override {}
+};
+
 CDefaultHouseGameState s_defaultState;
 IHouseGameState* s_pState = nullptr;
+CNoGameRecord s_noRecord;
+IHouseGameRecord* s_pRecord = nullptr;
 
 } // namespace
 
@@ -39,4 +49,14 @@ IHouseGameState* HouseGameState()
 void SetHouseGameState(IHouseGameState* pState)
 {
     s_pState = pState;
+}
+
+IHouseGameRecord* HouseGameRecord()
+{
+    return s_pRecord ? s_pRecord : &s_noRecord;
+}
+
+void SetHouseGameRecord(IHouseGameRecord* pRecord)
+{
+    s_pRecord = pRecord;
 }

@@ -21,3 +21,22 @@ public:
 IHouseGameState* HouseGameState();
 // Installs another answerer (tests); nullptr restores the game's own.
 void SetHouseGameState(IHouseGameState* pState);
+
+// What the house reads and writes of the saved game: whether day and night
+// are swapped, how much trash lies about, and the life-event message that a
+// finished building job queues. The game state answers while it lives
+// (Game/HouseLink.h); test fixtures that answer the questions above leave
+// these to it. Without a game state nothing is swapped, there is no trash
+// and a message goes nowhere.
+class IHouseGameRecord {
+public:
+    virtual ~IHouseGameRecord() = default;
+    virtual bool IsDayNightSwapped() = 0;
+    virtual i32 GetTrashLevel() = 0;
+    virtual void QueueLifeEventMessage(i32 iType, i32 iVillager, i32 iSecondVillager) = 0;
+};
+
+// Never null.
+IHouseGameRecord* HouseGameRecord();
+// nullptr restores the answers without a game state.
+void SetHouseGameRecord(IHouseGameRecord* pRecord);

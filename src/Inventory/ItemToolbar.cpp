@@ -4,11 +4,10 @@
 // their unit counts. The house scene decides what using an item does; the
 // bar only keeps the selection and counts the units.
 #include "Inventory/ItemToolbar.h"
+#include "Game/GameScreens.h"
 #include "House/Camera.h"
 #include "House/HouseGameState.h"
 #include "Inventory/Inventory.h"
-#include "Scenes/Ball.h"
-#include "Scenes/MainScene.h"
 #include "Utils/TextManager.h"
 #include "core/vyoLog.h"
 #include "core/vyoRecord.h"
@@ -282,7 +281,7 @@ bool CItemToolbar::OnTouchUp(vyoPoint pt)
     }
     if (iItem != c_iBall)
         return false;
-    CBall::Throw(pt);
+    GameScreens::Get().ThrowBall(pt);
     Empty(s_bar.iSelected);
     EndSelection();
     Camera.Stop();
@@ -316,7 +315,7 @@ bool CItemToolbar::HitTest(vyoPoint pt)
     return pt.x >= 0 && pt.x < c_iSlotSize && pt.y >= s_bar.iTop && pt.y < s_bar.iTop + s_bar.iSlotCount * c_iSlotSize;
 }
 
-vyoTextControl* CItemToolbar::CreateLabel(i32 iSlot, bool bNone, theMainScene* pScene)
+vyoTextControl* CItemToolbar::CreateLabel(i32 iSlot, bool bNone, vyoScene* pScene)
 {
     if (iSlot < 0 || iSlot >= c_iMaxSlots)
         return nullptr;

@@ -5,7 +5,7 @@
 // selected until it is used, another slot is touched or the selection ends.
 #include "core/vyoTypes.h"
 
-class theMainScene;
+class vyoScene;
 class vyoTextControl;
 
 class CItemToolbar {
@@ -60,7 +60,7 @@ public:
     // null for a slot out of range or without a scene, and with bNone, which
     // also makes the bar forget the slot's label (before the scene deletes
     // it).
-    static vyoTextControl* CreateLabel(i32 iSlot, bool bNone, theMainScene* pScene);
+    static vyoTextControl* CreateLabel(i32 iSlot, bool bNone, vyoScene* pScene);
     // The label shows the name of its slot's item; it is empty for an empty
     // slot and while the slot is selected.
     static void RefreshLabel(i32 iSlot);

@@ -112,6 +112,9 @@ void Hop(BirdRecord& b)
         Turn(b);
     }
     if (b.hopHeight <= 0) {
+        // The hop ends on the ground, not at the height below it that the
+        // last step reached.
+        b.hopHeight = 0;
         b.counter = 0;
         b.activity = eBirdActivity_Stand;
         MaybeChooseActivity(b);

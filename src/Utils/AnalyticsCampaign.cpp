@@ -3,9 +3,9 @@
 // each checked for its shape, and nothing of it ever becomes a format, a
 // path or a command (an address only goes to the browser launcher, which
 // opens nothing but http and https).
+#include "Game/GameScreens.h"
 #include "Inventory/Inventory.h"
 #include "Platform/vyoBrowser.h"
-#include "Scenes/ScrollingStoreScene.h"
 #include "Utils/AnalyticsState.h"
 #include "core/vyoString.h"
 #include <cstdlib>
@@ -100,8 +100,7 @@ void HandlePart(const char* szPart, GiftsGiven& gifts)
         // own grant decides whether the family may have it now.
         i32 iItem = FindItem(szRest);
         if (iItem != 0 && gifts.Take(iItem)) {
-            CScrollingStoreScene::Instance();
-            GrantRewardItem(iItem);
+            GameScreens::Get().GrantStoreItem(iItem);
         }
     } else if (StartsWith(szPart, "product_", szRest)) {
         HandleProduct(szRest);
@@ -173,6 +172,6 @@ bool CAnalyticsManager::HandleStoreAction()
     st.szStoreTarget[0] = '\0';
     if (iItem == 0)
         return false;
-    CScrollingStoreScene::Instance()->ShowItemCategory(iItem);
+    GameScreens::Get().OpenStoreAt(iItem);
     return true;
 }

@@ -188,8 +188,9 @@ void CImageManager::DrawCentered(i32 iId, i32 x, i32 y)
     i32 iRow = RowOf(iId);
     if (!pGraphics || iRow < 0)
         return;
-    if (KindAt(iRow) == eImageKind_Grid) {
-        vyoImageGrid* pGrid = FetchGrid(iRow);
+    // Grids and strips: frame 0 about its cell.
+    if (KindAt(iRow) == eImageKind_Grid || KindAt(iRow) == eImageKind_Strip) {
+        vyoImageGrid* pGrid = KindAt(iRow) == eImageKind_Grid ? FetchGrid(iRow) : FetchStrip(iRow);
         vyoRect cell;
         pGrid->GetCellRect(0, 0, &cell, false);
         pGraphics->DrawFrame(pGrid, x - cell.Width() / 2, y - cell.Height() / 2, 0);

@@ -36,6 +36,8 @@ public:
     // Drawing shortcuts. They take no reference: the handle stays with the
     // manager either way, and counting every frame's draw would only make
     // the count grow until it overflowed.
+    // DrawCentered: a plain image, or frame 0 of a grid or strip, centred
+    // on x, y.
     void DrawCentered(i32 iId, i32 x, i32 y);
     void DrawScaled(i32 iId, i32 x, i32 y, i32 iPercent, f32 fAlpha);
     void DrawFrameScaled(i32 iId, i32 iFrame, i32 x, i32 y, i32 iPercent, f32 fAlpha);

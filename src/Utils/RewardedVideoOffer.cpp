@@ -2,13 +2,12 @@
 // and award are ordinary message boxes over the house scene.
 #include "Utils/RewardedVideoOffer.h"
 
-#include "Dialogs/MessageBoxDlg.h"
 #include "Game/Bank.h"
 #include "Game/GameClock.h"
+#include "Game/GameScreens.h"
 #include "Game/theGameState.h"
 #include "Inventory/FurnitureManager.h"
 #include "Platform/AdState.h"
-#include "Scenes/MainScene.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/ImageIds.h"
@@ -62,11 +61,14 @@ bool InArea(vyoPoint pt)
            pt.y <= y + c_iBottom;
 }
 
-// Shows the box over the house scene and answers it, or null when the
-// dialog stack refused it (it is gone then).
-vyoDialog* ShowOverHouse(theMessageBoxDlg* pBox)
+vyoDialog* ShowBox(const char* szText, eBoxType eType, const char* szFirst, const char* szSecond)
 {
-    return pBox->Show(theMainScene::Create(), 0) == vyoDialog::c_iRefused ? nullptr : pBox;
+    GameTextBox box;
+    box.szText = szText;
+    box.eType = eType;
+    box.szFirstCaption = szFirst;
+    box.szSecondCaption = szSecond;
+    return GameScreens::Get().ShowTextBox(box);
 }
 
 void AskOrShow()
@@ -75,9 +77,7 @@ void AskOrShow()
         CPlatform::ShowRewardedVideo();
         return;
     }
-    // The captions come second button first.
-    s_offer.pConfirm =
-        ShowOverHouse(new theMessageBoxDlg(c_szQuestion, 0, theMessageBoxDlg::c_iTypeYesNo, c_szNo, c_szYes));
+    s_offer.pConfirm = ShowBox(c_szQuestion, eBoxType_YesNo, c_szYes, c_szNo);
 }
 
 void CreditPendingReward()
@@ -91,7 +91,7 @@ void CreditPendingReward()
     theGameState::Instance()->SaveAll();
     char szText[64];
     std::snprintf(szText, sizeof szText, "You have been awarded %d coins!", iCoins);
-    s_offer.pAward = ShowOverHouse(new theMessageBoxDlg(szText, 0, theMessageBoxDlg::c_iTypeOk, nullptr, nullptr));
+    s_offer.pAward = ShowBox(szText, eBoxType_Ok, nullptr, nullptr);
     CAnalyticsManager::AdViewed();
 }
 

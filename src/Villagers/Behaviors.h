@@ -60,7 +60,10 @@ public:
     // Runs the script of slot iId (0..441) for the villager: a flagged slot's
     // script gets pBlock, any other only the villager. An empty slot runs
     // nothing and answers false; any other answers true, whatever its script
-    // did. An id outside the table is a programming error.
+    // did. Every start, an empty slot's too, goes into the start journal
+    // (Villagers/StartJournal.h); while its scripts are off (tests) nothing
+    // runs but the answer is the same. An id outside the table is a
+    // programming error.
     static bool Start(CVillager& villager, i32 iId, const i32* pBlock);
 
     static const CBehaviorSlot& GetSlot(i32 iId);

@@ -1,6 +1,7 @@
 // The rooms whose drop rules read the villager, the house states, the
 // stock, the owned items and the reserved spots.
 #include "Game/FoodSupply.h"
+#include "Game/PendingEvents.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
 #include "Inventory/FurnitureManager.h"
@@ -228,7 +229,7 @@ bool DropRooms::Office(CVillager& v, i32)
 {
     if (On(23))
         Go(v, 324);
-    else if (theGameState::Instance()->HasPendingEvent())
+    else if (CPendingEvents::HasAny())
         Go(v, 93);
     else if (Career(v) != eCareer_Office)
         Go(v, 90);

@@ -78,7 +78,10 @@ public:
     static i32 GetEvictMark();
 
     // Whether the current generation has ended; with bOrAllGone and a full
-    // tree of 30 generations, also when no living member is left.
+    // tree of 30 generations, also when no living member of any age is left
+    // at home. A living child keeps the family going (it grows up), so the
+    // family-lost box and the tree's New Generation button both wait until
+    // nobody at all is left, never merely until no adult is.
     static bool IsEnded(bool bOrAllGone);
     // The current generation's news mark / clears it.
     static bool IsNew();

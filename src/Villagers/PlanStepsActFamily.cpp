@@ -1,6 +1,7 @@
 // The steps between family members: the embrace that asks a partner for a
 // baby, the conception itself, and the steps that start behaviours in the
 // household or in the villager itself.
+#include "Game/LifeEventQueue.h"
 #include "Villagers/PlanStepsAct.h"
 
 #include "Game/theGameState.h"
@@ -153,7 +154,7 @@ void MakeBabyUpdate(CVillagerPlans&, CVillager& v)
     if (!wife.GiveBirth(1, c_szBabyName, husband.m_sIdentity.m_iFace, husband.m_sIdentity.m_iBody))
         return;
     theGameState* pState = theGameState::Instance();
-    pState->QueueLifeEventMessage(c_iBabyNewsMessage, pState->Wide().babyIds[0], -1);
+    CLifeEventQueue::Queue(c_iBabyNewsMessage, pState->Wide().babyIds[0], -1);
     CVillagerManager::StartBehaviorForAll(c_iCelebrateBaby, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
     ChangeBoth(wife, husband, 300, 0, true);
 }

@@ -1,7 +1,7 @@
 // Poses and the steps that play one animation in place.
 #include "Villagers/PlanStepsAct.h"
 
-#include "Scenes/MainScene.h"
+#include "Game/GameScreens.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerAnims.h"
 #include "Villagers/VillagerManager.h"
@@ -96,21 +96,9 @@ void HoldStart(CVillagerPlans&, CVillager& v)
     v.m_iPose = c_iHoldPose;
 }
 
-// The house scene may not exist outside the game (tools, tests): then
-// there is nobody to tell.
-void PendingEventStart(CVillagerPlans&, CVillager&)
-{
-    if (theMainScene* pScene = theMainScene::Get())
-        pScene->m_bPendingEventFlag = true;
-}
+void PendingEventStart(CVillagerPlans&, CVillager&) { GameScreens::Get().FlagPendingEvent(); }
 
-void ShowEmailStart(CVillagerPlans&, CVillager& v)
-{
-    if (theMainScene* pScene = theMainScene::Get()) {
-        pScene->m_bVillagerEmailFlag = true;
-        pScene->m_iEmailVillager = v.m_iId;
-    }
-}
+void ShowEmailStart(CVillagerPlans&, CVillager& v) { GameScreens::Get().ShowVillagerEmail(v.m_iId); }
 
 void SayFarewellStart(CVillagerPlans&, CVillager& v) { CVillagerManager::CloneVillager(v); }
 

@@ -1,5 +1,6 @@
 // The maid's and the gardener's rounds over the messes, the achievements
 // that cleaning counts for, the socks, and villagers leaving the house.
+#include "Game/LifeEventQueue.h"
 #include "Villagers/PlanStepsAct.h"
 
 #include "Achievements/Achievement.h"
@@ -103,7 +104,7 @@ void ReportSocksStart(CVillagerPlans&, CVillager&)
 // that copy (it left first and someone else took the slot) is left alone.
 void RemoveSelfStart(CVillagerPlans&, CVillager& v)
 {
-    theGameState::Instance()->QueueLifeEventMessage(c_iLeftMessage, v.m_iId, -1);
+    CLifeEventQueue::Queue(c_iLeftMessage, v.m_iId, -1);
     CFamilyTree::RemoveVillager(v);
     if (v.m_bSelected)
         CVillagerManager::ClearSelection();

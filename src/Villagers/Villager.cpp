@@ -3,6 +3,7 @@
 #include "Villagers/Villager.h"
 #include "Collectables/Collectable.h"
 #include "Game/GameClock.h"
+#include "Game/GameSpeed.h"
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "House/Environment.h"
@@ -28,8 +29,6 @@ constexpr i32 c_iChildAge = 280;
 constexpr i32 c_iFirstJobAge = 340;
 constexpr i32 c_iNumLooks = 50;
 constexpr i32 c_iCarriedPose = 5;
-// A stored game speed above this one was saved while paused.
-constexpr i32 c_iLastRunningSpeed = 998;
 constexpr i32 c_iLastMember = 29;
 constexpr i32 c_iNumReservedSeats = 7;
 constexpr i32 c_iAwayPeriod = 12000;
@@ -61,11 +60,6 @@ bool AnyStateOn(const i32 (&states)[2], bool (*pIsStateOn)(i32))
         if (s >= 0 && !bOn)
             bOn = pIsStateOn(s);
     return bOn;
-}
-
-i32 StoredGameSpeed()
-{
-    return theGameState::Exists() ? theGameState::Instance()->Wide().gameSpeed : CGameClock::c_iNormalSpeed;
 }
 
 // A random identity with no name: a baby of random sex and looks.
@@ -139,6 +133,10 @@ void CVillager::Reset()
     m_iNumAttachments = 0;
     SetAttributeDefaults();
     m_eCarrying = eCarrying_Nothing;
+    // A villager made in a reused slot starts as one in a slot never used
+    // does, not doing what the last occupant started; the behaviour count,
+    // which the furniture's use stamps compare against, goes on.
+    m_eBehavior = 0;
 }
 
 void CVillager::PlanStandingPose()
@@ -315,7 +313,7 @@ void CVillager::CopyFrom(const CVillager& source)
 
 void CVillager::Update()
 {
-    if (m_bCarried && m_iPose != c_iCarriedPose && StoredGameSpeed() <= c_iLastRunningSpeed) {
+    if (m_bCarried && m_iPose != c_iCarriedPose && !CGameSpeed::IsPaused()) {
         // Hanging in the player's hand, the villager only looks about.
         const i32 a = RandomInt(1000);
         const i32 r = RandomInt(100);

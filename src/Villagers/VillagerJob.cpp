@@ -2,6 +2,7 @@
 #include "Villagers/VillagerJob.h"
 #include "Achievements/Achievement.h"
 #include "Game/Bank.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "Inventory/RoomUpgrades.h"
 #include "TutorialTips/TutorialTip.h"
@@ -142,7 +143,7 @@ void CVillagerJob::AdvanceCareer(CVillager& v, bool bPay, bool bPromoteNow)
         constexpr i32 c_masters[] = {0, 51, 50, 52};
         CAchievement::AddProgress(c_masters[iCategory], 1);
     }
-    theGameState::Instance()->QueueLifeEventMessage(eLifeEvent_Promotion, v.m_iId, -1);
+    CLifeEventQueue::Queue(eLifeEvent_Promotion, v.m_iId, -1);
     CVillagerManager::StartBehaviorForAll(c_iBehaviorCelebrate, 7, 7, -1, nullptr, 0);
 }
 

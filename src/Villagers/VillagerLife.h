@@ -1,6 +1,6 @@
 #pragma once
 // What the ageing, the life steps, the births and the deaths share: the
-// game speed as the stored field holds it, the babies of the pregnancy
+// babies of the pregnancy
 // under way, and the birth itself. Only the villager manager's and the
 // villager's life sources include it.
 #include "core/vyoTypes.h"
@@ -9,12 +9,6 @@ class CVillager;
 
 namespace VillagerLife {
 
-// The stored game speed: 5, 10 or 20, with 999 added while paused; the
-// normal speed without a game state.
-i32 StoredSpeed();
-bool IsPaused(i32 iStoredSpeed);
-// The speed the clock runs at once the pause ends.
-i32 RunningSpeed(i32 iStoredSpeed);
 // Whole age units in uSeconds at speed iSpeed: 60 s times the speed make
 // one; none when the speed is no speed.
 u32 AgeUnits(u32 uSeconds, i32 iSpeed);

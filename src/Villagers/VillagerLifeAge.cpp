@@ -1,8 +1,10 @@
 // Ageing: the real time since each member's last ageing becomes age units,
 // with limits on how much absence is caught up; grown children without a
 // profession move out, and bodies that have lain long enough are removed.
+#include "Game/LifeEventQueue.h"
+#include "Game/RelativeMail.h"
 #include "Villagers/VillagerLife.h"
-#include "Game/GameClock.h"
+#include "Game/GameSpeed.h"
 #include "Game/GameStats.h"
 #include "Game/theGameState.h"
 #include "Villagers/FamilyTree.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr i32 c_iPausedFrom = CGameClock::c_iFreezeRequest;
 constexpr i32 c_iGrownUpAge = 380;
 constexpr u32 c_uReposeUnits = 240;
 constexpr i64 c_iMostPending = 86400;
@@ -59,9 +60,8 @@ void MoveOutGrownChild(CVillager& v)
 {
     CVillagerPlans::Clear(v, v, false);
     v.MoveOut();
-    theGameState* pState = theGameState::Instance();
-    pState->QueueLifeEventMessage(eLifeEvent_College, v.m_iId, -1);
-    pState->ScheduleRelativeEmail();
+    CLifeEventQueue::Queue(eLifeEvent_College, v.m_iId, -1);
+    CRelativeMail::Schedule();
 }
 
 void Age(CVillager& v, u32 uNow, i32 iSpeed, bool bNoCaps)
@@ -72,7 +72,7 @@ void Age(CVillager& v, u32 uNow, i32 iSpeed, bool bNoCaps)
     // Wide arithmetic: a long absence or a damaged count never wraps.
     const i64 iBefore = s.m_iPendingSeconds > 0 ? s.m_iPendingSeconds : 0;
     i64 iPending = CapPending(iBefore + (i64)(uNow - s.m_uAgeClock), iSpeed, bNoCaps);
-    if (VillagerLife::IsPaused(iSpeed))
+    if (CGameSpeed::IsPausedValue(iSpeed))
         iPending = 0;
     s.m_uAgeClock = uNow;
     const u32 uUnits = VillagerLife::AgeUnits((u32)iPending, iSpeed);
@@ -90,15 +90,6 @@ void Age(CVillager& v, u32 uNow, i32 iSpeed, bool bNoCaps)
 
 namespace VillagerLife {
 
-i32 StoredSpeed()
-{
-    return theGameState::Exists() ? theGameState::Instance()->Wide().gameSpeed : CGameClock::c_iNormalSpeed;
-}
-
-bool IsPaused(i32 iStoredSpeed) { return iStoredSpeed >= c_iPausedFrom; }
-
-i32 RunningSpeed(i32 iStoredSpeed) { return IsPaused(iStoredSpeed) ? iStoredSpeed - c_iPausedFrom : iStoredSpeed; }
-
 u32 AgeUnits(u32 uSeconds, i32 iSpeed) { return iSpeed > 0 ? uSeconds / 60u / (u32)iSpeed : 0; }
 
 } // namespace VillagerLife
@@ -107,7 +98,7 @@ void CVillagerManager::AgeAll(bool bNoCaps)
 {
     if (!theGameState::Exists())
         return;
-    const i32 iSpeed = VillagerLife::StoredSpeed();
+    const i32 iSpeed = CGameSpeed::GetStoredSpeed();
     const u32 uNow = vyoGameState::GetElapsedSeconds();
     for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i) {
         CVillager& v = GetMember(i);

@@ -4,6 +4,7 @@
 #include "Villagers/VillagerLife.h"
 #include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
+#include "Game/GameSpeed.h"
 #include "Game/GameStats.h"
 #include "Game/theGameState.h"
 #include "TutorialTips/TutorialTip.h"
@@ -98,7 +99,7 @@ void DeliverBabies(CVillager& mother, i32 t)
 {
     CVillagerStats& s = mother.m_sStats;
     theGameState::Instance()->Wide().nextBabyTime = NextBabyTime(mother.m_sIdentity.m_iAge, t);
-    const i64 iAgo = (i64)RunningSpeed(StoredSpeed()) * (mother.m_sIdentity.m_iAge - t) * 60;
+    const i64 iAgo = (i64)CGameSpeed::GetRunningSpeed() * (mother.m_sIdentity.m_iAge - t) * 60;
     const u32 uAgo = iAgo <= 0 ? 0 : (iAgo > (i64)UINT32_MAX ? UINT32_MAX : (u32)iAgo);
     i32* pIds = PendingBabies();
     // Every pending id is let go, born or not, so no later pregnancy finds

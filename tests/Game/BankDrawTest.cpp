@@ -1,44 +1,30 @@
 // The balance drawn through the facade onto a recording sink, with the
 // bundle's real fonts and coin picture.
 #include "Game/Bank.h"
-#include "Platform/PlatformPaths.h"
 #include "Utils/ImageManager.h"
 #include "Utils/TextManager.h"
 #include "graphics/vyoDrawSink.h"
-#include "graphics/vyoGraphics.h"
 #include "graphics/vyoImage.h"
-#include "graphics/vyoRenderer.h"
-#include "graphics/vyoTexturePages.h"
-#include "support/GLTestContext.h"
+#include "support/DrawingSetup.h"
 #include "vyoFrameWork/graphics/ImageTestSupport.h"
 #include <climits>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-class BankDrawTest : public GLTestContext {
+class BankDrawTest : public GLDrawTest {
 protected:
     void SetUp() override
     {
-        GLTestContext::SetUp();
-        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
-        PlatformResetPaths();
-        vyoRenderer::Init(800, 600);
-        vyoTexturePages::Init(80);
-        vyoGraphics::Create(800, 600, "bank", true, 32);
+        GLDrawTest::SetUp();
         CTextManager::Instance()->LoadFonts();
         vyoDrawSink::Install(&m_sink);
     }
     void TearDown() override
     {
         vyoDrawSink::Install(nullptr);
-        CImageManager::DestroyInstance();
         CTextManager::DestroyInstance();
-        vyoGraphics::Destroy();
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Shutdown();
-        GLTestContext::TearDown();
+        GLDrawTest::TearDown();
     }
     // The right end of the text and the left edge of the leftmost quad.
     void Extent(size_t uFrom, i32& iLeft, i32& iRight) const

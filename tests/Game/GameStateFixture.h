@@ -1,7 +1,6 @@
 #pragma once
 // A fresh game state in its own documents folder, on a fake clock.
 #include "Game/GameStats.h"
-#include "Dialogs/LifeEventMessageStandin.h"
 #include "Events/EmailNewsStandin.h"
 #include "Game/theGameState.h"
 #include "Inventory/FurnitureState.h"
@@ -32,7 +31,6 @@ protected:
         EmailNewsStandin::Reset();
         CFamilyTree::Clear();
         FurnitureState::ResetAll();
-        LifeEventMessageStandin::Reset();
         Household::Clear();
     }
     // A new game that counts as started, saved in slot 1, with the family's

@@ -1,9 +1,11 @@
 #include "Game/GameClock.h"
+#include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
 #include "Utils/EnvironmentalSound.h"
 #include "Utils/SoundFolder.h"
 #include "Utils/SoundIds.h"
+#include "Villagers/FloatingAnim.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "core/vyoGameState.h"
@@ -41,8 +43,8 @@ protected:
     static i32 LifeEvents()
     {
         i32 n = 0;
-        for (i32 i = 0; i < GameState_c_iMaxLifeEvents; ++i)
-            n += theGameState::Instance()->GetLifeEvent(i).type == 6;
+        for (i32 i = 0; i < LifeEventQueue_c_iMaxMessages; ++i)
+            n += CLifeEventQueue::Get(i).type == 6;
         return n;
     }
 
@@ -303,3 +305,27 @@ TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnore
 }
 
 } // namespace
+
+// The flies over the trash come with the saved game's trash: none without
+// it, and with n units of it on a draw below 2n of 40.
+TEST_F(EnvironmentTest, TrashFliesFollowTheSavedGamesTrash)
+{
+    const struct {
+        i32 iTrash;
+        i32 iDraw; // -1: none is drawn
+        i32 iFlies;
+    } cases[] = {{0, -1, 0}, {1, 1, 1}, {1, 2, 0}, {3, 5, 1}, {3, 6, 0}};
+    for (const auto& c : cases) {
+        CFloatingAnim::Reset();
+        theGameState::Instance()->Flag(eGameFlag_Trash).value = c.iTrash;
+        ScriptedRandom random;
+        if (c.iDraw >= 0)
+            random.Push(c.iDraw, 40);
+        if (c.iFlies)
+            random.SetFallback(0); // the flies' place near the trash
+        CEnvironment::SpawnTrashBees();
+        EXPECT_EQ(CFloatingAnim::CountOfKind(23), c.iFlies) << c.iTrash << " " << c.iDraw;
+        EXPECT_EQ(random.Remaining(), 0u);
+    }
+    CFloatingAnim::Reset();
+}

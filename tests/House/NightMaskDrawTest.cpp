@@ -3,28 +3,18 @@
 #include "House/Camera.h"
 #include "House/Daylight.h"
 #include "House/WorldMap.h"
-#include "Utils/ImageManager.h"
-#include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
-#include "graphics/vyoTexturePages.h"
 #include "support/FakeTime.h"
-#include "support/GLTestContext.h"
-#include "support/ScopedBundle.h"
+#include "support/DrawingSetup.h"
 #include <cmath>
-#include <optional>
 
 namespace {
 
-class NightMaskDraw : public GLTestContext {
+class NightMaskDraw : public GLDrawTest {
 protected:
     void SetUp() override
     {
-        GLTestContext::SetUp();
-        m_bundleScope.emplace(KH_BUNDLE_DIR);
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Init(m_iWidth, m_iHeight);
-        vyoTexturePages::Init(80);
-        m_pGraphics = vyoGraphics::Create(m_iWidth, m_iHeight, "test", true, 32);
+        GLDrawTest::SetUp();
         m_origin = Camera.GetOrigin();
         CDaylight::Reset();
     }
@@ -34,12 +24,7 @@ protected:
         CDaylight::Reset();
         Camera.SetOrigin(m_origin);
         m_map.Free();
-        CImageManager::DestroyInstance();
-        vyoGraphics::Destroy();
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Shutdown();
-        GLTestContext::TearDown();
-        m_bundleScope.reset();
+        GLDrawTest::TearDown();
     }
     // One frame at fHour (the clock stands at midnight), read back at pt.
     u32 Frame(f32 fHour, bool bHouse, bool bNight, vyoPoint pt)
@@ -56,10 +41,8 @@ protected:
     static int Channel(u32 c, int i) { return (int)((c >> (8 * i)) & 0xFF); }
 
     FakeTime m_time; // 2026-06-19 00:00 on a device on UTC
-    vyoGraphics* m_pGraphics = nullptr;
     CWorldMap m_map;
     vyoPoint m_origin;
-    std::optional<ScopedBundle> m_bundleScope;
 };
 
 TEST_F(NightMaskDraw, TheNightDarkensTheHouseByTheMasksOpacity)

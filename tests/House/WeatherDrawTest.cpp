@@ -6,12 +6,10 @@
 #include "Scenes/HouseSceneWeather.h"
 #include "Utils/SceneManager.h"
 #include "support/AllocationCounter.h"
-#include "Utils/ImageManager.h"
 #include "graphics/vyoDrawSink.h"
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
-#include "graphics/vyoTexturePages.h"
-#include "support/ScopedBundle.h"
+#include "support/DrawingSetup.h"
 #include <optional>
 #include <vector>
 
@@ -67,11 +65,7 @@ protected:
     void SetUp() override
     {
         WeatherTest::SetUp();
-        m_bundle.emplace(KH_BUNDLE_DIR);
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Init(800, 600);
-        vyoTexturePages::Init(80);
-        vyoGraphics::Create(800, 600, "weather", true, 32);
+        m_drawing.Start(800, 600);
         CWeather::LoadImages();
         CDaylight::Load();
     }
@@ -79,11 +73,7 @@ protected:
     {
         CDaylight::Release();
         CWeather::FreeImages();
-        CImageManager::DestroyInstance();
-        vyoGraphics::Destroy();
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Shutdown();
-        m_bundle.reset();
+        m_drawing.Stop();
         WeatherTest::TearDown();
     }
     // Into a storm at full amount with the lightning's flash on.
@@ -98,7 +88,7 @@ protected:
         ASSERT_TRUE(CLightning::GetState().flash);
     }
 
-    std::optional<ScopedBundle> m_bundle;
+    DrawingSetup m_drawing;
 };
 
 } // namespace

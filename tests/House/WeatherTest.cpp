@@ -3,7 +3,8 @@
 #include "House/Snow.h"
 #include "Scenes/HouseSceneWeather.h"
 #include "Utils/SceneManager.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/StartJournal.h"
 #include "support/Household.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
@@ -355,16 +356,16 @@ TEST_F(WeatherTest, WetnessAboveThirtySendsVillagersInOutOfTheRain)
     } members[] = {{390, 391}, {43, 391}, {0, 391}, {100, 100}};
     for (i32 i = 0; i < 4; ++i)
         Household::Put(i, 400, i % 2).m_eBehavior = (eBehavior)members[i].iBehavior;
-    BehaviorStandin::Reset();
+    StartJournal::Clear();
     At(0);
     CWeather::SetKind(eWeather_Rain);
     UpdateSeconds(1, 37);
     EXPECT_EQ(W().wetness, 30);
-    EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+    EXPECT_EQ(StartJournal::GetCount(), 0);
     UpdateSeconds(38, 38);
     for (i32 i = 0; i < 4; ++i)
         EXPECT_EQ((i32)CVillagerManager::GetVillager(i).m_eBehavior, members[i].iAfter) << "member " << i;
-    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
-    EXPECT_EQ(BehaviorStandin::LatestStart().iBehavior, 391);
+    EXPECT_EQ(StartJournal::GetCount(), 3);
+    EXPECT_EQ(StartJournal::Latest().iBehavior, 391);
     Household::Clear();
 }

@@ -1,38 +1,21 @@
 // The background tiles of the generated bundle drawn through the real
 // renderer and read back.
-#include "support/ScopedBundle.h"
 #include "House/ContentMap.h"
 #include "House/WorldMap.h"
-#include "Platform/PlatformPaths.h"
-#include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
-#include "graphics/vyoTexturePages.h"
-#include "support/GLTestContext.h"
+#include "support/DrawingSetup.h"
 #include <cstdlib>
 #include <string>
 
 
 namespace {
 
-class WorldMapDraw : public GLTestContext {
+class WorldMapDraw : public GLDrawTest {
 protected:
-    void SetUp() override
-    {
-        GLTestContext::SetUp();
-        m_bundleScope.emplace(KH_BUNDLE_DIR);
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Init(m_iWidth, m_iHeight);
-        vyoTexturePages::Init(80);
-        m_pGraphics = vyoGraphics::Create(m_iWidth, m_iHeight, "test", true, 32);
-    }
     void TearDown() override
     {
         m_map.Free();
-        vyoGraphics::Destroy();
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Shutdown();
-        GLTestContext::TearDown();
-        m_bundleScope.reset();
+        GLDrawTest::TearDown();
     }
 
     static bool Near(u32 a, u32 b, int tolerance = 12)
@@ -49,9 +32,7 @@ protected:
         EXPECT_TRUE(Near(uPixel, uColour, 16)) << world.x << "," << world.y << " " << std::hex << uPixel;
     }
 
-    vyoGraphics* m_pGraphics = nullptr;
     CWorldMap m_map;
-    std::optional<ScopedBundle> m_bundleScope;
 };
 
 TEST_F(WorldMapDraw, FloorAndYardShowWhereTheMapHasThem)

@@ -1,7 +1,8 @@
 // The decorate mode: where a piece may stand and where it sells, the square
 // spiral that finds a dropped piece a spot, what happens when there is
 // none, and the bar's slide, cells and scrolling.
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/StartJournal.h"
 #include "support/FurnitureHouse.h"
 #include "Game/Bank.h"
 #include "support/ScriptedRandom.h"
@@ -282,10 +283,10 @@ TEST_F(FurnitureDecorTest, TheArrowsTurnTheSelectedPieceThroughItsFrames)
 TEST_F(FurnitureDecorTest, ThePlacedPieceCallsTheFamilyToLook)
 {
     // Who is called, not what the called behaviour then does.
-    BehaviorStandin::SetWalking(false);
-    struct WalkAgain {
-        ~WalkAgain() { BehaviorStandin::SetWalking(true); }
-    } walkAgain;
+    StartJournal::SetScriptsOn(false);
+    struct ScriptsOnAgain {
+        ~ScriptsOnAgain() { StartJournal::SetScriptsOn(true); }
+    } scriptsOnAgain;
     ScriptedRandom rnd;
     rnd.SetFallback(99);
     CVillager& idle = Household::Put(0, 400, 1);

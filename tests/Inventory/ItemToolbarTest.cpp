@@ -3,6 +3,7 @@
 #include "House/HouseTestState.h"
 #include "Inventory/ItemToolbar.h"
 #include "core/vyoRecord.h"
+#include "support/RecordingScreens.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -172,15 +173,19 @@ TEST_F(ItemToolbarTest, LastUnitEmptiesTheSlotWhileGlovesNeverRunOut)
 
 TEST_F(ItemToolbarTest, TheBallIsThrownOutOfTheBar)
 {
+    RecordingScreens screens;
     CItemToolbar::HoldItem(c_iBall);
     EXPECT_EQ(CItemToolbar::GetSelectedItem(), c_iBall);
     EXPECT_TRUE(CItemToolbar::OnTouchUp(SlotPoint(3))) << "released on its own slot";
     EXPECT_FALSE(CItemToolbar::IsHolding()) << "the ball is not kept selected";
+    EXPECT_EQ(screens.Count(RecordingScreens::eCall::ThrowBall), 0);
 
     ASSERT_TRUE(CItemToolbar::OnTouchDown(SlotPoint(3)));
     EXPECT_TRUE(CItemToolbar::OnTouchUp(c_ptHouse));
     EXPECT_EQ(Slots()[3], c_empty);
     EXPECT_FALSE(CItemToolbar::IsHolding());
+    ASSERT_EQ(screens.Count(RecordingScreens::eCall::ThrowBall), 1);
+    EXPECT_EQ(screens.Last(RecordingScreens::eCall::ThrowBall)->pt, c_ptHouse) << "thrown where the finger lifted";
 
     // Any other item released outside stays held.
     ASSERT_TRUE(CItemToolbar::OnTouchDown(SlotPoint(2)));

@@ -18,6 +18,17 @@ i32 CountActive(bool* pAllFlock = nullptr)
     return n;
 }
 
+// A landed bird about to hop to the right, far from its next restless turn.
+BirdRecord& AddHoppingBird(vyoPoint pt)
+{
+    EXPECT_TRUE(CBird::Add(pt, false));
+    BirdRecord& b = CBird::Edit(0);
+    b.facing = CBird::c_iFacingRight;
+    b.timer = 1000;
+    b.activity = eBirdActivity_Hop;
+    return b;
+}
+
 TEST_F(BirdTest, OnlyASmallShareOfSpawnsBringsAFlockOfFiveToEight)
 {
     const struct {
@@ -118,12 +129,10 @@ TEST_F(BirdTest, AHopTakesFourUpdatesAndFourPixels)
     LoadWithoutBirds();
     ScriptedRandom random;
     random.SetFallback(50); // no turning, no new activity
-    ASSERT_TRUE(CBird::Add(vyoPoint(1000, 1000), false));
-    BirdRecord& b = CBird::Edit(0);
-    b.facing = CBird::c_iFacingRight;
-    b.timer = 1000;
-    b.activity = eBirdActivity_Hop;
-    const i32 heights[] = {3, 4, 1, -4};
+    BirdRecord& b = AddHoppingBird(vyoPoint(1000, 1000));
+    // The fourth step would take the bird below the ground: the hop ends there,
+    // back on the ground.
+    const i32 heights[] = {3, 4, 1, 0};
     for (i32 h : heights) {
         CBird::Update();
         EXPECT_EQ(b.hopHeight, h);
@@ -137,6 +146,29 @@ TEST_F(BirdTest, AHopTakesFourUpdatesAndFourPixels)
     CBird::Update();
     EXPECT_EQ(b.x, 1004);
     EXPECT_EQ(b.facing, CBird::c_iFacingLeft);
+}
+
+// Once a hop has ended, the bird and its shadow are drawn where they stood
+// before it, frame after frame until the next hop.
+TEST_F(BirdTest, AfterAHopTheBirdAndItsShadowAreDrawnOnTheGround)
+{
+    LoadWithoutBirds();
+    ScriptedRandom random;
+    random.SetFallback(50); // no turning, no new activity
+    BirdRecord& b = AddHoppingBird(vyoPoint(500, 400));
+    b.scale = 1.0f;
+    for (i32 i = 0; i < 4; ++i)
+        CBird::Update();
+    ASSERT_EQ(b.activity, eBirdActivity_Stand);
+    CSceneManager::Begin(vyoPoint(0, 0), 1.0f);
+    for (i32 iFrame = 0; iFrame < 3; ++iFrame) {
+        m_sink.Clear();
+        CBird::DrawElement(0);
+        ASSERT_EQ(m_sink.quads.size(), 2u);
+        EXPECT_EQ(m_sink.quads[0].dest.y1, 400 - 16) << iFrame;
+        EXPECT_EQ(m_sink.quads[1].dest.y1, 400 - 19) << iFrame;
+        CBird::Update();
+    }
 }
 
 TEST_F(BirdTest, ShadowsLieUnderTheBirdByState)

@@ -6,7 +6,7 @@
 #include "Scenes/HouseSceneDrops.h"
 #include "Scenes/HouseSceneParts.h"
 #include "Villagers/Behaviors.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/StartJournal.h"
 #include "Villagers/VillagerFixture.h"
 #include "core/vyoEventHandler.h"
 #include "support/ScriptedRandom.h"
@@ -24,7 +24,7 @@ protected:
         // Free draws, and none that lets a house problem take over a start.
         m_random.SetFallback(99);
         VillagerTest::SetUp();
-        BehaviorStandin::SetWalking(false);
+        StartJournal::SetScriptsOn(false);
         CBehaviors::ClearReservations();
         ContentMap.Clear();
         CEnvironment::Reset();
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         HouseSceneDrops::OnActivate(false);
-        BehaviorStandin::SetWalking(true);
+        StartJournal::SetScriptsOn(true);
         CPetManager::Reset();
         ContentMap.Clear();
         VillagerTest::TearDown();
@@ -52,7 +52,7 @@ protected:
     {
         CVillager& v = Household::Put(0, 400, 0);
         v.SetFeetPos(vyoPoint(x, y));
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
         return v;
     }
     static vyoPoint Screen(vyoPoint ptWorld)
@@ -63,7 +63,7 @@ protected:
     // A point on the villager's body, on the screen.
     static vyoPoint OnBody(const CVillager& v) { return Screen(vyoPoint(v.m_iX + 28, v.m_iY + 40)); }
     static bool Touch(i32 iType, vyoPoint pt) { return HouseSceneParts::MouseAll(iType, pt); }
-    static i32 Started() { return BehaviorStandin::StartCount() > 0 ? BehaviorStandin::LatestStart().iBehavior : -1; }
+    static i32 Started() { return StartJournal::GetCount() > 0 ? StartJournal::Latest().iBehavior : -1; }
 
     ScriptedRandom m_random;
 };
@@ -96,7 +96,7 @@ TEST_F(HouseSceneDropsTest, ACarriedVillagerFollowsTheFingerAndDoesWhatTheRoomOf
     EXPECT_EQ(v.FeetPos().x, 500);
     EXPECT_EQ(v.FeetPos().y, 520);
     EXPECT_EQ(Started(), c_iRoomBehavior);
-    EXPECT_EQ(BehaviorStandin::StartCount(), 1);
+    EXPECT_EQ(StartJournal::GetCount(), 1);
 }
 
 TEST_F(HouseSceneDropsTest, ATapOrAPressBesideEveryoneCarriesNobody)
@@ -133,7 +133,7 @@ TEST_F(HouseSceneDropsTest, ADropBesideAPetStrokesItInsteadOfUsingTheRoom)
     ASSERT_TRUE(Touch(eMouse_Move, over));
     ASSERT_TRUE(Touch(eMouse_Up, over));
     EXPECT_EQ(Started(), 410);
-    EXPECT_EQ(BehaviorStandin::StartCount(), 1);
+    EXPECT_EQ(StartJournal::GetCount(), 1);
     // The pet walks to the villager's side and sits there.
     const CPetActionQueue& q = pet.GetActions();
     EXPECT_EQ(q.Step(0).iKind, ePetStep_GoTo);

@@ -224,8 +224,10 @@ TEST_F(ImageManagerTest, DrawCenteredByKind)
     ASSERT_EQ(sink.quads.size(), 1u);
     EXPECT_EQ(sink.quads[0].dest, (vyoRect{90, 85, 110, 115}));
     sink.Clear();
-    pManager->DrawCentered(eImage_PirateShipStd, 100, 100); // strips draw nothing
-    EXPECT_TRUE(sink.quads.empty());
+    pManager->DrawCentered(eImage_PirateShipStd, 100, 100); // strip of 50 x 50 frames: frame 0 about its cell
+    ASSERT_EQ(sink.quads.size(), 1u);
+    EXPECT_EQ(sink.quads[0].dest, (vyoRect{75, 75, 125, 125}));
+    EXPECT_EQ(sink.quads[0].src, (vyoRect{0, 0, 50, 50}));
 }
 
 TEST_F(ImageManagerTest, DialogFramesAndColours)

@@ -4,6 +4,7 @@
 #include "Inventory/FurnitureManager.h"
 #include "Scenes/MainScene.h"
 #include "Utils/RewardedVideoOffer.h"
+#include "support/RecordingScreens.h"
 #include "toolkit/vyoDialog.h"
 
 #include <algorithm>
@@ -186,6 +187,38 @@ TEST_F(OfferTest, ARewardIsCreditedOnceSavedAndAnnounced)
     EXPECT_EQ(Count("ui_ad_viewed"), 1);
     EXPECT_TRUE(CRewardedVideoOffer::OnDialogClosed(pAward, 0));
     EXPECT_FALSE(CRewardedVideoOffer::OnDialogClosed(pAward, 0));
+}
+
+// The offer asks through the screens interface: the question and the award
+// are text boxes with their captions, and each box's answer comes back by
+// the dialog the screens answered.
+TEST_F(OfferTest, TheQuestionAndTheAwardAreBoxesOfTheScreens)
+{
+    RecordingScreens screens;
+    ASSERT_TRUE(Tap(Inside()));
+    ASSERT_EQ(screens.Count(RecordingScreens::eCall::TextBox), 1);
+    const RecordingScreens::Call question = *screens.Last(RecordingScreens::eCall::TextBox);
+    EXPECT_EQ(question.text, "Would you like to watch a video ad in return for some coins?");
+    EXPECT_EQ(question.type, eBoxType_YesNo);
+    EXPECT_EQ(question.frame, eBoxFrame_Orange);
+    EXPECT_EQ(question.first, "Yes!");
+    EXPECT_EQ(question.second, "No thanks");
+    EXPECT_EQ(Top(), nullptr); // nothing reached the game's own screens
+
+    // Only the question's own dialog is the offer's.
+    EXPECT_FALSE(CRewardedVideoOffer::OnDialogClosed(screens.ShowTextBox(GameTextBox{}), 0));
+    EXPECT_TRUE(m_clients.ads.videos.empty());
+    EXPECT_TRUE(CRewardedVideoOffer::OnDialogClosed(question.pDialog, 0));
+    EXPECT_EQ(m_clients.ads.videos.size(), 1u);
+
+    GetAdState().iPendingReward = 30;
+    CRewardedVideoOffer::Update();
+    const RecordingScreens::Call* pAward = screens.Last(RecordingScreens::eCall::TextBox);
+    ASSERT_EQ(screens.Count(RecordingScreens::eCall::TextBox), 3);
+    EXPECT_EQ(pAward->text, "You have been awarded 30 coins!");
+    EXPECT_EQ(pAward->type, eBoxType_Ok);
+    EXPECT_EQ(pAward->first, "");
+    EXPECT_TRUE(CRewardedVideoOffer::OnDialogClosed(pAward->pDialog, 0));
 }
 
 } // namespace

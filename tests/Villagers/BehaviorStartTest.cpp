@@ -3,12 +3,16 @@
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "Villagers/Behaviors.h"
+#include "Villagers/StartJournal.h"
 #include "Villagers/Villager.h"
+#include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,22 +20,51 @@ class BehaviorStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
+        StartJournal::SetScriptsOn(true);
         ContentMap.Clear();
+        CBehaviors::ClearReservations();
         m_random.SetFallback(0);
         for (auto& p : m_villagers)
             p = std::make_unique<CVillager>();
     }
     void TearDown() override
     {
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
+        StartJournal::SetScriptsOn(true);
         ContentMap.Clear();
+        CBehaviors::ClearReservations();
     }
 
     CVillager& Villager(i32 i) { return *m_villagers[i]; }
 
+    // An empty plan and no spot held, as before any start.
+    static void Fresh(CVillager& v)
+    {
+        CVillagerPlans::Clear(v, v, true);
+        CBehaviors::ClearReservations();
+    }
+
+    // The steps of a plan as a script leaves them, one line each.
+    static std::vector<std::string> PlanOf(const CVillager& v)
+    {
+        std::vector<std::string> steps;
+        for (const CVillagerAction& a : v.m_aActions) {
+            if (a.kind == eAction_None)
+                break;
+            std::string s = std::to_string(a.kind);
+            for (i32 arg : a.arg)
+                s += " " + std::to_string(arg);
+            s += " " + std::to_string(a.subject) + " " + std::to_string(a.subject2) + " " +
+                 std::to_string(a.value) + " " + std::to_string(a.time) + (a.bAbsolute ? " at" : "");
+            steps.push_back(s);
+        }
+        return steps;
+    }
+
     // A plan's start reads the game's clock, which lives in the documents.
     TempFolders m_folders;
+    FakeTime m_time;
     ScriptedRandom m_random;
     std::unique_ptr<CVillager> m_villagers[2];
 };
@@ -41,47 +74,95 @@ protected:
 TEST_F(BehaviorStartTest, AnEmptySlotRunsNothingAndAnswersFalse)
 {
     BehaviorArgumentBlock block = {{115}};
+    CVillager& v = Villager(0);
+    i32 iStarts = 0;
     for (i32 id : c_emptyBehaviorIds) {
-        EXPECT_FALSE(CBehaviors::Start(Villager(0), id, block.aInts)) << "id " << id;
-        EXPECT_FALSE(CBehaviors::Start(Villager(0), id, nullptr)) << "id " << id;
+        for (const i32* pBlock : {(const i32*)block.aInts, (const i32*)nullptr}) {
+            EXPECT_FALSE(CBehaviors::Start(v, static_cast<eBehavior>(id), pBlock)) << "id " << id;
+            ++iStarts;
+            const StartEntry& e = StartJournal::Latest();
+            EXPECT_EQ(e.iBehavior, id);
+            EXPECT_EQ(e.pVillager, &v) << "id " << id;
+            EXPECT_EQ(e.eKind, eStart_EmptySlot) << "id " << id;
+            EXPECT_EQ(e.pBlock, nullptr) << "id " << id;
+        }
     }
-    EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+    EXPECT_EQ(StartJournal::GetCount(), iStarts);
+    EXPECT_EQ(v.m_aActions[0].kind, eAction_None);
+    EXPECT_TRUE(m_random.Asked().empty());
 }
 
-// Every row still on the stand-in runs its own row's stand-in, once, for the
-// villager it was given; only a flagged slot's script sees the block, even
-// when a starter passes one to an unflagged slot.
-TEST_F(BehaviorStartTest, AFilledSlotRunsItsRowsScriptOnce)
+// Every filled row's start is journalled once, for the villager it was
+// given; only a flagged slot's script gets the block, even when a starter
+// passes one to an unflagged slot. With the scripts off nothing else
+// happens: no draw, no plan.
+TEST_F(BehaviorStartTest, EveryStartIsJournalledWithTheBlockItsScriptGets)
 {
+    StartJournal::SetScriptsOn(false);
     BehaviorArgumentBlock block = {{2113, -1}};
     i32 iStarts = 0;
     i32 iPrevious = -1;
     for (const BehaviorRow& row : c_behaviorRows) {
-        if (std::strcmp(row.szScript, "Standin") != 0)
-            continue;
         const i32 id = row.id;
+        if (ContainsId(c_emptyBehaviorIds, id))
+            continue;
         const bool bTakesBlock = ContainsId(c_blockBehaviorIds, id);
         CVillager& v = Villager(id % 2);
-        CVillagerPlans::Clear(v, v, true);
-        EXPECT_TRUE(CBehaviors::Start(v, id, block.aInts)) << "id " << id;
+        EXPECT_TRUE(CBehaviors::Start(v, static_cast<eBehavior>(id), block.aInts)) << "id " << id;
         ++iStarts;
-        ASSERT_EQ(BehaviorStandin::StartCount(), iStarts) << "id " << id;
-        BehaviorStandin::StartRecord r = BehaviorStandin::LatestStart();
-        EXPECT_EQ(r.iBehavior, id);
-        EXPECT_EQ(r.pVillager, &v) << "id " << id;
-        EXPECT_EQ(r.bWithBlock, bTakesBlock) << "id " << id;
-        EXPECT_EQ(r.pBlock, bTakesBlock ? block.aInts : nullptr) << "id " << id;
+        ASSERT_EQ(StartJournal::GetCount(), iStarts) << "id " << id;
+        const StartEntry& e = StartJournal::Latest();
+        EXPECT_EQ(e.iBehavior, id);
+        EXPECT_EQ(e.pVillager, &v) << "id " << id;
+        EXPECT_EQ(e.eKind, bTakesBlock ? eStart_WithBlock : eStart_Plain) << "id " << id;
+        EXPECT_EQ(e.pBlock, bTakesBlock ? block.aInts : nullptr) << "id " << id;
         // The start before stays kept behind it.
-        EXPECT_EQ(BehaviorStandin::LatestStart(1).iBehavior, iPrevious) << "id " << id;
+        EXPECT_EQ(StartJournal::Latest(1).iBehavior, iPrevious) << "id " << id;
+        EXPECT_EQ(v.m_aActions[0].kind, eAction_None) << "id " << id;
         iPrevious = id;
     }
+    EXPECT_EQ(iStarts, 442 - 23);
+    EXPECT_TRUE(m_random.Asked().empty());
 }
 
-// Until the scripts land, a start sends the villager to a random open
-// point of the house's floor (never a wall, water or another room's
-// ground) and has it stand there briefly, the walk already started, so
-// that it chooses again afterwards.
-TEST_F(BehaviorStartTest, AStandinStartWalksToAnOpenFloorPointAndPoses)
+// With the scripts on, a start builds what the slot's own script builds
+// called directly under the same draws, whichever script the row has by
+// now; at least some of them plan something even in an empty house.
+TEST_F(BehaviorStartTest, WithTheScriptsOnAStartRunsItsSlotsScript)
+{
+    BehaviorArgumentBlock block = {{2113, -1}};
+    CVillager& v = Villager(0);
+    i32 iPlanned = 0;
+    for (const BehaviorRow& row : c_behaviorRows) {
+        const CBehaviorSlot& slot = CBehaviors::GetSlot(row.id);
+        if (slot.IsEmpty())
+            continue;
+        std::vector<std::string> direct;
+        {
+            Fresh(v);
+            ScriptedRandom random;
+            random.SetFallback(1);
+            if (slot.bTakesArgument)
+                slot.script.pWithBlock(v, block.aInts);
+            else
+                slot.script.pPlain(v);
+            direct = PlanOf(v);
+        }
+        Fresh(v);
+        ScriptedRandom random;
+        random.SetFallback(1);
+        ASSERT_TRUE(CBehaviors::Start(v, static_cast<eBehavior>(row.id), block.aInts));
+        EXPECT_EQ(PlanOf(v), direct) << "id " << row.id;
+        iPlanned += !direct.empty();
+    }
+    EXPECT_GT(iPlanned, 0);
+}
+
+// What a script of a group not landed yet does: it sends the villager to a
+// random open point of the house's floor (never a wall, water or another
+// room's ground) and has it stand there briefly, the walk already started,
+// so that it chooses again afterwards.
+TEST_F(BehaviorStartTest, TheStandinWalksToAnOpenFloorPointAndPoses)
 {
     ContentCell floor;
     floor.terrain = 7;
@@ -104,7 +185,7 @@ TEST_F(BehaviorStartTest, AStandinStartWalksToAnOpenFloorPointAndPoses)
         // The walk's stance as it starts: a body cel and a facing.
         random.Push(0, 5);
         random.Push(0, 4);
-        ASSERT_TRUE(CBehaviors::Start(v, eBehavior_DoAerobics, nullptr));
+        BehaviorStandin::PlanWalkAbout(v);
         EXPECT_EQ(random.Remaining(), 0u);
         const CVillagerAction* a = v.m_aActions;
         EXPECT_EQ(a[0].kind, eAction_FollowPath);

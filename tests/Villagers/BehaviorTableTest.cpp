@@ -37,7 +37,8 @@ TEST(BehaviorTable, KeysAreUniqueBehaviourNames)
 }
 
 // The empty slots are the rows marked NoScript, and only they; every other
-// row names the group file its script belongs in.
+// row names its own function, after its key, and the group file that
+// defines it.
 TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
 {
     i32 iEmpty = 0;
@@ -50,6 +51,7 @@ TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
             EXPECT_STREQ(row.szGroup, "None") << "id " << row.id;
             EXPECT_EQ(row.szText, nullptr) << "id " << row.id;
         } else {
+            EXPECT_STREQ(row.szScript, row.szKey + std::strlen("eBehavior_")) << "id " << row.id;
             EXPECT_TRUE(IsFileName(row.szGroup) && std::strcmp(row.szGroup, "None") != 0)
                 << "id " << row.id << " group " << row.szGroup;
         }

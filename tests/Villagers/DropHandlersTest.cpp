@@ -8,7 +8,7 @@
 #include "Utils/SoundBank.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/Behaviors.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/StartJournal.h"
 #include "Villagers/DropHandlers.h"
 #include "Villagers/VillagerManager.h"
 #include "Villagers/VillagerPlans.h"
@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
-        BehaviorStandin::SetWalking(false);
+        StartJournal::SetScriptsOn(false);
         CBehaviors::ClearReservations();
         ContentMap.Clear();
         CEnvironment::Reset();
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        BehaviorStandin::SetWalking(true);
+        StartJournal::SetScriptsOn(true);
         CEnvironment::Reset();
         FurnitureState::ResetAll();
         CInventory::Reset();
@@ -117,11 +117,11 @@ protected:
             m_pState->SetReservation(s, 7);
         CFoodSupply::Add(c.iFood - CFoodSupply::GetFoodCount());
         CStatusLine::Clear();
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
         return v;
     }
 
-    static i32 Started() { return BehaviorStandin::StartCount() > 0 ? BehaviorStandin::LatestStart().iBehavior : -1; }
+    static i32 Started() { return StartJournal::GetCount() > 0 ? StartJournal::Latest().iBehavior : -1; }
 };
 
 } // namespace
@@ -305,7 +305,7 @@ TEST_F(DropHandlersTest, DropsThatCannotBeActedOnAreRefused)
     v.m_bMovedOut = true;
     v.m_sStats.m_iHealth = 90;
     EXPECT_FALSE(CDropHandlers::Run(v, 1));
-    EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+    EXPECT_EQ(StartJournal::GetCount(), 0);
 
     for (i32 iRoom : {-1, 0, 17, 110})
         EXPECT_EQ(CDropHandlers::SnapZone(iRoom), -1) << iRoom;
@@ -383,7 +383,7 @@ TEST_F(DropHandlersTest, AFullToiletHasTheDroppedVillagerHopAboutWaiting)
         random.Push(c.iSoundDraw, 100);
         random.SetFallback(99);
         EXPECT_TRUE(CDropHandlers::Run(v, 9));
-        EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+        EXPECT_EQ(StartJournal::GetCount(), 0);
         for (size_t i = 0; i < c.steps.size(); ++i)
             EXPECT_EQ(v.m_aActions[i].kind, c.steps[i]) << i;
         CBehaviors::ClearReservations();

@@ -5,6 +5,7 @@
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoString.h"
+#include "support/Household.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
 #include <cstring>
@@ -233,6 +234,34 @@ TEST_F(FamilyTreeTest, AThirtyFirstGenerationDropsTheOldest)
     EXPECT_EQ(CFamilyTree::Generation(1)->firstParent.link, 0);
     EXPECT_STREQ(CFamilyTree::CurrentGeneration()->firstParent.name, "Head31");
     EXPECT_EQ(CFamilyTree::CurrentGeneration()->childCount, 0);
+}
+
+// A full tree whose generation has not ended counts as ended only when
+// nobody is left: a child alone still keeps it, and without the flag only
+// the generation's own end counts.
+TEST_F(FamilyTreeTest, AFullTreeEndsWhenNobodyOfAnyAgeIsLeft)
+{
+    const CVillager& heir = Person("Heir", 5, 0, 2);
+    for (i32 i = 1; i <= 30; ++i) {
+        ASSERT_TRUE(CFamilyTree::StartGeneration(Person("Head", 0, 1, 3), 5));
+        ASSERT_TRUE(CFamilyTree::AddChild(heir));
+    }
+    Household::Clear();
+    const struct {
+        const char* szWho;
+        i32 iAge; // -1: nobody at home
+        bool bEnded;
+    } cases[] = {{"nobody", -1, true}, {"a child", 100, false}, {"an adult", 400, false}};
+    for (const auto& c : cases) {
+        Household::Clear();
+        if (c.iAge >= 0)
+            Household::Put(3, c.iAge, 0);
+        ScriptedRandom draws;
+        draws.SetFallback(0);
+        EXPECT_EQ(CFamilyTree::IsEnded(true), c.bEnded) << c.szWho;
+        EXPECT_FALSE(CFamilyTree::IsEnded(false)) << c.szWho;
+    }
+    Household::Clear();
 }
 
 TEST_F(FamilyTreeTest, MembersWhoLeaveOrDie)

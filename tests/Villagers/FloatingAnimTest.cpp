@@ -2,19 +2,14 @@
 // move, and (with the bundle's strips) how they are queued, drawn and hit.
 #include "Villagers/FloatingAnim.h"
 #include "House/Camera.h"
-#include "Platform/PlatformPaths.h"
 #include "Utils/ImageIds.h"
 #include "Utils/ImageManager.h"
 #include "Utils/SceneManager.h"
 #include "Villagers/VillagerAttachment.h"
 #include "graphics/vyoDrawSink.h"
-#include "graphics/vyoGraphics.h"
 #include "graphics/vyoImageGrid.h"
-#include "graphics/vyoRenderer.h"
-#include "graphics/vyoTexturePages.h"
-#include "support/GLTestContext.h"
+#include "support/DrawingSetup.h"
 #include "support/ScriptedRandom.h"
-#include <cstdlib>
 #include "vyoFrameWork/graphics/ImageTestSupport.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -183,16 +178,11 @@ namespace {
 vyoPoint TopLeft(const RecordedQuad& q) { return vyoPoint(q.dest.x1, q.dest.y1); }
 
 // The pool with the bundle's strips, drawn onto a recording sink.
-class FloatingAnimDrawTest : public GLTestContext {
+class FloatingAnimDrawTest : public GLDrawTest {
 protected:
     void SetUp() override
     {
-        GLTestContext::SetUp();
-        setenv("KINHOLLOW_BUNDLE", KH_BUNDLE_DIR, 1);
-        PlatformResetPaths();
-        vyoRenderer::Init(800, 600);
-        vyoTexturePages::Init(80);
-        vyoGraphics::Create(800, 600, "effects", true, 32);
+        GLDrawTest::SetUp();
         vyoDrawSink::Install(&m_sink);
         CFloatingAnim::LoadImages();
         CFloatingAnim::Reset();
@@ -203,11 +193,7 @@ protected:
         Camera.SetOrigin(m_cameraOrigin);
         CFloatingAnim::FreeImages();
         vyoDrawSink::Install(nullptr);
-        CImageManager::DestroyInstance();
-        vyoGraphics::Destroy();
-        vyoTexturePages::Shutdown();
-        vyoRenderer::Shutdown();
-        GLTestContext::TearDown();
+        GLDrawTest::TearDown();
     }
     void DrawWorld(vyoPoint offset)
     {

@@ -4,6 +4,7 @@
 #include "Achievements/AchievementStandin.h"
 #include "Collectables/CollectableItemStandin.h"
 #include "Game/FoodSupply.h"
+#include "Game/LifeEventQueue.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
 #include "House/Environment.h"
@@ -14,7 +15,7 @@
 #include "Utils/StatusLine.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/StartJournal.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerManager.h"
 #include "VillagerFixture.h"
@@ -39,12 +40,12 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
-        BehaviorStandin::SetWalking(false);
+        StartJournal::SetScriptsOn(false);
         CBehaviors::ClearReservations();
         ContentMap.Clear();
         CFloatingAnim::Reset();
         CStatusLine::Clear();
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
         CEnvironment::Reset();
         CSoundBank::ClearPlayRecord();
         AchievementStandin::Reset();
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        BehaviorStandin::SetWalking(true);
+        StartJournal::SetScriptsOn(true);
         ContentMap.Clear();
         CFloatingAnim::Reset();
         theMainScene::Destroy();
@@ -175,9 +176,9 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          Nothing, End_NextFrame},
         {"CallChildren", eAction_CallChildren, [](CVillager& v) { CVillagerPlans::PlanToCallChildren(v, 77); }, Nothing,
          [&child](CVillager&) {
-             EXPECT_EQ(BehaviorStandin::StartCount(), 1);
-             EXPECT_EQ(BehaviorStandin::LatestStart().iBehavior, 77);
-             EXPECT_EQ(BehaviorStandin::LatestStart().pVillager, &child);
+             EXPECT_EQ(StartJournal::GetCount(), 1);
+             EXPECT_EQ(StartJournal::Latest().iBehavior, 77);
+             EXPECT_EQ(StartJournal::Latest().pVillager, &child);
          },
          End_NextFrame},
         {"ShowEffectAt", eAction_ShowEffectAt, [](CVillager& v) { CVillagerPlans::PlanToShowEffectAt(v, 3, 300, 400); },
@@ -304,10 +305,10 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
         {"DisruptAdults", eAction_DisruptAdults, [](CVillager& v) { CVillagerPlans::PlanToDisruptAdults(v); }, Nothing,
          [&child](CVillager& v) {
              // The adults only, the villager itself among them.
-             EXPECT_EQ(BehaviorStandin::StartCount(), 2);
-             EXPECT_EQ(BehaviorStandin::LatestStart().iBehavior, 124);
-             EXPECT_NE(BehaviorStandin::LatestStart(0).pVillager, &child);
-             EXPECT_NE(BehaviorStandin::LatestStart(1).pVillager, &child);
+             EXPECT_EQ(StartJournal::GetCount(), 2);
+             EXPECT_EQ(StartJournal::Latest().iBehavior, 124);
+             EXPECT_NE(StartJournal::Latest(0).pVillager, &child);
+             EXPECT_NE(StartJournal::Latest(1).pVillager, &child);
              EXPECT_EQ(Head(v).kind, eAction_None);
          },
          End_Replaced},
@@ -365,8 +366,8 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          },
          Nothing,
          [](CVillager& v) {
-             EXPECT_EQ(BehaviorStandin::LatestStart().iBehavior, 45);
-             EXPECT_TRUE(BehaviorStandin::LatestStart().bWithBlock);
+             EXPECT_EQ(StartJournal::Latest().iBehavior, 45);
+             EXPECT_EQ(StartJournal::Latest().eKind, eStart_WithBlock);
              EXPECT_EQ(v.m_eBehavior, 45);
              EXPECT_EQ(Head(v).kind, eAction_None); // the cheer behind it went with the plan
          },
@@ -374,8 +375,8 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
         {"StartFamilyBehavior", eAction_StartFamilyBehavior,
          [](CVillager& v) { CVillagerPlans::PlanToStartFamilyBehavior(v, 88); },
          [&child](CVillager&) {
-             EXPECT_EQ(BehaviorStandin::StartCount(), 3);
-             EXPECT_EQ(BehaviorStandin::LatestStart().iBehavior, 88);
+             EXPECT_EQ(StartJournal::GetCount(), 3);
+             EXPECT_EQ(StartJournal::Latest().iBehavior, 88);
              EXPECT_EQ(child.m_eBehavior, 88);
          },
          Nothing, End_Replaced},
@@ -404,7 +405,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.szName);
         SetNow(c_uNow);
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
         CEnvironment::Reset();
         CSoundBank::ClearPlayRecord();
         AchievementStandin::Reset();
@@ -637,7 +638,7 @@ TEST_F(PlanStepsActTest, TheTwiceActingKindsActOnceWhenTheSecondChanges)
          [] { return CSoundBank::GetPlayCount(); }},
         // A worker's step: the family's behaviour does not replace its plan.
         {"StartFamilyBehavior", [](CVillagerPlans& p) { CVillagerPlans::PlanToStartFamilyBehavior(p, 88); },
-         [] { return BehaviorStandin::StartCount(); }},
+         [] { return StartJournal::GetCount(); }},
     };
     for (const Case& c : cases)
         for (bool bSecondMoves : {false, true}) {
@@ -645,7 +646,7 @@ TEST_F(PlanStepsActTest, TheTwiceActingKindsActOnceWhenTheSecondChanges)
             SetNow(c_uNow);
             CEnvironment::Reset();
         CSoundBank::ClearPlayRecord();
-            BehaviorStandin::Reset();
+            StartJournal::Clear();
             CVillager& worker = CVillagerManager::GetVillager(VillagerManager_c_iMaid);
             worker.m_iId = VillagerManager_c_iMaid;
             worker.m_bInUse = true;
@@ -691,7 +692,7 @@ TEST_F(PlanStepsActTest, AnEmbraceRefusesForTheFirstReasonOrPairsTheCouple)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
         CStatusLine::Clear();
         TutorialTipStandin::State().iDisplayedTip = (c.iFlags & TipShown) ? 2326 : -1;
         CVillager& v = Adult(1, 1);
@@ -722,11 +723,11 @@ TEST_F(PlanStepsActTest, AnEmbraceRefusesForTheFirstReasonOrPairsTheCouple)
         EXPECT_EQ(random.Remaining(), 0u);
 
         const i32 iAnswer = c.iText != 0 ? 137 : 373;
-        ASSERT_EQ(BehaviorStandin::StartCount(), 2);
-        EXPECT_EQ(BehaviorStandin::LatestStart(1).pVillager, &partner);
-        EXPECT_EQ(BehaviorStandin::LatestStart(1).iBehavior, iAnswer);
-        EXPECT_EQ(BehaviorStandin::LatestStart(0).pVillager, &v);
-        EXPECT_EQ(BehaviorStandin::LatestStart(0).iBehavior, iAnswer);
+        ASSERT_EQ(StartJournal::GetCount(), 2);
+        EXPECT_EQ(StartJournal::Latest(1).pVillager, &partner);
+        EXPECT_EQ(StartJournal::Latest(1).iBehavior, iAnswer);
+        EXPECT_EQ(StartJournal::Latest(0).pVillager, &v);
+        EXPECT_EQ(StartJournal::Latest(0).iBehavior, iAnswer);
         EXPECT_EQ(Head(v).kind, eAction_None);
         EXPECT_EQ(Head(partner).kind, eAction_None);
         // Without furniture for two the pair says so.
@@ -746,7 +747,7 @@ TEST_F(PlanStepsActTest, AnEmbraceWithNobodyPosingThereOnlyDropsThePlan)
     CVillagerPlans::StartStep(v, v);
     EXPECT_EQ(Head(v).kind, eAction_None);
     EXPECT_EQ(Head(other).kind, eAction_Cheer);
-    EXPECT_EQ(BehaviorStandin::StartCount(), 0);
+    EXPECT_EQ(StartJournal::GetCount(), 0);
 }
 
 // The conception is the wife's own step: her daughter's or her husband's
@@ -874,7 +875,7 @@ TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
     random.SetFallback(0);
     for (bool bCopyStillThere : {true, false}) {
         SCOPED_TRACE(bCopyStillThere);
-        theGameState::Instance()->ClearLifeEventQueues();
+        CLifeEventQueue::ClearAllQueues();
         CVillager& v = Adult(3, 1);
         std::strcpy(v.m_sIdentity.m_szName, "Ada");
         CVillagerManager::Select(3);
@@ -893,8 +894,8 @@ TEST_F(PlanStepsActTest, ALeavingVillagerTakesItsCopyAndTheSelectionAlong)
         EXPECT_EQ(copy.m_bInUse, !bCopyStillThere);
         EXPECT_FALSE(v.m_bSelected);
         EXPECT_EQ(theGameState::Instance()->GetSelectedVillager(), -1);
-        EXPECT_EQ(theGameState::Instance()->GetLifeEvent(0).type, 4);
-        EXPECT_STREQ(theGameState::Instance()->GetLifeEvent(0).firstName, "Ada");
+        EXPECT_EQ(CLifeEventQueue::Get(0).type, 4);
+        EXPECT_STREQ(CLifeEventQueue::Get(0).firstName, "Ada");
         // Its spots are free for the others; theirs stay.
         EXPECT_EQ(theGameState::Instance()->GetReservation(9), -1);
         EXPECT_EQ(theGameState::Instance()->GetReservation(10), 4);

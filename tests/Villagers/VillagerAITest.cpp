@@ -3,7 +3,8 @@
 // which behaviours were eligible and how much each weighed, which one the
 // draw picks, the idle wait, the e-mail turn and the career catch-up.
 #include "core/vyoLog.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/StartJournal.h"
 #include "VillagerFixture.h"
 #include "Achievements/AchievementStandin.h"
 #include "House/ContentMap.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         VillagerTest::SetUp();
-        BehaviorStandin::SetWalking(false);
+        StartJournal::SetScriptsOn(false);
         ContentMap.Clear();
         AtHour(11);
         // The weather the cases stand on: a clear sky, whatever an earlier
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        BehaviorStandin::SetWalking(true);
+        StartJournal::SetScriptsOn(true);
         ContentMap.Clear();
         CDaylight::Reset();
         VillagerTest::TearDown();
@@ -684,8 +685,8 @@ TEST_F(VillagerAITest, NewVillagersCarryTheSharedConditions)
 // Idle villagers choosing second after second allocate nothing.
 TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
 {
-    // The walks the started behaviours plan run in the tick as well.
-    BehaviorStandin::SetWalking(true);
+    // What the started behaviours' scripts plan runs in the tick as well.
+    StartJournal::SetScriptsOn(true);
     FixedRandom rnd;
     // Twelve members made from reset slots, whatever earlier tests left there.
     CVillagerManager::Reset();

@@ -2,7 +2,7 @@
 // A game state of its own, a fake clock and an empty household for the
 // villager tests; randomness is scripted by each test.
 #include "Game/theGameState.h"
-#include "Villagers/Behaviours/Standin.h"
+#include "Villagers/StartJournal.h"
 #include "support/FakeTime.h"
 #include "support/Household.h"
 #include "support/TempFolders.h"
@@ -17,13 +17,13 @@ protected:
         for (i32& id : m_pState->Wide().babyIds)
             id = -1;
         Household::Clear();
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
     }
     void TearDown() override
     {
         Household::Clear();
         theGameState::Destroy();
-        BehaviorStandin::Reset();
+        StartJournal::Clear();
     }
 
     TempFolders m_folders;

@@ -1,6 +1,7 @@
 // Ageing, the life steps, conception, birth and death: how real time away
 // becomes age, who moves out and dies, and the babies of a pregnancy from
 // conception to birth.
+#include "Game/LifeEventQueue.h"
 #include "VillagerFixture.h"
 #include "Achievements/AchievementStandin.h"
 #include "Game/Bank.h"
@@ -140,13 +141,13 @@ TEST_F(VillagerLifeTest, AGrownChildWithoutAProfessionMovesOutOnce)
     EXPECT_TRUE(leaver.m_bMovedOut);
     EXPECT_TRUE(leaver.m_bInUse);
     EXPECT_FALSE(worker.m_bMovedOut);
-    EXPECT_EQ(m_pState->GetLifeEvent(0).type, eLifeEvent_College);
-    EXPECT_EQ(m_pState->GetLifeEvent(0).villager, 3);
+    EXPECT_EQ(CLifeEventQueue::Get(0).type, eLifeEvent_College);
+    EXPECT_EQ(CLifeEventQueue::Get(0).villager, 3);
     EXPECT_GT(m_pState->Wide().nextRelativeEmail, Now());
     m_time.AdvanceSeconds(3000);
     CVillagerManager::AgeAll(false);
     EXPECT_EQ(leaver.m_sIdentity.m_iAge, 380);
-    EXPECT_EQ(m_pState->GetLifeEvent(1).type, 0);
+    EXPECT_EQ(CLifeEventQueue::Get(1).type, 0);
 }
 
 TEST_F(VillagerLifeTest, ABodyLiesInReposeFor240UnitsAndIsThenRemoved)
@@ -415,9 +416,9 @@ TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)
         EXPECT_EQ(pBody->m_eBehavior, 241);
         EXPECT_TRUE(CVillagerManager::IsDeathStaged(pBody->m_iId));
     }
-    ASSERT_EQ(BehaviorStandin::StartCount(), 3);
-    EXPECT_EQ(BehaviorStandin::LatestStart(2).iBehavior, 240);
-    EXPECT_EQ(BehaviorStandin::LatestStart(2).pVillager, &mourner);
+    ASSERT_EQ(StartJournal::GetCount(), 3);
+    EXPECT_EQ(StartJournal::Latest(2).iBehavior, 240);
+    EXPECT_EQ(StartJournal::Latest(2).pVillager, &mourner);
     EXPECT_EQ(mourner.FeetPos(), CVillagerManager::GetGatheringPoint());
     EXPECT_EQ(m_pState->GetSelectedVillager(), -1);
     EXPECT_FALSE(mourner.m_bSelected);
@@ -426,7 +427,7 @@ TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)
     // The house scene's placing while the bodies lie in repose stages
     // neither death again.
     CVillagerManager::PlaceAll();
-    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
+    EXPECT_EQ(StartJournal::GetCount(), 3);
 }
 
 TEST_F(VillagerLifeTest, BabiesAreBornAgedByTheStepsOfTheCatchUpStillToCome)

@@ -20,6 +20,40 @@ TEST_F(VillagerTest, FreeSlotSkipsSlotsKeptForPendingBabies)
     EXPECT_EQ(CVillagerManager::AddVillager(-1, -1, -1), -1);
 }
 
+// A founder, a baby or an adoptee made in the slot of someone who was
+// browsing the web is not found doing it, and does what a villager in a
+// slot never used does.
+TEST_F(VillagerTest, ANewVillagerInAReusedSlotDoesNothingItsPredecessorStarted)
+{
+    constexpr i32 c_iBrowsing = 93;
+    const i32 iFresh = CVillager().m_eBehavior;
+    CVillager candidate;
+    const struct {
+        const char* szHow;
+        i32 (*Make)(const CVillager& candidate);
+    } ways[] = {
+        {"founder", [](const CVillager&) { return CVillagerManager::AddVillager(-1, 0, 400); }},
+        {"baby",
+         [](const CVillager&) {
+             return CVillagerManager::AddVillagerWithParents(-1, 1, 0, "Oto", "Ama", 1, 1, 0, vyoPoint(900, 900));
+         }},
+        {"adoptee", [](const CVillager& c) { return CVillagerManager::AddAdopted(c); }},
+    };
+    for (const auto& way : ways) {
+        ScriptedRandom random;
+        random.SetFallback(0);
+        Household::Clear();
+        CVillager& last = CVillagerManager::GetVillager(0);
+        last.m_eBehavior = c_iBrowsing;
+        const i32 iCount = ++last.m_iBehaviorCount;
+        ASSERT_EQ(way.Make(candidate), 0) << way.szHow;
+        const CVillager& v = CVillagerManager::GetVillager(0);
+        EXPECT_EQ(v.m_eBehavior, iFresh) << way.szHow;
+        EXPECT_EQ(v.m_iBehaviorCount, iCount) << way.szHow;
+        EXPECT_EQ(CVillagerManager::FindMemberDoing(c_iBrowsing), nullptr) << way.szHow;
+    }
+}
+
 TEST_F(VillagerTest, FamilySizeCountsMembersAwayAndBabiesExpected)
 {
     Household::Put(0, 500, 0);
@@ -200,12 +234,12 @@ TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
     CVillagerManager::PlaceAll();
     // Two deaths staged in slot order: the first gathers the family to
     // mourn before its body is laid down, the second only lies in repose.
-    ASSERT_EQ(BehaviorStandin::StartCount(), 3);
-    const BehaviorStandin::StartRecord mourning = BehaviorStandin::LatestStart(2);
+    ASSERT_EQ(StartJournal::GetCount(), 3);
+    const StartEntry mourning = StartJournal::Latest(2);
     EXPECT_EQ(mourning.iBehavior, 240);
     EXPECT_EQ(mourning.pVillager, &mourner);
-    EXPECT_EQ(BehaviorStandin::LatestStart(1).pVillager, &first);
-    EXPECT_EQ(BehaviorStandin::LatestStart(0).pVillager, &second);
+    EXPECT_EQ(StartJournal::Latest(1).pVillager, &first);
+    EXPECT_EQ(StartJournal::Latest(0).pVillager, &second);
     EXPECT_EQ(first.m_eBehavior, 241);
     EXPECT_EQ(second.m_eBehavior, 241);
     EXPECT_EQ(first.m_iBehaviorCount, iFirstCount + 1);
@@ -213,7 +247,7 @@ TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
     EXPECT_FALSE(copy.m_bInUse);
     // The house scene places everyone again while the bodies lie in repose.
     CVillagerManager::PlaceAll();
-    EXPECT_EQ(BehaviorStandin::StartCount(), 3);
+    EXPECT_EQ(StartJournal::GetCount(), 3);
     EXPECT_TRUE(CVillagerManager::IsDeathStaged(5));
 }
 

@@ -1,13 +1,26 @@
 #!/usr/bin/env python3
-"""Writes src/Villagers/Behaviours/BehaviorTable.inc from our behaviour list.
+"""Writes the behaviour table and the group files of the groups not landed.
 
-Usage: make_behaviour_table.py [LIST [OUT.inc]]
-(defaults: behaviour_list.txt beside this script, and the table in src/)
+Usage: make_behaviour_table.py [--check] [LIST [FOLDER]]
+(defaults: behaviour_list.txt beside this script, and
+src/Villagers/Behaviours/)
 
-Every row gets the stand-in script (an empty slot gets NoScript). The rows
-were made once this way; since then a group of scripts that lands changes its
-rows' script column in the table by hand, so running this again would undo
-that. The list is checked first: ids run 0, 1, 2, ... without a gap, keys are
+FOLDER receives BehaviorTable.inc, one row per id whose script column names
+the row's own function (the key without its eBehavior_ prefix; NoScript for
+an empty slot), and one <Group>.cpp per group of the list's group column,
+defining each of its rows' functions as a call of the walking stand-in.
+
+A group file is rewritten only while it is still what this script writes:
+its own opening lines and stand-in definitions, nothing else. A group lands
+by rewriting its file; from the first line of its own the file is the
+group's, and it is never touched again (a file that still defines some rows
+as stand-ins is kept too). A landed file that lacks a definition of one of
+its rows is named, since the game would not link.
+
+With --check nothing is written: the run fails when the table or a group
+file that is not landed differs from what the list makes.
+
+The list is checked first: ids run 0, 1, 2, ... without a gap, keys are
 unique eBehavior_ names, groups are file names, and a slot without a script
 has neither texts nor an argument block.
 """
@@ -19,29 +32,46 @@ from list_lines import list_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_LIST = os.path.join(HERE, "behaviour_list.txt")
-DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "src", "Villagers", "Behaviours", "BehaviorTable.inc"))
+DEFAULT_FOLDER = os.path.normpath(os.path.join(HERE, "..", "..", "src", "Villagers", "Behaviours"))
+TABLE_NAME = "BehaviorTable.inc"
+# Files of the folder that belong to no group.
+NOT_GROUPS = {"Standin.cpp"}
 
-HEADER = """\
+TABLE_HEADER = """\
 // Behaviour table rows, one per behaviour id in id order:
 //   BEHAVIOUR(id, key, script, flags, group, text)
 // id      the behaviour id; the rows run 0, 1, 2, ... without a gap.
 // key     the id's name in eBehavior, made from its usual doing text.
 // script  the function that builds the behaviour's plan, declared from this
-//         row in namespace BehaviorScripts; NoScript for an empty slot (a
-//         start of it does nothing and answers false); Standin until the
-//         group's file lands (records the start, builds nothing).
+//         row in namespace BehaviorScripts: the key without its prefix, or
+//         NoScript for an empty slot (a start of it does nothing and
+//         answers false).
 // flags   BehaviorFlag_TakesArgument when the script receives the starter's
 //         argument block, else BehaviorFlag_None.
-// group   the file Villagers/Behaviours/<group>.cpp that holds the script
+// group   the file Villagers/Behaviours/<group>.cpp that defines the script
 //         (None for an empty slot).
 // text    the usual doing text as the game shows it, or nullptr when the
 //         script sets none of its own; the other texts it may choose follow
 //         in a comment.
-// The rows were written by tools/behaviours/make_behaviour_table.py from our
-// behaviour list (tools/behaviours/behaviour_list.txt). A group lands by
-// adding its file and putting its function names into its rows' script
-// column here.
+// Written by tools/behaviours/make_behaviour_table.py from our behaviour
+// list (tools/behaviours/behaviour_list.txt); change the list and run it
+// again, never this file. A group lands by rewriting its own file.
 """
+
+GROUP_HEADER = """\
+// The behaviour scripts of the group {group}, not written yet: each hands
+// its villager to the walking stand-in. Written by
+// tools/behaviours/make_behaviour_table.py from our behaviour list. The
+// group lands by rewriting this file with its scripts; the generator then
+// leaves the file alone.
+#include "Villagers/Behaviours/BehaviorScripts.h"
+#include "Villagers/Behaviours/Standin.h"
+"""
+
+PLAIN_DEFINITION = "void BehaviorScripts::%s(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }"
+BLOCK_DEFINITION = "void BehaviorScripts::%s(CVillager& v, const i32*) { BehaviorStandin::PlanWalkAbout(v); }"
+STANDIN_DEFINITION = re.compile(r"void BehaviorScripts::\w+\(CVillager& v(, const i32\*)?\) "
+                                r"\{ BehaviorStandin::PlanWalkAbout\(v\); \}")
 
 
 def fail(line_no, message):
@@ -64,7 +94,8 @@ def read_rows(path):
             fail(line_no, "id %s where %d comes next" % (id_text, len(rows)))
         if not re.fullmatch(r"eBehavior_[A-Z][A-Za-z0-9]*", key) or key in keys:
             fail(line_no, "key %s is not a new eBehavior_ name" % key)
-        if group != "-" and not re.fullmatch(r"[A-Z][A-Za-z0-9]*", group):
+        if group != "-" and (not re.fullmatch(r"[A-Z][A-Za-z0-9]*", group)
+                             or group + ".cpp" in NOT_GROUPS or group == "None"):
             fail(line_no, "group %s is not a file name" % group)
         if block not in ("yes", "no"):
             fail(line_no, "block is %s, not yes or no" % block)
@@ -75,10 +106,14 @@ def read_rows(path):
     return rows
 
 
+def script_name(key):
+    return key[len("eBehavior_"):]
+
+
 def format_row(row):
     behaviour_id, key, group, takes_block, texts = row
     empty = group == "-"
-    script = "NoScript" if empty else "Standin"
+    script = "NoScript" if empty else script_name(key)
     flags = "BehaviorFlag_TakesArgument" if takes_block else "BehaviorFlag_None"
     text = c_string(texts[0]) if texts else "nullptr"
     line = "BEHAVIOUR(%d, %s, %s, %s, %s, %s)" % (
@@ -88,15 +123,92 @@ def format_row(row):
     return line
 
 
+def table_text(rows):
+    return TABLE_HEADER + "".join(format_row(row) + "\n" for row in rows)
+
+
+def groups_of(rows):
+    """{group: [(function name, takes block)]} in id order."""
+    groups = {}
+    for _, key, group, takes_block, _ in rows:
+        if group != "-":
+            groups.setdefault(group, []).append((script_name(key), takes_block))
+    return groups
+
+
+def group_text(group, scripts):
+    lines = [GROUP_HEADER.format(group=group), "\n"]
+    for name, takes_block in scripts:
+        lines.append((BLOCK_DEFINITION if takes_block else PLAIN_DEFINITION) % name + "\n")
+    return "".join(lines)
+
+
+def is_generated(text, group):
+    """Whether a group file holds nothing but what this script writes."""
+    header = GROUP_HEADER.format(group=group).splitlines()
+    lines = text.splitlines()
+    if lines[:len(header)] != header:
+        return False
+    return all(not line or STANDIN_DEFINITION.fullmatch(line) for line in lines[len(header):])
+
+
+def read_text(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def write_text(path, text):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def missing_definitions(text, scripts):
+    return [name for name, _ in scripts if not re.search(r"\bBehaviorScripts::%s\(" % name, text)]
+
+
 def main():
-    list_path = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_LIST
-    out_path = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUT
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    list_path = args[0] if args else DEFAULT_LIST
+    folder = args[1] if len(args) > 1 else DEFAULT_FOLDER
     rows = read_rows(list_path)
-    with open(out_path, "w", encoding="utf-8") as out:
-        out.write(HEADER)
-        for row in rows:
-            out.write(format_row(row) + "\n")
-    print("%s: %d rows" % (out_path, len(rows)))
+    groups = groups_of(rows)
+    problems = []
+    kept = []
+
+    table_path = os.path.join(folder, TABLE_NAME)
+    if read_text(table_path) != table_text(rows):
+        if check:
+            problems.append("%s is not what the list makes" % table_path)
+        else:
+            write_text(table_path, table_text(rows))
+    for group, scripts in sorted(groups.items()):
+        path = os.path.join(folder, group + ".cpp")
+        current = read_text(path)
+        wanted = group_text(group, scripts)
+        if current is not None and not is_generated(current, group):
+            kept.append(group)
+            missing = missing_definitions(current, scripts)
+            if missing:
+                problems.append("%s has landed but defines no %s" % (path, ", ".join(missing)))
+        elif current != wanted:
+            if check:
+                problems.append("%s is not what the list makes" % path)
+            else:
+                write_text(path, wanted)
+    for name in sorted(os.listdir(folder)):
+        group = name[:-len(".cpp")]
+        if name.endswith(".cpp") and name not in NOT_GROUPS and group not in groups:
+            problems.append("%s belongs to no group of the list" % os.path.join(folder, name))
+
+    print("%s: %d rows, %d groups, landed and kept: %s" % (
+        folder, len(rows), len(groups), ", ".join(kept) if kept else "none"))
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    sys.exit(1 if problems else 0)
 
 
 if __name__ == "__main__":

@@ -21,9 +21,9 @@ struct ScriptOf<BehaviorFlag_TakesArgument> {
     typedef BehaviorBlockScript Pointer;
 };
 
-// The rows whose column holds a marker (NoScript, Standin) declare
-// functions of that name too; they are never defined, and the table reads
-// the markers as what they mark (Villagers/Behaviors.cpp).
+// The empty rows' marker, NoScript, is declared as a function too; it is
+// never defined, and the table reads it as an empty slot
+// (Villagers/Behaviors.cpp).
 #define BEHAVIOUR(id, key, script, flags, group, text) ScriptOf<flags>::Function script;
 #include "Villagers/Behaviours/BehaviorTable.inc"
 #undef BEHAVIOUR

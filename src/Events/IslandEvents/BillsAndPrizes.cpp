@@ -1,0 +1,27 @@
+// The island events of bills, refunds, prizes and letters about a career.
+// Until an event's class is written here it is a stand-in that never fires.
+#include "Events/IslandEventGroup.h"
+
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheElectricBillError)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheElectricBillGift)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheProfessionalFee)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheProfessionalBonus)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheProfessionalNetwork)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheProfessionalAward)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheInfringementComplaint)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheTaxAuditFee)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheTaxAuditGift)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheGreatAuntPresent)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, ThePreferredCustomer)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheCraftFair)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheRebateDeny)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheRebateAccept)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheHelpfulChild)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheBadCookies)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheOfficeCollectionMower)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheOfficeCollectionBaby)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheLandscapeAward)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheKiteContest)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheOverdueBook)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheHotDogEatingContest)
+ISLAND_EVENT_STANDIN(BillsAndPrizes, TheBakeSale)

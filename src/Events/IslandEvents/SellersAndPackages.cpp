@@ -1,0 +1,25 @@
+// The island events of orphans, officials and children selling at the door, babies in need and parcels.
+// Until an event's class is written here it is a stand-in that never fires.
+#include "Events/IslandEventGroup.h"
+
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheLittleVisitor1)
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheLittleVisitor2)
+ISLAND_EVENT_STANDIN(SellersAndPackages, EPAVisit)
+ISLAND_EVENT_STANDIN(SellersAndPackages, ChemicalManifest)
+ISLAND_EVENT_STANDIN(SellersAndPackages, BoySellingCupcakes)
+ISLAND_EVENT_STANDIN(SellersAndPackages, GirlSellingMagazines)
+ISLAND_EVENT_STANDIN(SellersAndPackages, RanOutOfDiapers)
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheBugWhisperer)
+ISLAND_EVENT_STANDIN(SellersAndPackages, DiaperRash)
+ISLAND_EVENT_STANDIN(SellersAndPackages, Binky)
+ISLAND_EVENT_STANDIN(SellersAndPackages, CollectingContest)
+ISLAND_EVENT_STANDIN(SellersAndPackages, AdultProof)
+ISLAND_EVENT_STANDIN(SellersAndPackages, ASmallPackage)
+ISLAND_EVENT_STANDIN(SellersAndPackages, AMediumBrownBox)
+ISLAND_EVENT_STANDIN(SellersAndPackages, ACealedGreenBag)
+ISLAND_EVENT_STANDIN(SellersAndPackages, ATinyWhiteBox)
+ISLAND_EVENT_STANDIN(SellersAndPackages, ASratchOffLotteryTicket)
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheWrongAddress)
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheDeliveryTruck)
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheTalentScout)
+ISLAND_EVENT_STANDIN(SellersAndPackages, TheBeautyContest)

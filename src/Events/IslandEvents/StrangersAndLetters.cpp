@@ -1,0 +1,28 @@
+// The island events of strangers at the door, letters from relatives, friends and the school, small surprises.
+// Until an event's class is written here it is a stand-in that never fires.
+#include "Events/IslandEventGroup.h"
+
+ISLAND_EVENT_STANDIN(StrangersAndLetters, MeteoriteFallsInYard1)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, MeteoriteFallsInYard2)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, Invitation)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, Volunteer)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, OddOldWomanAtDoor)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, InterestingArticleAboutFossils)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, ClownHoldingMetalRod)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, RIPUncleAlpert)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, StrangePackageOnPorch)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, BlastFromThePast)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, EmailFromSchool)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, ResurrectionOfAgatha)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, GroupOfKidsAtTheDoor)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, MenInBlackAtDoor)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, SurpriseVisitFromUnclePhineas)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, EmailFromACME)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, EmailFromAntonioGuildenstern)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, HearStrangeSound)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, Teens)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, MetallicKnockingOnDoor)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, MissionFromGod)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, GreatUncleElmer)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, MarchingBandTripExpenses)
+ISLAND_EVENT_STANDIN(StrangersAndLetters, LoanReturned)

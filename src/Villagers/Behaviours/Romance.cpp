@@ -1,0 +1,14 @@
+// The behaviour scripts of the group Romance, not written yet: each hands
+// its villager to the walking stand-in. Written by
+// tools/behaviours/make_behaviour_table.py from our behaviour list. The
+// group lands by rewriting this file with its scripts; the generator then
+// leaves the file alone.
+#include "Villagers/Behaviours/BehaviorScripts.h"
+#include "Villagers/Behaviours/Standin.h"
+
+void BehaviorScripts::PaceBackAndForth(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }
+void BehaviorScripts::Embrace(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }
+void BehaviorScripts::WaitForSomeone(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }
+void BehaviorScripts::TryToMakeBaby(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }
+void BehaviorScripts::TryToMakeBaby2(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }
+void BehaviorScripts::TryToMakeBaby3(CVillager& v) { BehaviorStandin::PlanWalkAbout(v); }
