@@ -1,5 +1,6 @@
 #include "CreatureFixture.h"
 #include "House/Daylight.h"
+#include "Inventory/Inventory.h"
 #include "NPC/Pet.h"
 #include "NPC/PetAnims.h"
 #include "NPC/PetBehaviors.h"
@@ -355,6 +356,41 @@ TEST_F(PetTest, WithoutTheExpansionsTheTarantulaRestsAtTheSubstitutes)
     const vyoPoint expected[] = {{1260, 842}, {1260, 842}, {829, 1054}, {247, 964}};
     for (i32 i = 0; i < 4; ++i)
         EXPECT_EQ(spots[i], expected[i]);
+}
+
+// Each expansion the family lacks gives the tarantula a stand-in spot of
+// its own; with all four built it uses the house's own spots.
+TEST_F(PetTest, EachMissingExpansionGivesTheTarantulaItsOwnSubstituteSpot)
+{
+    const vyoPoint rest[] = {{1947, 652}, {1393, 1750}, {323, 128}, {1091, 1626}};
+    const vyoPoint roam[] = {{1297, 1896}, {262, 1790}, {181, 1261}, {265, 371},
+                             {865, 147},   {1703, 234}, {1867, 678}, {1881, 1590}};
+    const struct {
+        std::vector<i32> owned;
+        std::vector<vyoPoint> spots; // for resting and roaming alike, unless all four are owned
+    } cases[] = {
+        {{228}, {{1260, 842}, {829, 1054}, {247, 964}}},
+        {{229, 231}, {{1260, 842}, {247, 964}}},
+        {{228, 229, 231}, {{247, 964}}},
+        {{233}, {{1260, 842}, {1260, 842}, {829, 1054}}},
+        {{228, 229, 231, 233}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owned.size());
+        CInventory::Reset();
+        for (i32 iItem : c.owned)
+            CInventory::MarkBought(iItem);
+        for (bool bRoam : {false, true}) {
+            std::vector<vyoPoint> expected = c.spots;
+            if (expected.empty())
+                expected = bRoam ? std::vector<vyoPoint>(std::begin(roam), std::end(roam))
+                                 : std::vector<vyoPoint>(std::begin(rest), std::end(rest));
+            vyoPoint spots[8];
+            const i32 n = CPetBehaviors::TarantulaSpots(bRoam, spots, 8);
+            EXPECT_EQ(std::vector<vyoPoint>(spots, spots + n), expected) << (bRoam ? "roaming" : "resting");
+        }
+    }
+    CInventory::Reset();
 }
 
 TEST_F(PetTest, PingPongRunsBackAndHoldsEachEnd)

@@ -97,6 +97,14 @@ TEST_F(VillagerLifeTest, AgeingTurnsTimeAwayIntoAgeWithinTheCaps)
         {20, 23000, false, 19, 200},
         {5, 38000, false, 126, 200},
         {5, 38300, false, 103, 100},
+        // Each cap starts just above its limit.
+        {5, 38200, false, 127, 100},
+        {5, 38201, false, 103, 100},
+        {10, 31001, false, 51, 400},
+        {20, 23801, false, 19, 1000},
+        // A speed the game never sets is held to 31000 s above 31000.
+        {15, 31001, false, 34, 400},
+        {15, 36000, false, 34, 400},
         // A long absence is held to a day, and then to its speed's cap.
         {10, 100000, false, 51, 400},
         {20, 100000, false, 19, 1000},
