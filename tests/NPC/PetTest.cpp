@@ -5,6 +5,7 @@
 #include "NPC/PetAnims.h"
 #include "NPC/PetBehaviors.h"
 #include "NPC/PetManager.h"
+#include "Villagers/FloatingAnim.h"
 #include "core/vyoGameState.h"
 #include <cmath>
 #include <cstring>
@@ -391,6 +392,93 @@ TEST_F(PetTest, EachMissingExpansionGivesTheTarantulaItsOwnSubstituteSpot)
         }
     }
     CInventory::Reset();
+}
+
+// A walking pet snaps to its point once within 2 pixels of it in x and y;
+// its speed is the length of its velocity in hundredths of a pixel.
+TEST_F(PetTest, AWalkingPetArrivesWithinTwoPixelsAtTheSpeedItWasGiven)
+{
+    const struct {
+        vyoPoint offset; // of the target from the feet
+        bool bArrived;
+    } cases[] = {{{2, 2}, true}, {{-2, -2}, true}, {{0, 0}, true}, {{3, 0}, false}, {{0, -3}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
+        CPetManager::Reset();
+        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        CPetActionQueue& q = dog.GetActions();
+        q.Clear(dog);
+        const vyoPoint feet = dog.GetFeetPosition();
+        const vyoPoint target(feet.x + c.offset.x, feet.y + c.offset.y);
+        q.PushGoTo(target, 200, false);
+        q.StartStep(dog);
+        q.RunStep(dog);
+        EXPECT_EQ(q.IsEmpty(), c.bArrived);
+        if (c.bArrived) {
+            EXPECT_EQ(dog.GetFeetPosition(), target);
+        }
+    }
+    // Far off, the velocity's Manhattan length is the speed.
+    for (i32 iSpeed : {200, 350}) {
+        CPetManager::Reset();
+        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        dog.GetActions().Clear(dog);
+        dog.GetActions().PushGoTo(vyoPoint(dog.GetFeetPosition().x + 600, dog.GetFeetPosition().y + 200), iSpeed,
+                                  false);
+        dog.GetActions().StartStep(dog);
+        EXPECT_NEAR(std::abs(dog.m_iVx) + std::abs(dog.m_iVy), iSpeed, 1) << iSpeed;
+    }
+}
+
+// Walking north-east at its stepping frame (1), a pet leaves footprints in
+// the mud at its origin + (5, 60), and a ripple in the shallows (six times
+// in ten) 25 pixels up and left of that; other frames leave nothing.
+TEST_F(PetTest, APetLeavesFootprintsInTheMudAndRipplesInTheShallows)
+{
+    const struct {
+        i32 iTerrain, iFrame, iDraw; // -1: nothing drawn
+        i32 iKind;                   // -1: no effect
+        vyoPoint offset;
+        i32 iLayer;
+    } cases[] = {
+        {3, 1, -1, 17, {5, 60}, 3},     {3, 2, -1, -1, {}, 0},        {4, 1, 59, 0, {5 - 25, 60 - 25}, 1},
+        {4, 1, 60, -1, {}, 0},          {2, 1, -1, -1, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("terrain " + std::to_string(c.iTerrain) + ", frame " + std::to_string(c.iFrame));
+        CFloatingAnim::Reset();
+        FillCells(0, 0, ContentMap_c_iSize - 1, ContentMap_c_iSize - 1, MakeCell(false, c.iTerrain));
+        CPetManager::Reset();
+        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        CPetActionQueue& q = dog.GetActions();
+        q.Clear(dog);
+        q.PushGoTo(vyoPoint(dog.GetFeetPosition().x + 500, dog.GetFeetPosition().y - 500), 141, false);
+        q.StartStep(dog);
+        ASSERT_EQ(dog.m_iDirection, ePetDir_NE);
+        dog.m_iFrame = c.iFrame;
+        {
+            ScriptedRandom random;
+            if (c.iDraw >= 0)
+                random.Push(c.iDraw, 100);
+            q.RunStep(dog);
+            EXPECT_EQ(random.Remaining(), 0u);
+        }
+        i32 iEffects = 0;
+        for (i32 i = 0; i < FloatingAnim_c_iNumSlots; ++i) {
+            const CFloatingEffect& e = CFloatingAnim::GetEffect(i);
+            if (e.kind < 0)
+                continue;
+            ++iEffects;
+            EXPECT_EQ(e.kind, c.iKind);
+            EXPECT_EQ(e.pt, vyoPoint(dog.m_iX + c.offset.x, dog.m_iY + c.offset.y));
+            EXPECT_EQ(e.layer, c.iLayer);
+        }
+        EXPECT_EQ(iEffects, c.iKind >= 0 ? 1 : 0);
+    }
+    CFloatingAnim::Reset();
 }
 
 TEST_F(PetTest, PingPongRunsBackAndHoldsEachEnd)
