@@ -2,6 +2,8 @@
 #include "Game/LifeEventQueue.h"
 #include "Game/theGameState.h"
 #include "House/Environment.h"
+#include "Inventory/Inventory.h"
+#include "Villagers/FloatingAnim.h"
 #include "Utils/EnvironmentalSound.h"
 #include "Utils/SoundFolder.h"
 #include "Utils/SoundIds.h"
@@ -9,7 +11,11 @@
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include "core/vyoGameState.h"
+#include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 #include <string>
 
 namespace {
@@ -244,6 +250,175 @@ TEST_F(EnvironmentTest, EachStateStartsWithItsOwnSound)
     for (i32 iSound : c_aSounds)
         CSoundBank::Stop(iSound);
     CEnvironment::Reset();
+}
+
+// What each state shows while it is on, on the ticks that show anything:
+// every effect at its place (the spreads drawn 0), kind, steps, motion and
+// layer; and the chance of its first group, in per cent.
+TEST_F(EnvironmentTest, EachStateShowsItsEffectsWhileItIsOn)
+{
+    struct Effect {
+        i32 iKind;
+        vyoPoint pt;
+        i32 iSteps, iMotion, iLayer;
+    };
+    // A simple effect: one step, no motion, layer 7.
+    auto simple = [](i32 iKind, vyoPoint pt) { return Effect{iKind, pt, 1, eEffectMotion_None, 7}; };
+    auto fx = [](i32 iKind, vyoPoint pt, i32 iLayer, i32 iSteps = 1, i32 iMotion = eEffectMotion_None) {
+        return Effect{iKind, pt, iSteps, iMotion, iLayer};
+    };
+    const struct {
+        std::vector<i32> states;
+        i32 iChance;
+        std::vector<Effect> effects;
+    } rows[] = {
+        {{1, 2}, 90, {fx(32, {784, 1337}, 3)}},
+        {{3}, 25, {fx(37, {1113, 1140}, 3, 2, 1)}},
+        {{16}, 90, {fx(32, {1166, 1111}, 3)}},
+        {{26}, 60, {fx(11, {561, 1411}, 8)}},
+        {{27}, 60, {fx(11, {871, 1500}, 8)}},
+        {{28}, 90, {simple(31, {746, 1300})}},
+        {{29}, 70, {simple(31, {746, 1300})}},
+        {{31}, 60, {simple(31, {1135, 1077})}},
+        {{32}, 60, {simple(19, {1050, 1135})}},
+        {{34},
+         20,
+         {fx(37, {1202, 1168}, 8, 5, 0), fx(37, {1232, 1190}, 6, 5, 0), fx(37, {1282, 1170}, 6, 5, 0)}},
+        {{38, 40, 43}, 20, {fx(37, {1073, 1120}, 3, 2)}},
+        {{41}, 80, {fx(36, {848, 1545}, 8, 2), fx(36, {848, 1546}, 8, 2), fx(37, {794, 1498}, 8, 5)}},
+        {{71}, 80, {fx(36, {1116, 219}, 8, 2), fx(36, {1114, 218}, 8, 2), fx(37, {1060, 150}, 8, 5)}},
+        {{72}, 60, {fx(11, {1259, 226}, 8)}},
+        {{73}, 60, {fx(11, {1099, 210}, 8)}},
+        {{74}, 70, {simple(31, {936, 260})}},
+        {{75, 76}, 90, {fx(32, {971, 293}, 3)}},
+        {{77}, 95, {fx(59, {1168, 1183}, 3, 3)}},
+        {{78}, 80, {fx(60, {1048, 1227}, 3, 3)}},
+        {{79}, 80, {fx(61, {1191, 1134}, 3, 3)}},
+        {{80}, 30, {fx(3, {1472, 1884}, 3, 1, 0), fx(3, {1472, 1884}, 3, 1, 0), fx(3, {1472, 1884}, 3, 1, 0)}},
+        {{83}, 30, {fx(3, {1123, 1552}, 3, 1, 0), fx(3, {1123, 1552}, 3, 1, 0), fx(3, {1123, 1552}, 3, 1, 0)}},
+    };
+    auto key = [](const Effect& e) { return std::make_tuple(e.iKind, e.pt.x, e.pt.y, e.iSteps, e.iMotion, e.iLayer); };
+    // The kitchen's flies keep away once the kitchen is built.
+    CInventory::Reset();
+    CInventory::MarkBought(227);
+    std::set<i32> shown;
+    for (const auto& r : rows) {
+        for (i32 iState : r.states) {
+            SCOPED_TRACE("state " + std::to_string(iState));
+            shown.insert(iState);
+            // Every chance taken, every spread drawn 0.
+            CFloatingAnim::Reset();
+            CEnvironment::Reset();
+            CEnvironment::StartState(iState);
+            {
+                ScriptedRandom random;
+                random.Push(0, 1000);
+                random.SetFallback(0);
+                CEnvironment::Update();
+            }
+            std::vector<std::tuple<i32, i32, i32, i32, i32, i32>> got, want;
+            for (i32 i = 0; i < FloatingAnim_c_iNumSlots; ++i) {
+                const CFloatingEffect& e = CFloatingAnim::GetEffect(i);
+                if (e.kind >= 0)
+                    got.push_back({e.kind, e.pt.x, e.pt.y, e.stepsPerFrame, e.motion, e.layer});
+            }
+            for (const Effect& e : r.effects)
+                want.push_back(key(e));
+            std::sort(got.begin(), got.end());
+            std::sort(want.begin(), want.end());
+            EXPECT_EQ(got, want);
+            // The first group's chance: a draw just below it shows, at it nothing.
+            for (i32 iDraw : {r.iChance - 1, r.iChance}) {
+                CFloatingAnim::Reset();
+                ScriptedRandom random;
+                random.Push(0, 1000);
+                random.Push(iDraw, 100);
+                random.SetFallback(99);
+                CEnvironment::Update();
+                i32 n = 0;
+                for (i32 i = 0; i < FloatingAnim_c_iNumSlots; ++i)
+                    n += CFloatingAnim::GetEffect(i).kind >= 0;
+                EXPECT_EQ(n > 0, iDraw < r.iChance) << "drawn " << iDraw;
+            }
+        }
+    }
+    // Every other state shows nothing of its own (33, 36, 37 and 85-88 work
+    // on furniture pieces, and there are none here).
+    for (i32 iState = 0; iState <= 88; ++iState) {
+        if (shown.count(iState))
+            continue;
+        SCOPED_TRACE("state " + std::to_string(iState));
+        CFloatingAnim::Reset();
+        CEnvironment::Reset();
+        CEnvironment::StartState(iState);
+        CFloatingAnim::Reset(); // what a start spawns is not what shows while on
+        ScriptedRandom random;
+        random.Push(0, 1000);
+        random.SetFallback(0);
+        CEnvironment::Update();
+        for (i32 i = 0; i < FloatingAnim_c_iNumSlots; ++i)
+            EXPECT_LT(CFloatingAnim::GetEffect(i).kind, 0);
+    }
+    CFloatingAnim::Reset();
+    CInventory::Reset();
+}
+
+// Groceries dropped on the counter lie there for 300 game seconds.
+TEST_F(EnvironmentTest, GroceriesLieOnTheCounterForFiveMinutes)
+{
+    SetGameSeconds(1000);
+    CEnvironment::StartGroceryState(4, 7);
+    EXPECT_TRUE(CEnvironment::IsStateOn(4));
+    EXPECT_EQ(CEnvironment::GetExpiry(4), 1300u);
+    EXPECT_EQ(CEnvironment::GetGrocerySlot(0), 7);
+    SetGameSeconds(1299);
+    CEnvironment::ExpireStates();
+    EXPECT_TRUE(CEnvironment::IsStateOn(4));
+    SetGameSeconds(1300);
+    CEnvironment::ExpireStates();
+    EXPECT_FALSE(CEnvironment::IsStateOn(4));
+}
+
+// Until the kitchen (expansion 227) is built, flies buzz by its window on
+// the ticks that show anything (50 in 1000), and one time in four a second
+// effect by the door.
+TEST_F(EnvironmentTest, TheKitchenFliesBuzzUntilTheKitchenIsBuilt)
+{
+    const struct {
+        bool bBuilt;
+        std::vector<std::pair<int, int>> draws; // value, from
+        std::vector<std::tuple<i32, i32, i32, i32, i32>> effects; // kind, x, y, steps, layer
+    } cases[] = {
+        // The flies start at a frame of their own (from their 28).
+        {false, {{49, 1000}, {2, 3}, {1, 3}, {0, 28}, {24, 100}}, {{23, 313, 1176, 1, 6}, {44, 557, 1309, 0, 6}}},
+        {false, {{0, 1000}, {0, 3}, {0, 3}, {0, 28}, {25, 100}}, {{23, 311, 1175, 1, 6}}},
+        {false, {{50, 1000}}, {}},
+        {true, {{0, 1000}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draws.front().first);
+        CFloatingAnim::Reset();
+        CEnvironment::Reset();
+        CInventory::Reset();
+        if (c.bBuilt)
+            CInventory::MarkBought(227);
+        {
+            ScriptedRandom random;
+            for (const auto& [iValue, iFrom] : c.draws)
+                random.Push(iValue, iFrom);
+            CEnvironment::Update();
+            EXPECT_EQ(random.Remaining(), 0u);
+        }
+        std::vector<std::tuple<i32, i32, i32, i32, i32>> got;
+        for (i32 i = 0; i < FloatingAnim_c_iNumSlots; ++i) {
+            const CFloatingEffect& e = CFloatingAnim::GetEffect(i);
+            if (e.kind >= 0)
+                got.push_back({e.kind, e.pt.x, e.pt.y, e.stepsPerFrame, e.layer});
+        }
+        EXPECT_EQ(got, c.effects);
+    }
+    CFloatingAnim::Reset();
+    CInventory::Reset();
 }
 
 TEST_F(EnvironmentTest, TheFridgeClosesWhenItsTimeIsUpAndAStoppedStateNeverEndsAgain)
