@@ -247,6 +247,59 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
     }
 }
 
+// Dropped in the workshop, a grown villager sees to the first trouble on
+// (in this order); in the hall (room 74) a villager above 280 does the
+// same with the hall's list, its plan cleared first.
+TEST_F(DropHandlersTest, TheWorkshopAndTheHallSeeToTheFirstTroubleOn)
+{
+    const struct {
+        i32 iRoom;
+        std::vector<i32> states;
+        i32 iBehavior;
+    } cases[] = {
+        {6, {28}, 317},     {6, {29}, 318},     {6, {31}, 316},     {6, {74}, 78},       {6, {72}, 322},
+        {6, {73}, 320},     {6, {73, 28}, 317}, {6, {72, 74}, 78},  {6, {73, 72}, 322},  {6, {31, 29}, 318},
+        {74, {26}, 321},    {74, {31}, 316},    {74, {28}, 317},    {74, {74}, 78},      {74, {72}, 322},
+        {74, {27}, 319},    {74, {73}, 320},    {74, {31, 26}, 321}, {74, {28, 31}, 316}, {74, {27, 72}, 322},
+        {74, {73, 27}, 319},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.iRoom) + ", first state " + std::to_string(c.states[0]));
+        StampedFurniture pieces;
+        DropCase d{.szName = "", .iRoom = c.iRoom, .states = c.states};
+        CEnvironment::Reset();
+        CVillager& v = Arrange(d, pieces);
+        ScriptedRandom random;
+        random.SetFallback(99);
+        EXPECT_TRUE(CDropHandlers::Run(v, c.iRoom));
+        EXPECT_EQ(Started(), c.iBehavior);
+    }
+}
+
+// Washing in a bathroom is one of six by a draw from 6: the toothbrush,
+// when placed, takes the first.
+TEST_F(DropHandlersTest, ABathroomDropWashesOneOfSixWays)
+{
+    const i32 c_aWithout[6] = {171, 171, 170, 172, 181, 182};
+    for (bool bToothbrush : {false, true}) {
+        for (i32 r = 0; r < 6; ++r) {
+            SCOPED_TRACE(std::to_string(r) + (bToothbrush ? " with the toothbrush" : ""));
+            StampedFurniture pieces;
+            DropCase d{.szName = "", .iRoom = 10};
+            if (bToothbrush)
+                d.placed = {495};
+            CEnvironment::Reset();
+            FurnitureState::ResetAll();
+            CVillager& v = Arrange(d, pieces);
+            ScriptedRandom random;
+            random.Push(r, 6);
+            random.SetFallback(99);
+            EXPECT_TRUE(CDropHandlers::Run(v, 10));
+            EXPECT_EQ(Started(), (bToothbrush && r == 0) ? 21 : c_aWithout[r]);
+        }
+    }
+}
+
 // The rooms whose drop only starts a behaviour (some for the young only,
 // under 360): each starts its own, after putting the villager down on its
 // side of the room.
