@@ -350,6 +350,42 @@ TEST_F(PetTest, ACatAtNightInTheRainRestsNearby)
     }
 }
 
+// Each kind of pet rests (behaviour 1) unless a draw above its threshold
+// (by day, at night, halved after resting) picks from its list: any entry
+// by day, the first three at night.
+TEST_F(PetTest, EachKindOfPetChoosesByItsThresholdsFromItsOwnList)
+{
+    const struct {
+        i32 iType, iDay, iNight;
+        std::vector<i32> list;
+    } kinds[] = {
+        {ePetType_Cat, 50, 30, {15, 7, 8, 11, 13}},     {ePetType_Dog, 30, 60, {15, 16, 8, 11, 6, 13}},
+        {ePetType_Turtle, 40, 70, {15, 5, 8, 11}},      {ePetType_Lizard, 40, 70, {15, 18, 8, 11}},
+        {ePetType_Tarantula, 40, 70, {15, 17, 8, 11}},  {ePetType_Hamster, 40, 70, {15, 19, 8, 11, 13}},
+    };
+    for (const auto& k : kinds) {
+        for (bool bDay : {true, false}) {
+            for (i32 iLast : {0, 1, 2, 3}) {
+                SCOPED_TRACE("type " + std::to_string(k.iType) + (bDay ? " by day" : " at night") + ", last " +
+                             std::to_string(iLast));
+                const i32 t = (bDay ? k.iDay : k.iNight) / (iLast == 1 || iLast == 2 ? 2 : 1);
+                {
+                    ScriptedRandom random;
+                    random.Push(t, 100);
+                    EXPECT_EQ(CPetBehaviors::ChooseFor(k.iType, iLast, bDay, false), 1);
+                }
+                const i32 iEntries = bDay ? (i32)k.list.size() : 3;
+                for (i32 e = 0; e < iEntries; ++e) {
+                    ScriptedRandom random;
+                    random.Push(t + 1, 100);
+                    random.Push(e, iEntries);
+                    EXPECT_EQ(CPetBehaviors::ChooseFor(k.iType, iLast, bDay, false), k.list[e]) << "entry " << e;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PetTest, WithoutTheExpansionsTheTarantulaRestsAtTheSubstitutes)
 {
     vyoPoint spots[8];
