@@ -160,6 +160,7 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "shower, one stall free", .iRoom = 11, .iDirtiness = 20, .takenSpots = {34}, .iBehavior = 52},
         {.szName = "shower, clean", .iRoom = 11, .iDirtiness = 19},
         {.szName = "stove, fire", .iRoom = 12, .states = {4}, .iBehavior = 108},
+        {.szName = "stove, boiling over", .iRoom = 12, .states = {34}, .iBehavior = 26},
         {.szName = "stove, child", .iRoom = 12, .iAge = 279, .iBehavior = 373, .szText = "This person is too young!"},
         {.szName = "stove", .iRoom = 12, .iFood = 31, .iBehavior = 50},
         {.szName = "stove, little food", .iRoom = 12, .iFood = 30, .iBehavior = 373, .szText = "Worried about food"},
@@ -167,12 +168,15 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "kitchen table, pregnant cook", .iRoom = 14, .iProfession = c_iCook, .bPregnant = true,
          .iHunger = 35, .iBehavior = 50},
         {.szName = "kitchen table, not hungry", .iRoom = 14, .iHunger = 34, .iBehavior = 37},
+        {.szName = "kitchen table, bugs", .iRoom = 14, .states = {81, 78}, .iBehavior = 92},
+        {.szName = "kitchen table, state 81 without insects", .iRoom = 14, .states = {81}, .iBehavior = 37},
         {.szName = "young only", .iRoom = 16, .iAge = 359, .iBehavior = 33},
         {.szName = "young only, grown", .iRoom = 16, .iAge = 360},
         {.szName = "office, clerk", .iRoom = 18, .iProfession = c_iClerk, .iBehavior = 44},
         {.szName = "office, pregnant clerk", .iRoom = 18, .iProfession = c_iClerk, .bPregnant = true,
          .iBehavior = 373, .szText = "He is not feeling up to this."},
         {.szName = "office, no career", .iRoom = 18, .iBehavior = 90},
+        {.szName = "office, power cut", .iRoom = 18, .iProfession = c_iClerk, .states = {23}, .iBehavior = 324},
         {.szName = "office door, power cut", .iRoom = 30, .states = {23}, .iBehavior = 324},
         {.szName = "snack, hungry", .iRoom = 22, .iHunger = 31, .iBehavior = 37},
         {.szName = "snack, fed", .iRoom = 22, .iHunger = 30},
@@ -180,6 +184,7 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "bed, tired", .iRoom = 24, .iEnergy = 50, .iBehavior = 245},
         {.szName = "fridge, grown", .iRoom = 26, .iHunger = 31, .iBehavior = 37},
         {.szName = "fridge, hungry", .iRoom = 26, .iHunger = 30, .iBehavior = 25},
+        {.szName = "fridge, ants", .iRoom = 26, .states = {48}, .iBehavior = 209},
         {.szName = "upgrades unseen", .iRoom = 27, .owned = {246}},
         {.szName = "upgrades seen", .iRoom = 27, .owned = {246, 255}, .szText = "He sees the blender."},
         {.szName = "upgrades seen by her", .iRoom = 28, .iSex = 1, .owned = {247, 250}, .szText = "She sees the mixer."},
@@ -190,6 +195,11 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "playroom", .iRoom = 32, .iBehavior = 218},
         {.szName = "couch, old and tired", .iRoom = 34, .iAge = 361, .iEnergy = 39, .iBehavior = 53},
         {.szName = "couch, young and fresh", .iRoom = 34, .iAge = 360, .iBehavior = 85},
+        {.szName = "couch, old at 40", .iRoom = 34, .iAge = 361, .iEnergy = 40, .iBehavior = 103},
+        {.szName = "couch, young and tired", .iRoom = 34, .iAge = 360, .iEnergy = 39, .iBehavior = 55},
+        {.szName = "armchair, tired", .iRoom = 35, .iEnergy = 39, .iBehavior = 55},
+        {.szName = "armchair, old at 40", .iRoom = 35, .iAge = 361, .iEnergy = 40, .iBehavior = 103},
+        {.szName = "armchair, young at 40", .iRoom = 35, .iAge = 360, .iEnergy = 40, .iBehavior = 85},
         {.szName = "armchair, sick", .iRoom = 35, .iAge = 1200, .bSick = true, .iBehavior = 55},
         {.szName = "exercise, tired", .iRoom = 41, .iEnergy = 50},
         {.szName = "exercise", .iRoom = 41, .iEnergy = 51, .iBehavior = 119},
@@ -199,6 +209,8 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "a piece of another kind", .iRoom = 46, .hotSpots = {38}},
         {.szName = "a piece to use", .iRoom = 46, .hotSpots = {30}, .iBehavior = 70},
         {.szName = "a piece to play with", .iRoom = 47, .hotSpots = {55}, .draws = {0, 1}, .iBehavior = 225},
+        {.szName = "a piece to play with, first", .iRoom = 47, .hotSpots = {55}, .draws = {0, 0}, .iBehavior = 227},
+        {.szName = "a piece to play with, third", .iRoom = 47, .hotSpots = {55}, .draws = {0, 2}, .iBehavior = 228},
         {.szName = "socks, none counted", .iRoom = 73, .hotSpots = {71}},
         {.szName = "socks", .iRoom = 73, .hotSpots = {71}, .iSocks = 2, .iBehavior = 284},
         {.szName = "a toy for the young", .iRoom = 101, .iAge = 300, .hotSpots = {144}, .iBehavior = 425},
@@ -298,6 +310,32 @@ TEST_F(DropHandlersTest, ABathroomDropWashesOneOfSixWays)
             EXPECT_EQ(Started(), (bToothbrush && r == 0) ? 21 : c_aWithout[r]);
         }
     }
+}
+
+// The kitchen trash: with a bag in it the villager takes it out, without one
+// it says the can is empty. The fridge opens (state 16) whatever follows.
+TEST_F(DropHandlersTest, TheTrashIsTakenOutWhenThereIsABagAndTheFridgeOpensFirst)
+{
+    for (i32 iBags : {0, 1, 3}) {
+        SCOPED_TRACE(iBags);
+        StampedFurniture pieces;
+        DropCase d{.szName = "", .iRoom = 13};
+        CVillager& v = Arrange(d, pieces);
+        m_pState->Flag(eGameFlag_Trash).value = iBags;
+        ScriptedRandom random;
+        random.SetFallback(99);
+        EXPECT_TRUE(CDropHandlers::Run(v, 13));
+        EXPECT_EQ(Started(), iBags ? 136 : 369);
+    }
+    m_pState->Flag(eGameFlag_Trash).value = 0;
+    StampedFurniture pieces;
+    DropCase d{.szName = "", .iRoom = 26, .states = {48}};
+    CEnvironment::Reset();
+    CVillager& v = Arrange(d, pieces);
+    ScriptedRandom random;
+    random.SetFallback(99);
+    EXPECT_TRUE(CDropHandlers::Run(v, 26));
+    EXPECT_TRUE(CEnvironment::IsStateOn(16));
 }
 
 // The rooms whose drop only starts a behaviour (some for the young only,
