@@ -4,9 +4,9 @@
 // in the timed loop is counted; there must be none.
 #include "Game/theGameState.h"
 #include "Platform/AdState.h"
-#include "TutorialTips/TutorialTipStandin.h"
 #include "Utils/AnalyticsManager.h"
 #include "support/TempFolders.h"
+#include "support/TipsOnScreen.h"
 #include <benchmark/benchmark.h>
 #include <atomic>
 #include <cstdlib>
@@ -49,8 +49,10 @@ void RunPacing(benchmark::State& state, bool bMomentKept)
     TempFolders folders;
     theGameState::Instance()->Settings().playTimeTotal = 5000;
     GetAdState().bInterstitialLoaded = true;
-    TutorialTipStandin::State().iDisplayedTip = CAnalyticsManager::c_iLastTutorialTip;
-    TutorialTipStandin::State().bShowing = bMomentKept;
+    TipsForTests::OnlyShown(CAnalyticsManager::c_iLastTutorialTip);
+    TipOnScreen tip;
+    if (!tip.Set(bMomentKept))
+        state.SkipWithError("no tip dialog could be shown");
     CAnalyticsManager::SetPacing(AnalyticsPacing());
     CAnalyticsManager::UpdateInterstitials();
     if (bMomentKept)
@@ -65,8 +67,9 @@ void RunPacing(benchmark::State& state, bool bMomentKept)
         state.SkipWithError("the pacing check allocated");
     if (bMomentKept && !CAnalyticsManager::IsMomentPending())
         state.SkipWithError("the moment was not kept: the check did not walk its conditions");
+    tip.Set(false);
     CAnalyticsManager::Reset();
-    TutorialTipStandin::Reset();
+    TipsForTests::OnlyShown(-1);
     ResetAdState();
     theGameState::Destroy();
 }

@@ -31,9 +31,9 @@ struct Household {
         CVillagerManager::Reset();
         for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
             CVillagerManager::AddVillager(-1, i % 2, 60 * i);
-        CVillagerManager::SpawnWorkers(100);
-        CVillagerManager::SpawnWorkers(401);
-        CVillagerManager::SpawnWorkers(402);
+        CVillagerManager::SpawnWorkers(eBehavior_Celebrate);
+        CVillagerManager::SpawnWorkers(eBehavior_DoMaidServices);
+        CVillagerManager::SpawnWorkers(eBehavior_DoGardeningServices);
         CVillagerManager::GetVillager(4).m_bCarried = true;
     }
 };

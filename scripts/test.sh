@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Checks that includes keep to their layers, installs what is missing, builds
-# the normal and the sanitizer configuration and runs every test in both, one
-# process per test under CTest and then each test binary whole.
+# Installs what is missing, checks that includes keep to their layers (the
+# build checks it again), builds the normal and the sanitizer configuration
+# and runs every test in both, one process per test under CTest and then each
+# test binary whole.
 # Usage: bash scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/check-layers.sh
 bash scripts/install-deps.sh
+python3 tools/layers/check_layers.py
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -9,28 +9,28 @@ void CAchievement::Reset() {}
 bool CAchievement::Load(const u8*) { return true; }
 bool CAchievement::Save(u8*) { return true; }
 
-void CAchievement::AddProgress(i32 iAchievement, i32 n)
+void CAchievement::AddProgress(AchievementId eAchievement, i32 n)
 {
-    if (iAchievement >= 0 && iAchievement < c_iNumAchievements)
-        AchievementStandin::State().progress[iAchievement] += n;
+    if (eAchievement >= 0 && eAchievement < c_iNumRecords)
+        AchievementStandin::State().progress[eAchievement] += n;
 }
 
-void CAchievement::ResetProgress(i32 iAchievement)
+void CAchievement::ResetProgress(AchievementId eAchievement)
 {
-    if (iAchievement >= 0 && iAchievement < c_iNumAchievements)
-        AchievementStandin::State().progress[iAchievement] = 0;
+    if (eAchievement >= 0 && eAchievement < c_iNumRecords)
+        AchievementStandin::State().progress[eAchievement] = 0;
 }
 
-void CAchievement::ClearProgress(i32 iAchievement) { ResetProgress(iAchievement); }
-void CAchievement::SetComplete(i32 iAchievement)
+void CAchievement::ClearProgress(AchievementId eAchievement) { ResetProgress(eAchievement); }
+void CAchievement::SetComplete(AchievementId eAchievement)
 {
-    if (iAchievement >= 0 && iAchievement < c_iNumAchievements)
-        AchievementStandin::State().complete[iAchievement] = true;
+    if (eAchievement >= 0 && eAchievement < c_iNumRecords)
+        AchievementStandin::State().complete[eAchievement] = true;
 }
 
-bool CAchievement::IsComplete(i32 iAchievement)
+bool CAchievement::IsComplete(AchievementId eAchievement)
 {
-    return iAchievement >= 0 && iAchievement < c_iNumAchievements && AchievementStandin::State().complete[iAchievement];
+    return eAchievement >= 0 && eAchievement < c_iNumRecords && AchievementStandin::State().complete[eAchievement];
 }
 void CAchievement::UpdateBanner() {}
 void CAchievement::DrawBanner() {}

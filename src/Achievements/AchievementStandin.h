@@ -5,7 +5,7 @@
 #include "Utils/StandinSeam.h"
 
 struct AchievementStandinRecord {
-    i32 progress[CAchievement::c_iNumAchievements] = {};
-    bool complete[CAchievement::c_iNumAchievements] = {};
+    i32 progress[CAchievement::c_iNumRecords] = {};
+    bool complete[CAchievement::c_iNumRecords] = {};
 };
 using AchievementStandin = CStandinSeam<AchievementStandinRecord>;

@@ -73,8 +73,9 @@ void CBank::AddCoins(bool bCountsAsEarning, f32 fAmount)
         CSoundBank::Play(eSound_Coin);
     if (fAmount > 0 && bCountsAsEarning) {
         i32 n = (fAmount > 0.4f && fAmount < 1.0f) ? 1 : (i32)fAmount;
-        for (i32 iAchievement = 0; iAchievement <= 3; ++iAchievement)
-            CAchievement::AddProgress(iAchievement, n);
+        for (AchievementId eGoal : {eAchievement_Earned100Coins, eAchievement_Earned1000Coins,
+                                    eAchievement_Earned10000Coins, eAchievement_Earned100000Coins})
+            CAchievement::AddProgress(eGoal, n);
     }
     if (fAmount > 0 && sm_fBalance > c_fMaxBalance)
         sm_fBalance = c_fMaxBalance;

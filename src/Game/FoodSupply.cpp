@@ -16,8 +16,6 @@ u8 CFoodSupply::sm_kindServed[CFoodSupply::c_iKinds] = {};
 namespace {
 // The boosts a delivery gives every villager, in this order.
 constexpr i32 c_deliveryBoosts[] = {0, 2, 1, 3};
-constexpr i32 c_iDeliveryAchievement = 29;
-constexpr i32 c_iAllKindsAchievement = 30;
 } // namespace
 
 void CFoodSupply::Reset(bool bKeepKinds)
@@ -48,7 +46,7 @@ void CFoodSupply::MarkFoodKind(i32 iKind)
     for (u8 served : sm_kindServed)
         if (!served)
             return;
-    CAchievement::AddProgress(c_iAllKindsAchievement, 1);
+    CAchievement::AddProgress(eAchievement_BoughtAllOrganicFoodGroups, 1);
 }
 
 void CFoodSupply::Deliver(i32 iDays)
@@ -57,7 +55,7 @@ void CFoodSupply::Deliver(i32 iDays)
     Add(iFood > INT_MAX ? INT_MAX : (i32)iFood);
     for (i32 iBoost : c_deliveryBoosts)
         CVillagerManager::GiveBoostToAll(iBoost, false);
-    CAchievement::AddProgress(c_iDeliveryAchievement, 1);
+    CAchievement::AddProgress(eAchievement_BoughtAllFoodGroupsInADay, 1);
 }
 
 void CFoodSupply::CheckDailyDelivery()

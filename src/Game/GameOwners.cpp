@@ -1,7 +1,7 @@
 #include "Game/GameOwners.h"
 #include "Collectables/CollectableItem.h"
-#include "Events/WebClient.h"
 #include "Events/IslandEventManager.h"
+#include "Events/WebClient.h"
 #include "Game/CatchUpHelper.h"
 #include "Game/HouseLink.h"
 #include "Game/LifeEventQueue.h"

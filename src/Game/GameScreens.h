@@ -14,6 +14,8 @@
 #include "core/vyoTypes.h"
 
 class vyoDialog;
+// Scene ids (Game/theGameState.h).
+enum eScene : i32;
 
 // The kinds of a text box: one button (OK), OK and Cancel, Yes and No.
 enum eBoxType : i32 {
@@ -66,8 +68,8 @@ public:
     // The store gives item iItem as a reward, without payment, when it could
     // sell it now.
     virtual void GrantStoreItem(i32 iItem) = 0;
-    // Switches to scene iScene (an eScene_ key).
-    virtual void OpenScene(i32 iScene) = 0;
+    // Switches to scene eId.
+    virtual void OpenScene(eScene eId) = 0;
 
     // A villager at the computer: the house scene takes one pending event
     // on its next tick, or shows villager iVillager's e-mail.

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr i32 c_iDeath = 4;
-constexpr i32 c_iPromotion = 3;
-constexpr i32 c_iNoticeOnly = 6;
-
 // The messages, and behind the last one an entry that is always empty.
 LifeEventMessage s_messages[LifeEventQueue_c_iMaxMessages + 1] = {};
 
@@ -39,7 +35,7 @@ void KeepOnlyDeaths()
 {
     i32 iKept = 0;
     for (i32 i = 0; i < LifeEventQueue_c_iMaxMessages; ++i) {
-        if (s_messages[i].type != c_iDeath)
+        if (s_messages[i].type != eLifeEvent_Death)
             continue;
         LifeEventMessage m = s_messages[i];
         m.villager = -1;
@@ -54,12 +50,12 @@ void KeepOnlyDeaths()
 
 void CLifeEventQueue::Queue(i32 iType, i32 iVillager, i32 iSecondVillager)
 {
-    if (iType == c_iDeath)
+    if (iType == eLifeEvent_Death)
         KeepOnlyDeaths();
     i32 iFree = -1;
     for (i32 i = 0; i < LifeEventQueue_c_iMaxMessages; ++i) {
         const LifeEventMessage& m = s_messages[i];
-        if (iType == c_iPromotion && m.type == c_iPromotion && m.villager == iVillager)
+        if (iType == eLifeEvent_Promotion && m.type == eLifeEvent_Promotion && m.villager == iVillager)
             return;
         if (m.type == 0) {
             iFree = i;
@@ -70,7 +66,7 @@ void CLifeEventQueue::Queue(i32 iType, i32 iVillager, i32 iSecondVillager)
         return;
     LifeEventMessage& m = s_messages[iFree];
     m.type = iType;
-    m.villager = iType == c_iDeath ? -1 : iVillager;
+    m.villager = iType == eLifeEvent_Death ? -1 : iVillager;
     SetNames(m, iVillager, iSecondVillager);
 }
 
@@ -82,7 +78,7 @@ i32 CLifeEventQueue::ShowNext(bool bPeekOnly)
         return iType;
     if (first.villager != -1)
         CopyName(first.firstName, VillagerName(first.villager));
-    if (iType != c_iNoticeOnly) {
+    if (iType != eLifeEvent_Notice) {
         CSoundBank::Play(eSound_LifeEventSting);
         GameScreens::Get().ShowLifeEvent(iType, first.firstName[0] ? first.firstName : nullptr,
                                          first.secondName[0] ? first.secondName : nullptr);

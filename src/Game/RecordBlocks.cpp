@@ -14,6 +14,7 @@
 #include "Inventory/ItemToolbar.h"
 #include "Inventory/RoomUpgrades.h"
 #include "NPC/PetManager.h"
+#include "TutorialTips/TutorialTip.h"
 #include <cstring>
 
 namespace {
@@ -78,7 +79,8 @@ const RecordBlock c_blocks[eBlock_NumberOf] = {
      CRoomUpgrades::Load, CRoomUpgrades::Save},
     {"item bar", eRecord_ItemBar, CItemToolbar::c_uRecordSize, CItemToolbar::Reset, CheckKept<eBlock_ItemBar>,
      CItemToolbar::Load, CItemToolbar::Save},
-    KEPT("tutorial tips", eBlock_TutorialTips, eRecord_TutorialTips, 1732),
+    {"tutorial tips", eRecord_TutorialTips, CTutorialTip::c_uBlockSize, CTutorialTip::Reset, CTutorialTip::Check,
+     CTutorialTip::Load, CTutorialTip::Save},
     {"pets", eRecord_Pets, CPetManager::c_uBlockSize, CPetManager::Reset, CPetManager::Check, CPetManager::Load, CPetManager::Save},
     {"villagers", eRecord_Villagers, VillagerManager_c_uRecordSize, CVillagerManager::ResetHousehold, CheckKept<eBlock_Villagers>,
      CVillagerManager::Load, CVillagerManager::Save},

@@ -9,6 +9,7 @@
 #include "Game/RecordBlocks.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/PlayClock.h"
 #include "Utils/MusicPlayer.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr u32 c_uAutosaveMs = 120000;
 constexpr i32 c_iBackupFromSlot = 19;
-constexpr i32 c_iStartingCouch = 451;
 
 // The record is large: one scratch copy for reading and writing files.
 u8 g_scratch[GameRecord_c_uSize];
@@ -44,9 +44,16 @@ struct HouseExpansion {
 };
 // Owned expansion items open their part of the house, in this order.
 constexpr HouseExpansion c_expansions[] = {
-    {233, 11, 7, 56, 52}, {231, 12, 7, 57, 48}, {228, 15, 7, 53, 49}, {232, 9, 7, 54, 53},
-    {227, 10, 7, 52, 108}, {229, 14, 7, 59, 105}, {226, 8, 7, 55, 107}, {225, 16, 6, 61, 51},
-    {234, 17, 6, 62, 109}, {230, 13, 7, 58, 106},
+    {eItem_ExpansionLivingroom1, 11, 7, 56, 52},
+    {eItem_ExpansionLivingroom2, 12, 7, 57, 48},
+    {eItem_ExpansionBedroom1, 15, 7, 53, 49},
+    {eItem_ExpansionDiningroom, 9, 7, 54, 53},
+    {eItem_ExpansionAux1, 10, 7, 52, 108},
+    {eItem_ExpansionBedroom2, 14, 7, 59, 105},
+    {eItem_ExpansionLaundry, 8, 7, 55, 107},
+    {eItem_ExpansionDeck, 16, 6, 61, 51},
+    {eItem_ExpansionReardeck, 17, 6, 62, 109},
+    {eItem_ExpansionBathroom2, 13, 7, 58, 106},
 };
 
 // The name a player slot has before anyone played in it.
@@ -139,10 +146,10 @@ void theGameState::SetRecordDefaults()
     m_wide.gameSpeed = CGameClock::c_iNormalSpeed;
 }
 
-void theGameState::SwitchScene(i32 iScene)
+void theGameState::SwitchScene(eScene eId)
 {
     m_ints[eInt_PreviousScene] = m_ints[eInt_Scene];
-    m_ints[eInt_Scene] = iScene;
+    m_ints[eInt_Scene] = eId;
 }
 
 i32 theGameState::GetReservation(i32 iSpot) const
@@ -365,7 +372,7 @@ void theGameState::NewGame()
     m_wide.dayNightSwap = 0;
     m_wide.reserved = 0;
 
-    CFurnitureManager::AddToInventory(c_iStartingCouch);
+    CFurnitureManager::AddToInventory(eItem_CouchTrashedBeigeStd);
     m_wide.maidVisit = 0;
     m_wide.gardenerVisit = 0;
     m_settings.rewardLimitCount = 0;

@@ -5,7 +5,7 @@
 #include "Game/GameRecord.h"
 #include "core/vyoGameState.h"
 
-enum eScene {
+enum eScene : i32 {
     eScene_Main = 0,
     eScene_Menu = 1,
     eScene_Villager = 5,
@@ -42,7 +42,7 @@ public:
     // Scene ids: a switch keeps the current one as the previous one.
     i32 GetSceneId() const { return m_ints[eInt_Scene]; }
     i32 GetPreviousSceneId() const { return m_ints[eInt_PreviousScene]; }
-    void SwitchScene(i32 iScene);
+    void SwitchScene(eScene eId);
 
     // Spot reservations: the villager that holds spot iSpot, -1 when it is
     // free. A spot outside 0-51 is the caller's fault: a debug build stops

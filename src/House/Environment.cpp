@@ -4,11 +4,14 @@
 #include "House/HouseOverlay.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/EnvironmentalSound.h"
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
+#include "Utils/StringIds.h"
 #include "Villagers/FloatingAnim.h"
+#include "Villagers/VillagerKinds.h"
 #include "core/vyoRandom.h"
 
 namespace {
@@ -48,7 +51,7 @@ struct StateRow {
 };
 
 constexpr StateRow c_aStates[CEnvironment::c_iNumStates] = {
-#define HOUSE_STATE(state, duration, start, stop) {duration, eStart_##start, eStop_##stop},
+#define HOUSE_STATE(state, key, duration, start, stop) {duration, eStart_##start, eStop_##stop},
 #include "House/HouseStateRows.inc"
 #undef HOUSE_STATE
 };
@@ -84,9 +87,7 @@ struct States {
 };
 States s_env;
 
-constexpr i32 c_iGroceryTip = 2312;
 constexpr u32 c_uGrocerySeconds = 300;
-constexpr i32 c_iBuiltMessage = 6;
 constexpr i32 c_iSparkle = 19;
 constexpr i32 c_iSparkleSpot = 72;
 constexpr i32 c_iFlies = 23;
@@ -105,7 +106,10 @@ bool RandomPiece(i32 iHotSpot, FurnitureSpot& spot)
     return CFurnitureManager::FindHotSpot(iHotSpot, vyoPoint(0, 0), spot, false, 0);
 }
 
-i32 OnOffSpot(i32 iState) { return iState == 85 || iState == 87 ? 151 : 152; }
+i32 OnOffSpot(i32 iState)
+{
+    return iState == eHouseState_HotSpot151On || iState == eHouseState_HotSpot151OnWithEffect ? 151 : 152;
+}
 
 void SwitchOffOneSpot(i32 iState)
 {
@@ -125,8 +129,9 @@ struct ComputerRow {
     vyoPoint ptOld;
     i32 iSteps;
 };
-constexpr ComputerRow c_aComputers[] = {{36, 235, 40, {1423, 970}, 27, {1432, 985}, 40},
-                                        {37, 236, 39, {1754, 880}, 28, {1771, 896}, 33}};
+constexpr ComputerRow c_aComputers[] = {
+    {eHouseState_WestComputerOn, eItem_OfficeWestWorkstationMonitor, 40, {1423, 970}, 27, {1432, 985}, 40},
+    {eHouseState_EastComputerOn, eItem_OfficeEastWorkstationMonitor, 39, {1754, 880}, 28, {1771, 896}, 33}};
 
 void ComputerEffects(i32 iState)
 {
@@ -215,10 +220,10 @@ void RunStop(i32 iState, bool bWasOn)
         break;
     case eStop_BuiltIfOn:
         if (bWasOn)
-            HouseGameRecord()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
+            HouseGameRecord()->QueueLifeEventMessage(eLifeEvent_Notice, -1, -1);
         break;
     case eStop_Built:
-        HouseGameRecord()->QueueLifeEventMessage(c_iBuiltMessage, -1, -1);
+        HouseGameRecord()->QueueLifeEventMessage(eLifeEvent_Notice, -1, -1);
         break;
     case eStop_SwitchOffSpot:
         SwitchOffOneSpot(iState);
@@ -275,19 +280,19 @@ void OnOffSpotEffects(i32 iState)
     FurnitureSpot spot;
     if (!RandomPiece(OnOffSpot(iState), spot) || spot.bDragging)
         return;
-    const bool bExplicit = iState >= 87;
-    const vyoPoint offset = iState == 87 ? vyoPoint(74, 26) : vyoPoint(61, 36);
+    const bool bExplicit = iState >= eHouseState_HotSpot151OnWithEffect;
+    const vyoPoint offset = iState == eHouseState_HotSpot151OnWithEffect ? vyoPoint(74, 26) : vyoPoint(61, 36);
     CFurnitureManager::SetInUse(spot.iSerial, true, 1, c_iAutoOffSeconds, bExplicit ? 67 : -1,
                                 bExplicit ? offset.x : 0, bExplicit ? offset.y : 0);
 }
 
 void WhileOn(i32 iState)
 {
-    if (iState == 33) {
+    if (iState == eHouseState_DryerLintFire) {
         SparkleSpot();
         return;
     }
-    if (iState >= 85 && iState <= 88) {
+    if (iState >= eHouseState_HotSpot151On && iState <= eHouseState_HotSpot152OnWithEffect) {
         OnOffSpotEffects(iState);
         return;
     }
@@ -296,7 +301,7 @@ void WhileOn(i32 iState)
 
 void KitchenFlies()
 {
-    if (CInventory::IsOwned(227))
+    if (CInventory::IsOwned(eItem_ExpansionAux1))
         return;
     const i32 dx = RandomInt(3);
     const i32 dy = RandomInt(3);
@@ -318,28 +323,28 @@ void CEnvironment::Reset()
         g = -1;
 }
 
-void CEnvironment::StartState(i32 iState)
+void CEnvironment::StartState(HouseStateId eState)
 {
-    if (!IsValidState(iState))
+    if (!IsValidState(eState))
         return;
-    RunStart(iState);
-    HouseState& s = s_env.states[iState];
+    RunStart(eState);
+    HouseState& s = s_env.states[eState];
     s.on = 1;
-    const u32 uDuration = c_aStates[iState].uDuration;
+    const u32 uDuration = c_aStates[eState].uDuration;
     s.expiry = uDuration ? CGameClock::Now() + uDuration : 0;
     CHouseOverlay::Rebuild();
 }
 
-void CEnvironment::StartGroceryState(i32 iState, i32 iValue)
+void CEnvironment::StartGroceryState(HouseStateId eState, i32 iValue)
 {
-    if (!IsValidState(iState))
+    if (!IsValidState(eState))
         return;
-    HouseState& s = s_env.states[iState];
+    HouseState& s = s_env.states[eState];
     s.on = 1;
     s.expiry = CGameClock::Now() + c_uGrocerySeconds;
-    if (iState == c_iGroceries) {
+    if (eState == c_iGroceries) {
         CSoundBank::Play(eSound_GroceriesDown);
-        CTutorialTip::Queue(c_iGroceryTip, 0, false);
+        CTutorialTip::Queue(eTTipInfo14, 0, false);
         for (i32& g : s_env.groceries)
             if (g == -1) {
                 g = iValue;
@@ -350,12 +355,12 @@ void CEnvironment::StartGroceryState(i32 iState, i32 iValue)
 }
 
 // A stopped state is over: its old expiry must not fire later.
-void CEnvironment::StopState(i32 iState)
+void CEnvironment::StopState(HouseStateId eState)
 {
-    if (!IsValidState(iState))
+    if (!IsValidState(eState))
         return;
-    HouseState& s = s_env.states[iState];
-    RunStop(iState, s.on != 0);
+    HouseState& s = s_env.states[eState];
+    RunStop(eState, s.on != 0);
     s.on = 0;
     s.expiry = 0;
     CHouseOverlay::Rebuild();
@@ -370,10 +375,10 @@ void CEnvironment::ExpireStates()
             continue;
         s.expiry = 0;
         s.on = 0;
-        if (i == 3) {
+        if (i == eHouseState_FridgeOpen) {
             CSoundBank::PlayAtVolume(eSound_FridgeClose, 0.4f);
             CHouseOverlay::Rebuild();
-        } else if (i >= 85 && i <= 88) {
+        } else if (i >= eHouseState_HotSpot151On && i <= eHouseState_HotSpot152OnWithEffect) {
             SwitchOffOneSpot(i);
         } else if (c_aStates[i].eStop == eStop_StopShower) {
             // A looped sound would run on for ever.
@@ -382,8 +387,8 @@ void CEnvironment::ExpireStates()
     }
 }
 
-bool CEnvironment::IsStateOn(i32 iState) { return IsValidState(iState) && s_env.states[iState].on != 0; }
-bool CEnvironment::IsStateActive(i32 iState) { return IsStateOn(iState); }
+bool CEnvironment::IsStateOn(HouseStateId eState) { return IsValidState(eState) && s_env.states[eState].on != 0; }
+bool CEnvironment::IsStateActive(HouseStateId eState) { return IsStateOn(eState); }
 u32 CEnvironment::GetExpiry(i32 iState) { return IsValidState(iState) ? s_env.states[iState].expiry : 0; }
 
 void CEnvironment::SetStateValue(i32 iState, i64 iValue)

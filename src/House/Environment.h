@@ -2,6 +2,7 @@
 // The house's timed states (a running sink, an open fridge, holes in the
 // yard, rooms under construction and the rest), the house's ambient sounds
 // and the flies around the kitchen trash.
+#include "House/HouseStateIds.h"
 #include "core/vyoTypes.h"
 
 class CEnvironment {
@@ -11,7 +12,7 @@ public:
 
     static constexpr i32 c_iNumGrocerySlots = 4;
     // The groceries' state.
-    static constexpr i32 c_iGroceries = 4;
+    static constexpr HouseStateId c_iGroceries = eHouseState_GroceriesOnCounter;
 
     // Sets the states up (the first loading step); Free releases them at
     // shutdown.
@@ -23,18 +24,18 @@ public:
     // Whether iState names a state; the operations take nothing else.
     static bool IsValidState(i32 iState) { return iState >= 0 && iState < c_iNumStates; }
 
-    // Switches state iState on for its own duration and starts its sound or
+    // Switches state eState on for its own duration and starts its sound or
     // effect.
-    static void StartState(i32 iState);
-    // Switches state iState on for 300 game seconds with a value; for the
+    static void StartState(HouseStateId eState);
+    // Switches state eState on for 300 game seconds with a value; for the
     // groceries (4) the value is the counter picture of the groceries put
     // down.
-    static void StartGroceryState(i32 iState, i32 iValue);
-    // Runs the end action of state iState and switches it off.
-    static void StopState(i32 iState);
-    // Whether state iState is on; the two names mean the same.
-    static bool IsStateOn(i32 iState);
-    static bool IsStateActive(i32 iState);
+    static void StartGroceryState(HouseStateId eState, i32 iValue);
+    // Runs the end action of state eState and switches it off.
+    static void StopState(HouseStateId eState);
+    // Whether state eState is on; the two names mean the same.
+    static bool IsStateOn(HouseStateId eState);
+    static bool IsStateActive(HouseStateId eState);
     // The game second state iState ends at by itself, 0 for never.
     static u32 GetExpiry(i32 iState);
     // A value kept with the state (state 13: a world point, x in the low

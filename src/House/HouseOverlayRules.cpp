@@ -3,6 +3,7 @@
 // the house states that are on. The list is laid out anew each time, never
 // edited, so every rule reads the house as it is now.
 #include "Achievements/Achievement.h"
+#include "Inventory/ItemIds.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
@@ -83,9 +84,8 @@ constexpr StateRow c_aObjectStates[] = {
 #undef KH_OVERLAY_STATE
 };
 
-constexpr i32 c_iAllBuiltAchievement = 57;
-constexpr i32 c_iBathroom2 = 230;
-constexpr i32 c_iSuperFridge = 255;
+constexpr i32 c_iBathroom2 = eItem_ExpansionBathroom2;
+constexpr i32 c_iSuperFridge = eItem_KitchenSuperFridge;
 // The sock count lives in this game flag's value.
 constexpr i32 c_iSockFlag = 20;
 // The least sock count of each frame of the pile.
@@ -121,13 +121,13 @@ void AddUnfinishedAreas()
 {
     i32 iFinished = 0;
     for (const ExpansionRow& r : c_aExpansions) {
-        if (Owned(r.iItem) && !CEnvironment::IsStateOn(r.iBuildState))
+        if (Owned(r.iItem) && !CEnvironment::IsStateOn(static_cast<HouseStateId>(r.iBuildState)))
             ++iFinished;
         else
             Add(r.iImage, 0, r.x, r.y);
     }
     if (iFinished == (i32)(sizeof c_aExpansions / sizeof c_aExpansions[0]))
-        CAchievement::SetComplete(c_iAllBuiltAchievement);
+        CAchievement::SetComplete(eAchievement_RestoredHouse);
 }
 
 void AddSocks()
@@ -171,7 +171,8 @@ i32 FridgeFrame()
 
 bool RowApplies(const StateRow& r)
 {
-    const bool bOn = CEnvironment::IsStateOn(r.iState) || (r.iOrState >= 0 && CEnvironment::IsStateOn(r.iOrState));
+    const bool bOn = CEnvironment::IsStateOn(static_cast<HouseStateId>(r.iState)) ||
+                     (r.iOrState >= 0 && CEnvironment::IsStateOn(static_cast<HouseStateId>(r.iOrState)));
     switch (r.when) {
     case eWhen_On:
         return bOn;

@@ -18,10 +18,9 @@ constexpr u32 c_uEase = 30;
 constexpr u32 c_uFirstChange = 30;
 
 // The behaviours that rain interrupts, and the one that takes them indoors.
-constexpr i32 c_iGetOutOfRain = 391;
-constexpr i32 c_rainSent[] = {390, 43, 0};
+constexpr i32 c_rainSent[] = {eBehavior_BeBored, eBehavior_FeelUnwell, eBehavior_BeUnsure};
 // Behaviours that need rain and stop when it ends.
-constexpr i32 c_rainOnly[] = {378, 391, 396};
+constexpr i32 c_rainOnly[] = {eBehavior_DrinkRain, eBehavior_GetOutOfRain, eBehavior_PlayInPuddles};
 constexpr i32 c_iWetEnough = 30;
 
 WeatherState s_w;
@@ -163,7 +162,7 @@ void UpdateWetness(u32 uNow)
     const i64 iWet = s_w.startWetness + iSince * 100 / 120;
     if (iWet > c_iWetEnough)
         for (i32 iFrom : c_rainSent)
-            CVillagerManager::ReplaceBehavior(iFrom, c_iGetOutOfRain);
+            CVillagerManager::ReplaceBehavior(iFrom, eBehavior_GetOutOfRain);
     s_w.wetness = (i32)std::min<i64>(100, iWet);
 }
 

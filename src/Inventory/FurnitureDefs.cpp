@@ -9,7 +9,7 @@
 
 const FurnitureDefinition CFurnitureDefs::sm_rows[Furniture_c_iNumKinds] = {
 #define FURNITURE(id, name, image, price, level, layer, nameText, descText, sound, e0, e1, x0, x1, y0, y1, repeat) \
-    {id, name, image, price, level, layer, nameText, descText, 0, sound, {e0, e1, 0, 0}, {x0, x1, 0, 0},            \
+    {id, #name, image, price, level, layer, nameText, descText, 0, sound, {e0, e1, 0, 0}, {x0, x1, 0, 0},            \
      {y0, y1, 0, 0}, repeat},
 #include "Inventory/FurnitureDefs.inc"
 #undef FURNITURE

@@ -3,6 +3,7 @@
 // what a new piece brings (achievements, the family coming to look).
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureManagerParts.h"
+#include "Inventory/ItemIds.h"
 #include "Achievements/Achievement.h"
 #include "Game/Bank.h"
 #include "House/Camera.h"
@@ -10,6 +11,7 @@
 #include "NPC/PetManager.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/AnalyticsManager.h"
+#include "Utils/StringIds.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include <algorithm>
@@ -19,9 +21,6 @@ namespace {
 FurnitureManagerState& S() { return FurnitureState::Get(); }
 
 constexpr i32 c_iHouseholdSlots = 30;
-constexpr i32 c_iStartingCouch = 451;
-constexpr i32 c_iCouchTip = 2324;
-constexpr i32 c_iLookBehaviour = 346;
 constexpr i32 c_iMinLookSide = 80;
 // The spiral gives up once every cell of the grid was tried, or once its
 // legs are so long that no start a drag can reach is still short of the
@@ -29,13 +28,18 @@ constexpr i32 c_iMinLookSide = 80;
 constexpr i32 c_iMaxSpiralLeg = 4 * ContentMap_c_iSize;
 
 struct PlacementAward {
-    i32 iFirst, iLast, iAchievement;
+    i32 iFirst, iLast;
+    AchievementId iAchievement;
 };
 constexpr PlacementAward c_awards[] = {
-    {430, 433, 42}, // the grills
-    {485, 486, 39}, // the pools
-    {501, 501, 41}, {520, 520, 41}, {502, 502, 36}, {515, 515, 36}, {524, 524, 40},
-    {538, 541, 38}, // the wall paintings
+    {eItem_BBQPair, eItem_BBQPairRed, eAchievement_BoughtGrill},            // the grills
+    {eItem_PoolChildrensStd, eItem_PoolLargeStd, eAchievement_BoughtPool}, // the pools
+    {eItem_AntiqueRadioStd, eItem_AntiqueRadioStd, eAchievement_BoughtRadio},
+    {eItem_IpodSpeakersStd, eItem_IpodSpeakersStd, eAchievement_BoughtRadio},
+    {eItem_AquariumStd, eItem_AquariumStd, eAchievement_BoughtFishTank},
+    {eItem_FishBowlStd, eItem_FishBowlStd, eAchievement_BoughtFishTank},
+    {eItem_PinballStd, eItem_PinballStd, eAchievement_BoughtPinball},
+    {eItem_WallPainting1Std, eItem_WallPainting4Std, eAchievement_BoughtPaintings}, // the wall paintings
 };
 
 void Sell(FurnitureManagerState& s, FurnitureRecord& r)
@@ -235,8 +239,8 @@ void CFurnitureManager::ShowToFamily(i32 iIndex)
     if (!p)
         return;
     const bool bNew = (p->uFlags & eFurnitureFlag_New) != 0;
-    if (bNew && p->mId == c_iStartingCouch)
-        CTutorialTip::Queue(c_iCouchTip, 0, false);
+    if (bNew && p->mId == eItem_CouchTrashedBeigeStd)
+        CTutorialTip::Queue(eTTipInfo26, 0, false);
     static constexpr i32 c_facing[Furniture_c_iRotations] = {3, 0, 2, 1};
     const vyoRect rc = LookArea(*p);
     const i32 iRotation = p->iRotation >= 0 && p->iRotation < Furniture_c_iRotations ? p->iRotation : 0;
@@ -247,6 +251,6 @@ void CFurnitureManager::ShowToFamily(i32 iIndex)
         if (!v.IsPresent() || !v.IsLiving() || (!bNew && !bIdle))
             continue;
         CVillagerPlans::Clear(v, v, false);
-        v.SetBehavior(c_iLookBehaviour, block);
+        v.SetBehavior(eBehavior_WatchStuffGetArranged, block);
     }
 }

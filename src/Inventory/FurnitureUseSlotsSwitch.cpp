@@ -6,13 +6,14 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Inventory/FurnitureUseSlots.h"
+#include "Inventory/ItemIds.h"
 #include "Utils/SoundBank.h"
 #include "Villagers/Bubbles.h"
 #include "Villagers/FloatingAnim.h"
 
 namespace {
 
-constexpr i32 c_iBubbleMaker = 481;
+constexpr i32 c_iBubbleMaker = eItem_BubbleMakerStd;
 // Where the bubbles rise from, from the bubble maker's position.
 constexpr vyoPoint c_ptBubbleOrigin = vyoPoint(66, 120);
 constexpr i32 c_iEffectLayer = 5;

@@ -7,6 +7,7 @@
 #include "Inventory/FurnitureDefs.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/InventoryState.h"
+#include "Inventory/ItemIds.h"
 #include "Utils/AnalyticsManager.h"
 #include "Villagers/FamilyTree.h"
 #include "core/vyoLog.h"
@@ -35,17 +36,23 @@ const size_t Inventory_c_uNumFields = vyoCountOf(Inventory_c_fields);
 namespace {
 
 const ItemRow c_items[Inventory_c_iNumItems] = {
-#define ITEM(id, name, stock, units, price, level, nameText, descText, repair) \
+#define ITEM_SPARE(id, name, stock, units, price, level, nameText, descText, repair) \
     {name, stock, units, price, level, nameText, descText, repair},
+#define ITEM_RENAMED(id, key, name, stock, units, price, level, nameText, descText, repair) \
+    ITEM_SPARE(id, name, stock, units, price, level, nameText, descText, repair)
+#define ITEM(id, name, stock, units, price, level, nameText, descText, repair) \
+    ITEM_SPARE(id, #name, stock, units, price, level, nameText, descText, repair)
 #include "Inventory/ItemTable.inc"
 #undef ITEM
+#undef ITEM_RENAMED
+#undef ITEM_SPARE
 };
 
-constexpr i32 c_iBoysWardrobe = 73;
-constexpr i32 c_iGirlsWardrobe = 74;
-constexpr i32 c_iAdoption = 276;
-constexpr i32 c_iFirstBedroom = 228;
-constexpr i32 c_iAntiSpamSoftware = 51;
+constexpr i32 c_iBoysWardrobe = eItem_PurchasedBoysOutfit;
+constexpr i32 c_iGirlsWardrobe = eItem_PurchasedGirlsOutfit;
+constexpr i32 c_iAdoption = eItem_Adoption;
+constexpr i32 c_iFirstBedroom = eItem_ExpansionBedroom1;
+constexpr i32 c_iAntiSpamSoftware = eItem_AntiSpamSoftware;
 // The last look of an outfit; 50-52 are the holiday outfits.
 constexpr i32 c_iMaxLook = 52;
 constexpr i32 c_iFirstHolidayLook = 50;
@@ -54,7 +61,10 @@ constexpr i32 c_iFirstHolidayLook = 50;
 struct RemodelGroup {
     i32 first, last;
 };
-constexpr RemodelGroup c_remodelGroups[] = {{280, 284}, {285, 287}, {288, 292}, {293, 294}};
+constexpr RemodelGroup c_remodelGroups[] = {{eItem_SWBathroomUpgradeBlue, eItem_SWBathroomUpgradePink},
+                                            {eItem_Beige_kitchen, eItem_Yellow_kitchen},
+                                            {eItem_Blue_office, eItem_Red_office},
+                                            {eItem_Beige_workshop, eItem_Checkered_workshop}};
 // A remodel's bought-before mark lies in the owned byte of id + 100.
 constexpr i32 c_iRemodelMarkOffset = 100;
 

@@ -2,6 +2,7 @@
 // villagers' action strips, the services from icons of their own, the
 // rest from the two item grids.
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "Inventory/InventoryState.h"
 #include "Inventory/FurnitureManager.h"
 #include "Utils/ImageIds.h"
@@ -26,8 +27,8 @@ constexpr i32 c_aServiceIcons[] = {eImage_BoardingSchoolIcon,   eImage_Desensiti
                                    eImage_TimeWarpIcon,         eImage_AdoptionServicesIcon,
                                    eImage_LotteryTicketIcon,    eImage_MaidServicesIcon,
                                    eImage_GardeningServicesIcon};
-constexpr i32 c_iFirstService = 267;
-constexpr i32 c_iLastService = 279;
+constexpr i32 c_iFirstService = eItem_BoardingSchool;
+constexpr i32 c_iLastService = eItem_GardeningService;
 // The action strips hold 15 frames per look; an outfit's picture is the
 // look's fifteenth.
 constexpr i32 c_iActionFramesPerLook = 15;

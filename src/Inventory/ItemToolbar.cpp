@@ -8,6 +8,7 @@
 #include "House/Camera.h"
 #include "House/HouseGameState.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "Utils/TextManager.h"
 #include "core/vyoLog.h"
 #include "core/vyoRecord.h"
@@ -19,11 +20,11 @@ namespace {
 
 constexpr i32 c_iMaxSlots = 8;
 constexpr i32 c_iSlotSize = 73;
-constexpr i32 c_iPraiseGlove = 1;
-constexpr i32 c_iScoldGlove = 2;
+constexpr i32 c_iPraiseGlove = eItem_RewardSpray;
+constexpr i32 c_iScoldGlove = eItem_WhoopAssSpray;
 constexpr i32 c_iFirstFree = 2; // the first slot that is not a glove's
-constexpr i32 c_iBall = 3;
-constexpr i32 c_iGroceries = 4;
+constexpr i32 c_iBall = eItem_Ball;
+constexpr i32 c_iGroceries = eItem_Groceries1;
 constexpr i32 c_iLastItem = 224; // the bar holds consumables only
 constexpr i32 c_iUnlimited = -1;
 constexpr vyoColor c_uHighlight = 0x5AFF00FF;

@@ -1,6 +1,7 @@
 // The three career rooms' upgrade counters. They are written with every save
 // but nothing reads them back: the goals are counted from the owned items.
 #include "Inventory/RoomUpgrades.h"
+#include "Inventory/ItemIds.h"
 #include "Achievements/Achievement.h"
 #include "Inventory/Inventory.h"
 #include "core/vyoRecord.h"
@@ -12,12 +13,13 @@ i32 s_counters[c_iTracks] = {1, 1, 1};
 
 struct Track {
     i32 firstItem, lastItem;
-    i32 achievement;
+    AchievementId achievement;
 };
 // By track: the kitchen, the office and the workshop.
-constexpr Track c_tracks[c_iTracks] = {{246, 255, 54}, {235, 245, 55}, {256, 265, 56}};
-// Some upgrade bought for any of the rooms.
-constexpr i32 c_iAnyUpgradeAchievement = 53;
+constexpr Track c_tracks[c_iTracks] = {
+    {eItem_KitchenMicrowave, eItem_KitchenSuperFridge, eAchievement_Bought10KitchenUpgrades},
+    {eItem_OfficeWestWorkstationMonitor, eItem_OfficeWhiteboard, eAchievement_Bought10OfficeUpgrades},
+    {eItem_WorkshopDrillpress, eItem_WorkshopPortableToolBox, eAchievement_Bought10WorkshopUpgrades}};
 constexpr i32 c_iMaxCounted = 10;
 
 } // namespace
@@ -50,6 +52,6 @@ i32 CRoomUpgrades::CountTrack(i32 iTrack)
     CAchievement::ResetProgress(track.achievement);
     CAchievement::AddProgress(track.achievement, iCount < c_iMaxCounted ? iCount : c_iMaxCounted);
     if (iCount != 0)
-        CAchievement::AddProgress(c_iAnyUpgradeAchievement, 1);
+        CAchievement::AddProgress(eAchievement_BoughtRoomUpgrade, 1);
     return iCount;
 }

@@ -5,6 +5,7 @@
 #include "House/Weather.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "NPC/Pet.h"
 #include "NPC/PetAnims.h"
 #include "NPC/PetManager.h"
@@ -39,7 +40,10 @@ struct Substitute {
     i32 iExpansion;
     vyoPoint pt;
 };
-constexpr Substitute c_aSubstitutes[] = {{228, {1260, 842}}, {229, {1260, 842}}, {231, {829, 1054}}, {233, {247, 964}}};
+constexpr Substitute c_aSubstitutes[] = {{eItem_ExpansionBedroom1, {1260, 842}},
+                                        {eItem_ExpansionBedroom2, {1260, 842}},
+                                        {eItem_ExpansionLivingroom2, {829, 1054}},
+                                        {eItem_ExpansionLivingroom1, {247, 964}}};
 
 // Begging at the table: the spot reservations 14-18 with their point and
 // pose.

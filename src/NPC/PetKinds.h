@@ -1,6 +1,7 @@
 #pragma once
 // The pet kinds (furniture ids 572-585) and their types. The kind's index,
 // kind - 572, is also its row in the pet image grid.
+#include "Inventory/ItemIds.h"
 #include "core/vyoTypes.h"
 
 enum ePetType : i32 {
@@ -13,8 +14,8 @@ enum ePetType : i32 {
     ePetType_NumberOf = 6,
 };
 
-constexpr i32 Pet_c_iFirstKind = 572;
-constexpr i32 Pet_c_iLastKind = 585;
+constexpr i32 Pet_c_iFirstKind = eItem_Kitten;
+constexpr i32 Pet_c_iLastKind = eItem_Tarantula;
 constexpr i32 Pet_c_iNumKinds = Pet_c_iLastKind - Pet_c_iFirstKind + 1;
 
 enum ePetDirection : i32 {

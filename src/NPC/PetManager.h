@@ -2,6 +2,7 @@
 // The family's pets (up to 30): cats, dogs, a turtle, a lizard, a hamster
 // and a tarantula, bought as furniture and living in the house once
 // dropped there. Only kind, type, speed and adoption time are saved.
+#include "Inventory/ItemIds.h"
 #include "core/vyoTypes.h"
 
 class CPet;
@@ -12,8 +13,8 @@ class CPetManager {
 public:
     static constexpr i32 c_iMaxPets = 30;
     // The furniture ids of the pet kinds.
-    static constexpr i32 c_iFirstKind = 572;
-    static constexpr i32 c_iLastKind = 585;
+    static constexpr i32 c_iFirstKind = eItem_Kitten;
+    static constexpr i32 c_iLastKind = eItem_Tarantula;
     static constexpr u32 c_uBlockSize = PetManager_c_uRecordBytes * c_iMaxPets;
 
     // The pets' block of the game record; Reset empties every pet (a new

@@ -22,7 +22,6 @@ constexpr i32 c_iFeetBelowFinger = 60;
 constexpr i32 c_iLandBelowFeet = 20;
 constexpr i32 c_iRoomAboveFeet = 10;
 constexpr i32 c_iWorldEdge = 2047;
-constexpr i32 c_iStrokePet = 410;
 constexpr i32 c_iPetSpeed = 200;
 constexpr i32 c_iPetPose = 18;
 
@@ -68,7 +67,7 @@ void PutDown(CVillager& v)
         return;
     const vyoPoint ptAt = v.FeetPos();
     if (CPet* pPet = CPetManager::FindPetNear(ptAt, -1)) {
-        v.SetBehavior(c_iStrokePet, nullptr);
+        v.SetBehavior(eBehavior_Pet, nullptr);
         SendPetTo(*pPet, ptAt);
         return;
     }

@@ -7,7 +7,8 @@
 #include "Scenes/Ball.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/ScrollingStoreScene.h"
-#include "Utils/TextManager.h"
+#include "Dialogs/TipDialog.h"
+#include "TutorialTips/TutorialTip.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ class CHouseScreens final : public IGameScreens {
 public:
     vyoDialog* ShowTextBox(const GameTextBox& box) override
     {
-        const char* szText = box.iStringId != 0 ? CTextManager::Instance()->GetString(box.iStringId) : box.szText;
+        // A missing string shows an empty box (and a log line), never the
+        // string table's placeholder.
+        const char* szText = box.iStringId != 0 ? DialogString(box.iStringId) : box.szText;
         // The literal-text box takes its captions second button first.
         auto* pBox = new theMessageBoxDlg(szText ? szText : "", box.eFrame, box.eType, box.szSecondCaption,
                                           box.szFirstCaption);
@@ -35,12 +38,18 @@ public:
 
     void ShowLifeEvent(i32 iKind, const char* szName, const char* szSecondName) override
     {
-        ShowLifeEventMessage(iKind, szName, szSecondName);
+        ShowLifeEventMessage(theMainScene::Create(), iKind, szName, szSecondName);
     }
 
-    // The island-event and tip dialogs are not built yet: nothing shows.
+    // The island-event dialog is not built yet: nothing shows.
     vyoDialog* ShowIslandEvent(i32) override { return nullptr; }
-    vyoDialog* ShowTip(i32) override { return nullptr; }
+
+    vyoDialog* ShowTip(i32 iTip) override
+    {
+        if (CTutorialTip::Display(iTip, theMainScene::Create()) != 0)
+            return nullptr;
+        return CTutorialTip::GetDialog();
+    }
 
     bool OpenStoreAt(i32 iItem) override { return CScrollingStoreScene::Instance()->ShowItemCategory(iItem); }
 
@@ -51,10 +60,10 @@ public:
         GrantRewardItem(iItem);
     }
 
-    void OpenScene(i32 iScene) override
+    void OpenScene(eScene eId) override
     {
         if (theGameState::Exists())
-            theGameState::Instance()->SwitchScene(iScene);
+            theGameState::Instance()->SwitchScene(eId);
     }
 
     // The house scene may not exist outside the game (tools, tests): then

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr vyoColor c_background = vyoMakeColor(36, 70, 52, 255);
-constexpr i32 c_iCheckingOutTheHouse = 99;
 
 // The house opens on the founder: the camera's origin that puts its feet at
 // the centre of the view.
@@ -39,7 +38,7 @@ void AdoptFounder()
         return;
     CVillager& founder = CVillagerManager::GetMember(iSlot);
     CVillagerPlans::Clear(founder, founder, false);
-    founder.SetBehavior(c_iCheckingOutTheHouse, nullptr);
+    founder.SetBehavior(eBehavior_CheckOutHouse, nullptr);
     CVillagerManager::Select(iSlot);
     theGameState::Instance()->SetLastSelectedVillager(iSlot);
     CFamilyTree::StartNewGeneration(founder);

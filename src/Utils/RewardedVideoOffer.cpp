@@ -13,6 +13,7 @@
 #include "Utils/ImageIds.h"
 #include "Utils/ImageManager.h"
 #include "Utils/Platform.h"
+#include "Utils/StringIds.h"
 #include <cstdio>
 
 namespace {
@@ -28,7 +29,6 @@ constexpr i32 c_iBlinkBit = 1 << 4;
 constexpr i32 c_iLastBlink = 5;
 // Early in a game the offer waits for the tip that introduces it.
 constexpr u32 c_uOpenAfterSeconds = 899;
-constexpr i32 c_iIntroTip = 2336;
 
 constexpr const char* c_szQuestion = "Would you like to watch a video ad in return for some coins?";
 constexpr const char* c_szYes = "Yes!";
@@ -51,7 +51,7 @@ bool IsAvailable()
         return false;
     if (CTutorialTip::IsShowing())
         return false;
-    return CGameClock::Now() > c_uOpenAfterSeconds || CTutorialTip::WasDisplayed(c_iIntroTip);
+    return CGameClock::Now() > c_uOpenAfterSeconds || CTutorialTip::WasDisplayed(eTTipStandAloneTutorialDone);
 }
 
 bool InArea(vyoPoint pt)

@@ -79,6 +79,11 @@ const char* CTextManager::GetString(i32 iId) const
     return szText ? szText : Text_c_szUnknown;
 }
 
+const char* CTextManager::FindString(i32 iId) const
+{
+    return iId == 0 ? "" : m_pStringTable->Find(iId);
+}
+
 const char* CTextManager::FormatString(char* pOut, i32 iLength, i32 iId, const char* szName, bool bMale,
                                        i32 iNumber, const char* szName2, bool bFirstOfPair) const
 {

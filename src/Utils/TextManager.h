@@ -24,6 +24,8 @@ public:
 
     // "" for id 0; "Unknown String Id!!!!" for an id without row.
     const char* GetString(i32 iId) const;
+    // The text of iId; null for an id without row.
+    const char* FindString(i32 iId) const;
     // The text of iId with its placeholders filled in, written into pOut.
     const char* FormatString(char* pOut, i32 iLength, i32 iId, const char* szName, bool bMale, i32 iNumber,
                              const char* szName2, bool bFirstOfPair) const;

@@ -6,6 +6,7 @@
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "Villagers/VillagerPlans.h"
+#include "core/vyoAssert.h"
 #include "core/vyoRandom.h"
 
 namespace {
@@ -92,16 +93,21 @@ bool DropRooms::IsOld(const CVillager& v) { return v.m_sIdentity.m_iAge > c_iYou
 bool DropRooms::IsPregnant(const CVillager& v) { return v.m_sStats.m_iPregnantSince != 0; }
 i32 DropRooms::Career(const CVillager& v) { return v.m_sJob.Category(); }
 
-void DropRooms::Go(CVillager& v, i32 iBehavior) { v.SetBehavior(iBehavior, nullptr); }
+void DropRooms::Go(CVillager& v, eBehavior eId) { v.SetBehavior(eId, nullptr); }
+
+eBehavior DropRooms::ArgBehavior(i32 iArg)
+{
+    VYO_ASSERT(iArg >= 0 && iArg < eBehavior_NumberOf);
+    return static_cast<eBehavior>(iArg);
+}
 
 // A visitor dropped somewhere stays a visitor.
 void DropRooms::ClearPlan(CVillager& v) { CVillagerPlans::Clear(v, v, true); }
 
 namespace {
-constexpr i32 c_iHeadShake = 373;
 void ShakeAndSay(CVillager& v, i32 iString)
 {
-    DropRooms::Go(v, c_iHeadShake);
+    DropRooms::Go(v, eBehavior_ShakeHead);
     CStatusLine::ShowString(iString, -1);
 }
 } // namespace
@@ -113,7 +119,7 @@ void DropRooms::SayAbout(const CVillager& v, i32 iString)
 
 void DropRooms::RefuseNotUp(CVillager& v)
 {
-    Go(v, c_iHeadShake);
+    Go(v, eBehavior_ShakeHead);
     SayAbout(v, eString_IsNotFeelingUpToThis);
 }
 void DropRooms::RefuseTooYoung(CVillager& v) { ShakeAndSay(v, eString_ThisPersonIsTooYoung); }
@@ -124,7 +130,7 @@ bool DropRooms::Nothing(CVillager&, i32) { return true; }
 
 bool DropRooms::Start(CVillager& v, i32 iArg)
 {
-    Go(v, iArg);
+    Go(v, ArgBehavior(iArg));
     return true;
 }
 
@@ -140,14 +146,6 @@ bool DropRooms::ClearStartYoung(CVillager& v, i32 iArg)
     return StartWhen<IsYoung>(v, iArg);
 }
 
-bool DropRooms::EvenOdds(CVillager& v, i32 iArg) { return Start(v, RandomInt(100) >= 50 ? iArg / 1000 : iArg % 1000); }
-
-bool DropRooms::ClearEvenOdds(CVillager& v, i32 iArg)
-{
-    ClearPlan(v);
-    return EvenOdds(v, iArg);
-}
-
 bool DropRooms::ClearStartChild(CVillager& v, i32 iArg)
 {
     if (IsChild(v))
@@ -158,15 +156,14 @@ bool DropRooms::ClearStartChild(CVillager& v, i32 iArg)
 bool DropRooms::StartForAll(CVillager&, i32 iArg)
 {
     constexpr i32 c_iOpenAge = 7;
-    CVillagerManager::StartBehaviorForAll(iArg, c_iOpenAge, c_iOpenAge, -1, nullptr, 0);
+    CVillagerManager::StartBehaviorForAll(ArgBehavior(iArg), c_iOpenAge, c_iOpenAge, -1, nullptr, 0);
     return true;
 }
 
 bool DropRooms::CollectionScene(CVillager&, i32)
 {
-    constexpr i32 c_iCollectionScene = 11;
     theGameState* pState = theGameState::Instance();
-    pState->SwitchScene(c_iCollectionScene);
+    pState->SwitchScene(eScene_Collection);
     if (pState->GetSelectedVillager() >= 0)
         pState->SetLastSelectedVillager(pState->GetSelectedVillager());
     CVillagerManager::ClearSelection();

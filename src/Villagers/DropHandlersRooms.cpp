@@ -6,8 +6,10 @@
 #include "House/Environment.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "Inventory/RoomUpgrades.h"
 #include "TutorialTips/TutorialTip.h"
+#include "Utils/SoundIds.h"
 #include "Villagers/Behaviors.h"
 #include "Utils/StringIds.h"
 #include "Villagers/DropHandlersRooms.h"
@@ -20,31 +22,34 @@ using namespace DropRooms;
 
 namespace {
 
-// A house state named by the rules: a number outside the states does not
-// compile.
-struct StateId {
-    consteval StateId(i32 iState) : i(iState)
-    {
-        if (!(iState >= 0 && iState < CEnvironment::c_iNumStates))
-            throw "no such house state";
-    }
-    i32 i;
-};
-
 // A state and the repair that answers it.
 struct StateReaction {
-    StateId state;
-    i32 iBehavior;
+    HouseStateId state;
+    eBehavior iBehavior;
 };
 
-constexpr StateReaction c_aWorkshopRepairs[] = {{28, 317}, {29, 318}, {31, 316}, {74, 78}, {72, 322}, {73, 320}};
-constexpr StateReaction c_aHallRepairs[] = {{26, 321}, {31, 316}, {28, 317}, {74, 78}, {72, 322}, {27, 319}, {73, 320}};
+constexpr StateReaction c_aWorkshopRepairs[] = {
+    {eHouseState_BathroomSinkLeak, eBehavior_FixLeakySink3},
+    {eHouseState_BathroomSink2Leak, eBehavior_FixLeakySink4},
+    {eHouseState_KitchenSinkLeak, eBehavior_FixLeakySink2},
+    {eHouseState_Bathroom2SinkLeak, eBehavior_FixLeakySink},
+    {eHouseState_Toilet2Clogged, eBehavior_FixBlockedToilet2},
+    {eHouseState_Shower2Clogged, eBehavior_FixShower2},
+};
+constexpr StateReaction c_aHallRepairs[] = {
+    {eHouseState_ToiletClogged, eBehavior_FixBlockedToilet},
+    {eHouseState_KitchenSinkLeak, eBehavior_FixLeakySink2},
+    {eHouseState_BathroomSinkLeak, eBehavior_FixLeakySink3},
+    {eHouseState_Bathroom2SinkLeak, eBehavior_FixLeakySink},
+    {eHouseState_Toilet2Clogged, eBehavior_FixBlockedToilet2},
+    {eHouseState_ShowerClogged, eBehavior_FixShower},
+    {eHouseState_Shower2Clogged, eBehavior_FixShower2},
+};
 
-constexpr i32 c_iSecondBathroomItem = 230;
 constexpr i32 c_iMinFood = 30;
 
-bool On(StateId s) { return CEnvironment::IsStateActive(s.i); }
-bool InsectsAbout() { return On(77) || On(78) || On(79); }
+bool On(HouseStateId s) { return CEnvironment::IsStateActive(s); }
+bool InsectsAbout() { return On(eHouseState_Insects) || On(eHouseState_Ants) || On(eHouseState_Ants2); }
 bool Taken(i32 iSpot) { return theGameState::Instance()->GetReservation(iSpot) >= 0; }
 bool SickOrPregnant(const CVillager& v) { return v.m_sStats.IsSick() || IsPregnant(v); }
 bool FirstSickness(const CVillager& v) { return v.m_sStats.m_bSick[0]; }
@@ -64,7 +69,7 @@ bool FoundNear(const CVillager& v, i32 iHotSpot, FurnitureSpot& spot)
 }
 
 // Cooking or eating for an adult while there is enough food.
-void FeedAdult(CVillager& v, i32 iBehavior)
+void FeedAdult(CVillager& v, eBehavior iBehavior)
 {
     if (IsChild(v))
         RefuseTooYoung(v);
@@ -76,14 +81,14 @@ void FeedAdult(CVillager& v, i32 iBehavior)
 
 // A kitchen worker at the counter works at the career; anyone else (and a
 // mother-to-be) has meal iMeal.
-void MealOrKitchenWork(CVillager& v, i32 iMeal)
+void MealOrKitchenWork(CVillager& v, eBehavior iMeal)
 {
     if (Career(v) != eCareer_Kitchen || IsPregnant(v))
         Go(v, iMeal);
     else if (v.m_sStats.IsSick())
         RefuseNotUp(v);
     else
-        Go(v, 71);
+        Go(v, eBehavior_WorkOnCareer2);
 }
 
 } // namespace
@@ -91,19 +96,19 @@ void MealOrKitchenWork(CVillager& v, i32 iMeal)
 bool DropRooms::Bathroom(CVillager& v, i32)
 {
     if (FirstSickness(v)) {
-        Go(v, 183);
+        Go(v, eBehavior_GetDrinkOfWater);
         return true;
     }
-    constexpr i32 c_aWash[6] = {171, 171, 170, 172, 181, 182};
-    constexpr i32 c_iToothbrush = 495;
+    constexpr eBehavior c_aWash[6] = {eBehavior_BrushHair, eBehavior_BrushHair,  eBehavior_Floss,
+                                      eBehavior_WashHair,  eBehavior_AdmireSelf, eBehavior_ApplyDeodorant};
     const i32 r = RandomInt(6);
-    Go(v, (r == 0 && CFurnitureManager::IsPlaced(c_iToothbrush)) ? 21 : c_aWash[r]);
+    Go(v, (r == 0 && CFurnitureManager::IsPlaced(eItem_ToothbrushStd)) ? eBehavior_BrushTeeth : c_aWash[r]);
     return true;
 }
 
 bool DropRooms::SecondBathroom(CVillager& v, i32 iArg)
 {
-    if (!CInventory::IsOwned(c_iSecondBathroomItem))
+    if (!CInventory::IsOwned(eItem_ExpansionBathroom2))
         return true;
     CTutorialTip::Queue(eTTipInfo10, 0, false);
     return Bathroom(v, iArg);
@@ -111,16 +116,15 @@ bool DropRooms::SecondBathroom(CVillager& v, i32 iArg)
 
 bool DropRooms::Hammock(CVillager& v, i32 iArg)
 {
-    constexpr i32 c_iHammock = 482;
-    if (CFurnitureManager::IsPlaced(c_iHammock))
+    if (CFurnitureManager::IsPlaced(eItem_HammockStd))
         ClearStart(v, iArg);
     return true;
 }
 
 bool DropRooms::Workshop(CVillager& v, i32)
 {
-    if (On(82))
-        return Start(v, 79);
+    if (On(eHouseState_AntTrapBeingLaid))
+        return Start(v, eBehavior_BuryAntRemedy);
     if (!IsChild(v)) {
         if (const StateReaction* r = FirstOn(c_aWorkshopRepairs))
             return Start(v, r->iBehavior);
@@ -129,20 +133,20 @@ bool DropRooms::Workshop(CVillager& v, i32)
         if (SickOrPregnant(v))
             RefuseNotUp(v);
         else
-            Go(v, 75);
+            Go(v, eBehavior_WorkOnCareer4);
         return false;
     }
-    Go(v, 13);
+    Go(v, eBehavior_PlayInWorkshopVariant0);
     return false;
 }
 
 bool DropRooms::Toilet(CVillager& v, i32)
 {
-    if (!IsChild(v) && On(26))
-        return Start(v, 321);
+    if (!IsChild(v) && On(eHouseState_ToiletClogged))
+        return Start(v, eBehavior_FixBlockedToilet);
     if (!Taken(39)) {
         if (v.m_sStats.m_iBladder >= 25)
-            Go(v, 98);
+            Go(v, eBehavior_AnswerNatureCall);
         else
             RefuseNotUp(v);
         return true;
@@ -155,7 +159,7 @@ bool DropRooms::Toilet(CVillager& v, i32)
     for (i32 i = 0; i < 3; ++i)
         CVillagerPlans::PlanToJump(v, -1);
     if (RandomInt(100) >= 50)
-        CVillagerPlans::PlanToPlaySound(v, 119, 2, 1.0f);
+        CVillagerPlans::PlanToPlaySound(v, eSound_Mumble, 2, 1.0f);
     CVillagerPlans::PlanToStopSound(v);
     CVillagerPlans::StartStep(v, v);
     return true;
@@ -166,90 +170,92 @@ bool DropRooms::Shower(CVillager& v, i32 iArg)
     if (Taken(34) && Taken(50))
         RefuseShower(v);
     else if (v.m_sStats.m_iDirtiness >= 20)
-        Go(v, iArg);
+        Go(v, ArgBehavior(iArg));
     return true;
 }
 
 bool DropRooms::SecondShower(CVillager& v, i32 iArg)
 {
-    if (CInventory::IsOwned(c_iSecondBathroomItem))
+    if (CInventory::IsOwned(eItem_ExpansionBathroom2))
         Shower(v, iArg);
     return true;
 }
 
 bool DropRooms::Stove(CVillager& v, i32)
 {
-    if (On(4))
-        Go(v, 108);
-    else if (On(34))
-        Go(v, 26);
+    if (On(eHouseState_GroceriesOnCounter))
+        Go(v, eBehavior_PutAwayGroceries);
+    else if (On(eHouseState_MealServed))
+        Go(v, eBehavior_SitDownToMeal);
     else
-        FeedAdult(v, 50);
+        FeedAdult(v, eBehavior_PrepareMeal);
     return true;
 }
 
 bool DropRooms::Trash(CVillager& v, i32)
 {
     if (theGameState::Instance()->Flag(eGameFlag_Trash).value != 0) {
-        Go(v, 136);
+        Go(v, eBehavior_TakeTrashOut);
         return true;
     }
     // The empty can says so.
     BehaviorArgumentBlock block;
     block.aInts[0] = eString_Text1981;
-    v.SetBehavior(369, block.aInts);
+    v.SetBehavior(eBehavior_BeConfused, block.aInts);
     return true;
 }
 
 bool DropRooms::KitchenTable(CVillager& v, i32)
 {
-    if (On(81) && InsectsAbout())
-        return Start(v, 92);
-    MealOrKitchenWork(v, (v.m_sStats.m_iHunger < 35 || v.m_sIdentity.m_iAge <= c_iAdultAge) ? 37 : 50);
+    if (On(eHouseState_AntCureNeedsCinnamon) && InsectsAbout())
+        return Start(v, eBehavior_PrepareCinnamonIngredient);
+    const bool bSnack = v.m_sStats.m_iHunger < 35 || v.m_sIdentity.m_iAge <= c_iAdultAge;
+    MealOrKitchenWork(v, bSnack ? eBehavior_LookForSnacks : eBehavior_PrepareMeal);
     return true;
 }
 
 bool DropRooms::Fridge(CVillager& v, i32)
 {
-    CEnvironment::StartState(StateId(16).i);
-    if (On(48))
-        return Start(v, 209);
-    MealOrKitchenWork(v, (v.m_sStats.m_iHunger <= 30 || FirstSickness(v)) ? 25 : 37);
+    CEnvironment::StartState(eHouseState_KitchenSinkRunning);
+    if (On(eHouseState_CounterMealSetDown))
+        return Start(v, eBehavior_DoDishes);
+    const bool bDrink = v.m_sStats.m_iHunger <= 30 || FirstSickness(v);
+    MealOrKitchenWork(v, bDrink ? eBehavior_GetDrink : eBehavior_LookForSnacks);
     return true;
 }
 
 bool DropRooms::Snack(CVillager& v, i32 iArg)
 {
     if (v.m_sStats.m_iHunger > 30)
-        Go(v, iArg);
+        Go(v, ArgBehavior(iArg));
     return true;
 }
 
 bool DropRooms::Office(CVillager& v, i32)
 {
-    if (On(23))
-        Go(v, 324);
+    if (On(eHouseState_NoInternet))
+        Go(v, eBehavior_FixRouter);
     else if (CPendingEvents::HasAny())
-        Go(v, 93);
+        Go(v, eBehavior_ReadEmail);
     else if (Career(v) != eCareer_Office)
-        Go(v, 90);
+        Go(v, eBehavior_BrowseWeb);
     else if (SickOrPregnant(v))
         RefuseNotUp(v);
     else
-        Go(v, 44);
+        Go(v, eBehavior_WorkOnCareer);
     return true;
 }
 
 bool DropRooms::OfficeDoor(CVillager& v, i32 iArg)
 {
-    if (On(23))
-        return ClearStart(v, 324);
+    if (On(eHouseState_NoInternet))
+        return ClearStart(v, eBehavior_FixRouter);
     return Office(v, iArg);
 }
 
 bool DropRooms::Bed(CVillager& v, i32)
 {
-    return Start(v, (v.m_sStats.m_iEnergy > 50 || IsChild(v)) ? 237 : 245);
+    return Start(v, (v.m_sStats.m_iEnergy > 50 || IsChild(v)) ? eBehavior_DanceToRadio : eBehavior_ListenToRadio);
 }
 
 bool DropRooms::SeesUpgrade(CVillager& v, i32 iArg)
@@ -262,14 +268,14 @@ bool DropRooms::SeesUpgrade(CVillager& v, i32 iArg)
 bool DropRooms::KitchenCorner(CVillager& v, i32 iArg)
 {
     if (CRoomUpgrades::CountTrack(0) == 3 && !v.m_sStats.IsSick() && IsChild(v))
-        Go(v, iArg);
+        Go(v, ArgBehavior(iArg));
     return true;
 }
 
 bool DropRooms::Playroom(CVillager& v, i32 iArg)
 {
     if (v.m_sStats.IsSick() || IsChild(v)) {
-        Go(v, 374);
+        Go(v, eBehavior_ShakeHead2);
         SayAbout(v, eString_IsNotFeelingUpToThis);
         return true;
     }
@@ -279,15 +285,15 @@ bool DropRooms::Playroom(CVillager& v, i32 iArg)
 bool DropRooms::Rest(CVillager& v, i32)
 {
     if (v.m_sStats.IsSick() || v.m_sStats.m_iEnergy < 40)
-        return Start(v, IsOld(v) ? 53 : 55);
-    return Start(v, IsOld(v) ? 103 : 85);
+        return Start(v, IsOld(v) ? eBehavior_GetSleep : eBehavior_GetSleep3);
+    return Start(v, IsOld(v) ? eBehavior_MakeBed : eBehavior_JumpOnBed);
 }
 
 bool DropRooms::RestLight(CVillager& v, i32)
 {
     if (v.m_sStats.IsSick() || v.m_sStats.m_iEnergy < 40)
-        return Start(v, 55);
-    return Start(v, IsOld(v) ? 103 : 85);
+        return Start(v, eBehavior_GetSleep3);
+    return Start(v, IsOld(v) ? eBehavior_MakeBed : eBehavior_JumpOnBed);
 }
 
 bool DropRooms::Exercise(CVillager& v, i32 iArg)
@@ -302,7 +308,7 @@ bool DropRooms::HotSpot38(CVillager& v, i32 iArg)
     FurnitureSpot spot = {};
     if (!FoundNear(v, 38, spot))
         return true;
-    Go(v, iArg);
+    Go(v, ArgBehavior(iArg));
     CVillagerPlans::PlanToSwitchOffFurniture(v, spot.iSerial);
     CFurnitureManager::SetInUse(spot.iSerial, true, 0, 0, -1, 0, 0);
     return true;
@@ -312,7 +318,7 @@ bool DropRooms::HotSpot30(CVillager& v, i32 iArg)
 {
     FurnitureSpot spot = {};
     if (FoundNear(v, 30, spot))
-        Go(v, iArg);
+        Go(v, ArgBehavior(iArg));
     return true;
 }
 
@@ -320,7 +326,7 @@ bool DropRooms::HotSpot55(CVillager& v, i32)
 {
     FurnitureSpot spot = {};
     if (FoundNear(v, 55, spot)) {
-        constexpr i32 c_aPlay[3] = {227, 225, 228};
+        constexpr eBehavior c_aPlay[3] = {eBehavior_BotherFish, eBehavior_FeedFish, eBehavior_AdmireMagicFish};
         Go(v, c_aPlay[RandomInt(3)]);
     }
     return true;
@@ -330,13 +336,15 @@ bool DropRooms::HotSpot144(CVillager& v, i32 iArg)
 {
     FurnitureSpot spot = {};
     if (FoundNear(v, 144, spot) && IsYoung(v))
-        Go(v, iArg);
+        Go(v, ArgBehavior(iArg));
     return true;
 }
 
 bool DropRooms::AdultRepair(CVillager& v, i32 iArg)
 {
-    constexpr StateReaction c_aRooms[2][2] = {{{26, 321}, {27, 319}}, {{33, 323}, {32, 315}}};
+    constexpr StateReaction c_aRooms[2][2] = {
+        {{eHouseState_ToiletClogged, eBehavior_FixBlockedToilet}, {eHouseState_ShowerClogged, eBehavior_FixShower}},
+        {{eHouseState_DryerLintFire, eBehavior_PutOutLaundryFire}, {eHouseState_OvenFire, eBehavior_PutOutStoveFire}}};
     if (IsChild(v))
         return true;
     if (const StateReaction* r = FirstOn(c_aRooms[iArg != 0 ? 1 : 0]))
@@ -357,9 +365,10 @@ bool DropRooms::Television(CVillager& v, i32)
 {
     ClearPlan(v);
     constexpr i32 c_iLikesTelevision = 75;
-    const bool bSet = CFurnitureManager::IsPlaced(499) || CFurnitureManager::IsPlaced(500);
+    const bool bSet =
+        CFurnitureManager::IsPlaced(eItem_TVOldStyleStd) || CFurnitureManager::IsPlaced(eItem_TVFlatScreenStd);
     const bool bWatch = bSet && (v.m_sLikes.Has(c_iLikesTelevision) || RandomInt(100) <= 20);
-    return Start(v, bWatch ? 62 : 393);
+    return Start(v, bWatch ? eBehavior_WatchTV : eBehavior_NeedToSitDown);
 }
 
 bool DropRooms::Socks(CVillager& v, i32 iArg)
@@ -372,9 +381,9 @@ bool DropRooms::Socks(CVillager& v, i32 iArg)
 
 bool DropRooms::Garden(CVillager& v, i32)
 {
-    if (On(80) && On(83) && InsectsAbout())
-        return Start(v, 314);
-    if (On(80)) {
+    if (On(eHouseState_AntCureOrangePeel) && On(eHouseState_AntTrapLaid) && InsectsAbout())
+        return Start(v, eBehavior_FinishAntSpray);
+    if (On(eHouseState_AntCureOrangePeel)) {
         SayAbout(v, eString_NeedsSomethingElseFirst);
         ClearPlan(v);
         CVillagerPlans::PlanToShakeHead(v, 3, 0);
@@ -388,11 +397,12 @@ bool DropRooms::Picnic(CVillager& v, i32 iArg)
     // The picnic blanket and the drinks table: the party's own behaviour
     // while it is on, else a meal for an adult.
     struct Party {
-        StateId state;
-        i32 iParty;
-        i32 iMeal;
+        HouseStateId state;
+        eBehavior iParty;
+        eBehavior iMeal;
     };
-    constexpr Party c_aParties[2] = {{85, 437, 436}, {86, 439, 438}};
+    constexpr Party c_aParties[2] = {{eHouseState_HotSpot151On, eBehavior_HavePicnic, eBehavior_PreparePicnic},
+                                     {eHouseState_HotSpot152On, eBehavior_HaveRefreshingDrink, eBehavior_GetDrinks}};
     const Party& p = c_aParties[iArg != 0 ? 1 : 0];
     ClearPlan(v);
     if (On(p.state))

@@ -2,6 +2,8 @@
 // The handlers of the drop table and what they share. A handler gets the
 // dropped villager and its row's argument (a behaviour id for the rows that
 // only start one) and returns whether it dealt with the drop.
+#include "Villagers/Behaviors.h"
+#include "core/vyoRandom.h"
 #include "core/vyoTypes.h"
 
 class CVillager;
@@ -21,7 +23,9 @@ bool IsOld(const CVillager& v);
 bool IsPregnant(const CVillager& v);
 i32 Career(const CVillager& v);
 
-void Go(CVillager& v, i32 iBehavior);
+void Go(CVillager& v, eBehavior eId);
+// A row's argument as the behaviour it names.
+eBehavior ArgBehavior(i32 iArg);
 void ClearPlan(CVillager& v);
 // "He" or "She" before text iString on the status line.
 void SayAbout(const CVillager& v, i32 iString);
@@ -36,18 +40,31 @@ bool Nothing(CVillager& v, i32 iArg);
 bool Start(CVillager& v, i32 iArg);
 bool ClearStart(CVillager& v, i32 iArg);
 bool ClearStartYoung(CVillager& v, i32 iArg);
-bool EvenOdds(CVillager& v, i32 iArg);
-bool ClearEvenOdds(CVillager& v, i32 iArg);
 bool ClearStartChild(CVillager& v, i32 iArg);
 bool StartForAll(CVillager& v, i32 iArg);
 bool CollectionScene(CVillager& v, i32 iArg);
+
+// Starts First or Second at even odds (First at RandomInt(100) >= 50).
+template <eBehavior First, eBehavior Second>
+bool EvenOdds(CVillager& v, i32)
+{
+    Go(v, RandomInt(100) >= 50 ? First : Second);
+    return true;
+}
+
+template <eBehavior First, eBehavior Second>
+bool ClearEvenOdds(CVillager& v, i32 iArg)
+{
+    ClearPlan(v);
+    return EvenOdds<First, Second>(v, iArg);
+}
 
 // Starts the argument only for a villager that passes Test.
 template <bool (*Test)(const CVillager&)>
 bool StartWhen(CVillager& v, i32 iArg)
 {
     if (Test(v))
-        Go(v, iArg);
+        Go(v, ArgBehavior(iArg));
     return true;
 }
 

@@ -7,13 +7,13 @@
 #include "Game/theGameState.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/StatusLine.h"
+#include "Utils/StringIds.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerAI.h"
 #include <algorithm>
 
 namespace {
 
-constexpr i32 c_iCareerTip = 2318;
 
 // What an amount of 0 means for a need: nothing, a tenth (at least 1) of
 // the room left to 100, or a tenth (at least 1) of the value itself.
@@ -118,7 +118,7 @@ void SayUpdate(CVillagerPlans& plans, CVillager& v)
 
 void WorkOnCareerUpdate(CVillagerPlans&, CVillager& v)
 {
-    CTutorialTip::Queue(c_iCareerTip, 0, false);
+    CTutorialTip::Queue(eTTipInfo20, 0, false);
     v.m_sJob.AdvanceCareer(v, false, false);
 }
 

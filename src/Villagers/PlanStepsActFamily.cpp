@@ -21,19 +21,12 @@
 namespace {
 
 constexpr i32 c_iEmbraceAnim = 9;
-constexpr i32 c_iArgue = 137;
-constexpr i32 c_iTryForBaby = 358;
-constexpr i32 c_iShakeHead = 373;
-constexpr i32 c_iCelebrateBaby = 123;
-constexpr i32 c_iBeDisrupted = 124;
-constexpr i32 c_iRefusalTip = 2333;
-constexpr i32 c_iHungerTip = 2326;
 constexpr i32 c_iRomanceAge = 360;
 constexpr i32 c_iAdultAge = 280;
 // StartBehaviorForAll's "no bound" for an age.
 constexpr i32 c_iOpenBound = 7;
 constexpr i32 c_iFemale = 1;
-constexpr i32 c_iBabyNewsMessage = 2;
+constexpr i32 c_iBabyNewsMessage = eLifeEvent_Birth;
 constexpr u32 c_uRetrySeconds = 1200;
 constexpr const char* c_szBabyName = "Joey";
 // Where a couple may lie down together, best first.
@@ -65,7 +58,7 @@ i32 ChanceRefusal(const CVillager& a, const CVillager& b)
 {
     const i32 iMood = RandomInt(100);
     const bool bHungry = a.m_sStats.m_iHunger > 55 || b.m_sStats.m_iHunger > 55;
-    if (iMood >= 34 && bHungry && CTutorialTip::WasDisplayed(c_iHungerTip))
+    if (iMood >= 34 && bHungry && CTutorialTip::WasDisplayed(eTTipInfo28))
         return eString_Text2016;
     const i32 iWish = RandomInt(115);
     const i32 iNeeded =
@@ -75,10 +68,10 @@ i32 ChanceRefusal(const CVillager& a, const CVillager& b)
 
 void Refuse(CVillager& v, CVillager& partner, i32 iText)
 {
-    CTutorialTip::Queue(c_iRefusalTip, 0, false);
+    CTutorialTip::Queue(eTTipStandAlonePairingRefused, 0, false);
     CStatusLine::ShowString(iText, -1);
-    partner.SetBehavior(c_iArgue, nullptr);
-    v.SetBehavior(c_iArgue, nullptr);
+    partner.SetBehavior(eBehavior_Argue, nullptr);
+    v.SetBehavior(eBehavior_Argue, nullptr);
 }
 
 // The couple goes to the first piece of furniture for two that has a free
@@ -93,14 +86,14 @@ void GoTogether(CVillager& v, CVillager& partner)
         if (CFurnitureManager::FindHotSpot(iHotSpot, ptFeet, piece, true, 0) &&
             CFurnitureManager::ReserveUseSlot(iHotSpot, v, slot, true, 0, false)) {
             CVillagerManager::SetPairingPoints(piece.ptUse, slot.ptUse);
-            partner.SetBehavior(c_iTryForBaby, nullptr);
-            v.SetBehavior(c_iTryForBaby, nullptr);
+            partner.SetBehavior(eBehavior_TryToMakeBaby, nullptr);
+            v.SetBehavior(eBehavior_TryToMakeBaby, nullptr);
             return;
         }
     }
-    partner.SetBehavior(c_iShakeHead, nullptr);
+    partner.SetBehavior(eBehavior_ShakeHead, nullptr);
     CStatusLine::ShowText("They need a couch or a bed...");
-    v.SetBehavior(c_iShakeHead, nullptr);
+    v.SetBehavior(eBehavior_ShakeHead, nullptr);
 }
 
 void ChangeBoth(CVillager& a, CVillager& b, i32 iMood, i32 iHappiness, bool bByWish)
@@ -155,23 +148,24 @@ void MakeBabyUpdate(CVillagerPlans&, CVillager& v)
         return;
     theGameState* pState = theGameState::Instance();
     CLifeEventQueue::Queue(c_iBabyNewsMessage, pState->Wide().babyIds[0], -1);
-    CVillagerManager::StartBehaviorForAll(c_iCelebrateBaby, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
+    CVillagerManager::StartBehaviorForAll(eBehavior_CelebrateNewBaby, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
     ChangeBoth(wife, husband, 300, 0, true);
 }
 
 void CallChildrenUpdate(CVillagerPlans& plans, CVillager&)
 {
-    CVillagerManager::StartBehaviorForChildren(Head(plans).subject);
+    CVillagerManager::StartBehaviorForChildren(static_cast<eBehavior>(Head(plans).subject));
 }
 
 void DisruptAdultsUpdate(CVillagerPlans&, CVillager&)
 {
-    CVillagerManager::StartBehaviorForAll(c_iBeDisrupted, c_iAdultAge, c_iOpenBound, -1, nullptr, 0);
+    CVillagerManager::StartBehaviorForAll(eBehavior_BeDisrupted, c_iAdultAge, c_iOpenBound, -1, nullptr, 0);
 }
 
 void FamilyBehaviorStart(CVillagerPlans& plans, CVillager&)
 {
-    CVillagerManager::StartBehaviorForAll(Head(plans).subject, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
+    const eBehavior iBehavior = static_cast<eBehavior>(Head(plans).subject);
+    CVillagerManager::StartBehaviorForAll(iBehavior, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
 }
 
 void FamilyBehaviorUpdate(CVillagerPlans& plans, CVillager& v) { FamilyBehaviorStart(plans, v); }
@@ -180,7 +174,7 @@ void FamilyBehaviorUpdate(CVillagerPlans& plans, CVillager& v) { FamilyBehaviorS
 // block are taken first.
 void StartBehaviorUpdate(CVillagerPlans& plans, CVillager& v)
 {
-    const i32 iBehavior = Head(plans).arg[1];
+    const eBehavior iBehavior = static_cast<eBehavior>(Head(plans).arg[1]);
     i32 block[BehaviorArgumentBlock_c_iNumInts];
     std::memcpy(block, &Head(plans).arg[2], sizeof block);
     CVillagerPlans::Clear(plans, v, false);

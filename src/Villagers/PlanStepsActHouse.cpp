@@ -23,6 +23,10 @@ constexpr i32 c_iEffectLayer = 8;
 
 const CVillagerAction& Head(const CVillagerPlans& plans) { return plans.m_aActions[0]; }
 
+// The step's subject as the house state it names; the states refuse a
+// number outside them.
+HouseStateId SubjectState(const CVillagerPlans& plans) { return static_cast<HouseStateId>(Head(plans).subject); }
+
 f32 ArgFloat(i32 i)
 {
     f32 f;
@@ -36,10 +40,10 @@ namespace PlanStepsAct {
 
 // The house-state kinds act at their start and once more in their update;
 // a step whose deadline passes in between acts only once.
-void StartHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(Head(plans).subject); }
-void StartHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(Head(plans).subject); }
-void StopHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(Head(plans).subject); }
-void StopHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(Head(plans).subject); }
+void StartHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(SubjectState(plans)); }
+void StartHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(SubjectState(plans)); }
+void StopHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(SubjectState(plans)); }
+void StopHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(SubjectState(plans)); }
 
 void SetHouseValueStart(CVillagerPlans& plans, CVillager&)
 {

@@ -15,22 +15,23 @@ namespace {
 
 constexpr i32 c_iPickUpSpeed = 240;
 constexpr i32 c_iBendSeconds = 2;
-constexpr i32 c_iLeftMessage = 4;
+constexpr i32 c_iLeftMessage = eLifeEvent_Death;
 constexpr i32 c_iSockMess = 115;
 // The sock achievements the count goes to.
-constexpr i32 c_aSockAchievements[] = {59, 60, 61};
+constexpr AchievementId c_aSockAchievements[] = {eAchievement_Laundered10Socks, eAchievement_Laundered50Socks,
+                                                 eAchievement_Laundered100Socks};
 
 struct MessRow {
     i32 iPicker; // the kind of the pick-up step that looks for it
     i32 iMess;
-    i32 iAchievement;
+    AchievementId iAchievement;
 };
 // In the order each worker looks for them.
 constexpr MessRow c_aMesses[] = {
-    {eAction_MaidPickUp, 121, 62},
-    {eAction_MaidPickUp, c_iSockMess, 59},
-    {eAction_MaidPickUp, 131, 65},
-    {eAction_GardenPickUp, 125, 68},
+    {eAction_MaidPickUp, 121, eAchievement_Disposed10Wrappers},
+    {eAction_MaidPickUp, c_iSockMess, eAchievement_Laundered10Socks},
+    {eAction_MaidPickUp, 131, eAchievement_Cleaned10Smudges},
+    {eAction_GardenPickUp, 125, eAchievement_Pulled10Weeds},
 };
 
 CVillagerAction& Head(CVillagerPlans& plans) { return plans.m_aActions[0]; }
@@ -76,7 +77,7 @@ void PickUpUpdate(CVillagerPlans& plans, CVillager& v)
 
 void AchievementProgressUpdate(CVillagerPlans& plans, CVillager& v)
 {
-    const i32 iAchievement = Head(plans).subject;
+    const AchievementId iAchievement = static_cast<AchievementId>(Head(plans).subject);
     CAchievement::AddProgress(iAchievement, 1);
     for (const MessRow& row : c_aMesses)
         if (row.iAchievement == iAchievement)
@@ -94,7 +95,7 @@ void CountSockStart(CVillagerPlans&, CVillager& v)
 void ReportSocksStart(CVillagerPlans&, CVillager&)
 {
     GameFlag& count = SockCount();
-    for (i32 iAchievement : c_aSockAchievements)
+    for (AchievementId iAchievement : c_aSockAchievements)
         CAchievement::AddProgress(iAchievement, count.value);
     count.value = 0;
     count.set = 1;

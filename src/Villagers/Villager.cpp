@@ -41,24 +41,29 @@ struct ProblemOverride {
 };
 
 const ProblemOverride c_problemOverrides[] = {
-    {{32, -1}, {315, -1, -1}, 305},
-    {{31, -1}, {316, -1, -1}, 306},
-    {{28, 29}, {317, 318, 78}, 307},
-    {{27, -1}, {319, 320, -1}, 308},
-    {{33, -1}, {323, -1, -1}, 312},
+    {{eHouseState_OvenFire, -1}, {eBehavior_PutOutStoveFire, -1, -1}, eBehavior_AlarmOvenFire},
+    {{eHouseState_KitchenSinkLeak, -1}, {eBehavior_FixLeakySink2, -1, -1}, eBehavior_AlarmKitchenSink},
+    {{eHouseState_BathroomSinkLeak, eHouseState_BathroomSink2Leak},
+     {eBehavior_FixLeakySink3, eBehavior_FixLeakySink4, eBehavior_FixLeakySink},
+     eBehavior_AlarmBathroomSink},
+    {{eHouseState_ShowerClogged, -1}, {eBehavior_FixShower, eBehavior_FixShower2, -1}, eBehavior_AlarmShower},
+    {{eHouseState_DryerLintFire, -1}, {eBehavior_PutOutLaundryFire, -1, -1}, eBehavior_AlarmDryerLint},
 };
 
-// Behaviours that a house under siege by insects (state 23) may cut short.
-const i32 c_insectBreakable[] = {44, 87, 90, 91, 93, 191, 192, 193, 201, 283};
+// Behaviours that a house without internet may cut short.
+const i32 c_insectBreakable[] = {eBehavior_WorkOnCareer,      eBehavior_ChatOnline,   eBehavior_BrowseWeb,
+                                 eBehavior_SendEmailToPlayer, eBehavior_ReadEmail,    eBehavior_WritePaperForSchool,
+                                 eBehavior_DoHomework,        eBehavior_TakeOnlineTest, eBehavior_ThinkAboutWork,
+                                 eBehavior_BuyDiapersOnline};
 
 bool IsOneOf(i32 b, const i32* pList, size_t uCount) { return std::find(pList, pList + uCount, b) != pList + uCount; }
 
-bool AnyStateOn(const i32 (&states)[2], bool (*pIsStateOn)(i32))
+bool AnyStateOn(const i32 (&states)[2], bool (*pIsStateOn)(HouseStateId))
 {
     bool bOn = false;
     for (i32 s : states)
         if (s >= 0 && !bOn)
-            bOn = pIsStateOn(s);
+            bOn = pIsStateOn(static_cast<HouseStateId>(s));
     return bOn;
 }
 
@@ -350,32 +355,35 @@ bool CVillager::UpdateAttachments()
     return true;
 }
 
-i32 CVillager::OverrideForProblems(i32 b, bool (*pIsStateOn)(i32))
+i32 CVillager::OverrideForProblems(i32 b, bool (*pIsStateOn)(HouseStateId))
 {
     // Each rule looks at the behaviour as the rules before it left it, so a
     // later problem wins.
     for (const ProblemOverride& o : c_problemOverrides)
         if (AnyStateOn(o.states, pIsStateOn) && !IsOneOf(b, o.keeps, vyoCountOf(o.keeps)))
             b = o.iReplacement;
-    if (pIsStateOn(26) && b == 98)
-        b = 310;
+    if (pIsStateOn(eHouseState_ToiletClogged) && b == eBehavior_AnswerNatureCall)
+        b = eBehavior_AlarmToilet;
     const i32 iBirdRoll = RandomInt(100);
-    if (iBirdRoll <= 29 && (pIsStateOn(77) || pIsStateOn(78) || pIsStateOn(79)))
-        b = 379;
-    if (pIsStateOn(23) && IsOneOf(b, c_insectBreakable, vyoCountOf(c_insectBreakable))) {
+    const bool bInsects =
+        pIsStateOn(eHouseState_Insects) || pIsStateOn(eHouseState_Ants) || pIsStateOn(eHouseState_Ants2);
+    if (iBirdRoll <= 29 && bInsects)
+        b = eBehavior_StompAnts;
+    if (pIsStateOn(eHouseState_NoInternet) && IsOneOf(b, c_insectBreakable, vyoCountOf(c_insectBreakable))) {
         const i32 iKeep = RandomInt(100);
         if (iKeep >= 20)
-            b = 313;
+            b = eBehavior_AlarmNoInternet;
     }
     return b;
 }
 
-bool CVillager::SetBehavior(i32 iBehavior, const i32* pBlock)
+bool CVillager::SetBehavior(eBehavior eId, const i32* pBlock)
 {
-    i32 b = iBehavior;
+    i32 b = eId;
     if (m_iId >= 0 && m_iId <= c_iLastMember) {
         const i32 iRoll = RandomInt(100);
-        if (iRoll <= 80 && b != 189 && b != 372 && m_sStats.m_iHunger <= 84 && m_sStats.m_iHealth >= 16)
+        const bool bExempt = b == eBehavior_SellCollectibleOnline || b == eBehavior_CollectItemForScientists;
+        if (iRoll <= 80 && !bExempt && m_sStats.m_iHunger <= 84 && m_sStats.m_iHealth >= 16)
             b = OverrideForProblems(b, CEnvironment::IsStateActive);
     }
     m_eBehavior = b;

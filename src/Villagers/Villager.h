@@ -7,9 +7,11 @@
 // Positions are world pixels of the 2048 x 2048 house; ages are age units
 // (20 are one shown year; a child is below 280, an elder from 1100). A
 // child is drawn smaller: its scale is 0.5 + age / 700, everybody else's 1.
+#include "House/HouseStateIds.h"
 #include "House/WalkPath.h"
 #include "Villagers/AnimPlayer.h"
 #include "Villagers/BehaviorProfile.h"
+#include "Villagers/Behaviors.h"
 #include "Villagers/VillagerAttachment.h"
 #include "Villagers/VillagerIdentity.h"
 #include "Villagers/VillagerJob.h"
@@ -74,15 +76,15 @@ public:
     // The first name; "" when the slot holds nobody.
     const char* GetFirstName() const { return m_sIdentity.m_szName; }
 
-    // Starts behaviour iBehavior with the argument block pBlock and counts
+    // Starts behaviour eId with the argument block pBlock and counts
     // it. A household member may start the reaction to one of the house's
     // problems instead while that problem is on; the behaviour's script then
     // fills the plan. False when the behaviour has no script.
-    bool SetBehavior(i32 iBehavior, const i32* pBlock);
+    bool SetBehavior(eBehavior eId, const i32* pBlock);
     // The behaviour a member starts instead of iBehavior while the house's
     // problems are on, asked of pIsStateOn (the house states; draws for the
     // bird and insect rules).
-    static i32 OverrideForProblems(i32 iBehavior, bool (*pIsStateOn)(i32));
+    static i32 OverrideForProblems(i32 iBehavior, bool (*pIsStateOn)(HouseStateId));
     // Puts iKind (eCarrying) into the hands, or with -1 puts the held object
     // down; false, changing nothing, when the collectables refuse the kind.
     bool HoldItem(i32 iKind);

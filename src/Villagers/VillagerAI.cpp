@@ -24,9 +24,7 @@ constexpr i32 c_iMaxPlacementChoices = 10;
 constexpr i32 c_iAdultAge = 280;
 
 constexpr i32 c_iGuidedTipFlag = 7;
-constexpr i32 c_iGuidedTip = 2332;
 constexpr i32 c_iAntsCuredFlag = 19;
-constexpr i32 c_iAntsAchievement = 31;
 
 // One try of career work per this much of the work behaviour's weight, a
 // sick villager an eighth of them, each a one-in-six chance.
@@ -52,9 +50,9 @@ void HoldIdleItem(CVillager& v)
 i32 WorkBehavior(i32 iCategory)
 {
     switch (iCategory) {
-    case eCareer_Kitchen: return 71;
-    case eCareer_Office: return 44;
-    case eCareer_Workshop: return 75;
+    case eCareer_Kitchen: return eBehavior_WorkOnCareer2;
+    case eCareer_Office: return eBehavior_WorkOnCareer;
+    case eCareer_Workshop: return eBehavior_WorkOnCareer4;
     default: return -1;
     }
 }
@@ -128,14 +126,14 @@ void CVillagerAI::TakePosition(CVillager& v)
 void CVillagerAI::SetGameFlag(CVillager&, i32 n)
 {
     if (n == c_iGuidedTipFlag) {
-        CTutorialTip::Queue(c_iGuidedTip, 0, false);
+        CTutorialTip::Queue(eTTipStandAloneWorkFail, 0, false);
         return;
     }
     if (n < eGameFlag_FirstMilestone || n > eGameFlag_LastMilestone || !theGameState::Exists())
         return;
     theGameState::Instance()->Flag(n).set = 1;
     if (n == c_iAntsCuredFlag)
-        CAchievement::AddProgress(c_iAntsAchievement, 1);
+        CAchievement::AddProgress(eAchievement_AntsGoneForGood, 1);
 }
 
 void CVillagerAI::CatchUpWork(CVillager& v)

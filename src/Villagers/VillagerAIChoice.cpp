@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr i32 c_iEmailBehavior = 91;
 constexpr i32 c_iEmailAge = 360;
 // RandomInt(100) up to this: 15 chances in 100.
 constexpr i32 c_iEmailChance = 14;
@@ -197,8 +196,8 @@ bool HouseHolds(const CBehaviorProfile& p, CChoiceWorld& w)
 {
     return (p.requiredWeather == -1 || w.Weather() == p.requiredWeather)
         && (p.excludedWeather == -1 || w.Weather() != p.excludedWeather)
-        && (p.requiredHouseState == 0 || CEnvironment::IsStateActive(p.requiredHouseState))
-        && (p.excludedHouseState == 0 || !CEnvironment::IsStateActive(p.excludedHouseState))
+        && (p.requiredHouseState == 0 || CEnvironment::IsStateActive(static_cast<HouseStateId>(p.requiredHouseState)))
+        && (p.excludedHouseState == 0 || !CEnvironment::IsStateActive(static_cast<HouseStateId>(p.excludedHouseState)))
         && (p.requiredItem == 0 || CInventory::IsOwned(p.requiredItem))
         && (p.freeSpotGroup == 0 || CVillagerManager::IsSpotGroupFree(p.freeSpotGroup))
         && (p.takenSpotGroup == 0 || !CVillagerManager::IsSpotGroupFree(p.takenSpotGroup))
@@ -278,7 +277,7 @@ bool TakesEmailTurn(const CVillager& v)
         return false;
     if (!(theGameState::Instance()->Wide().nextFamilyEmail < vyoGameState::GetElapsedSeconds()))
         return false;
-    if (CVillagerManager::FindMemberDoing(c_iEmailBehavior) || v.m_sIdentity.m_iAge < c_iEmailAge)
+    if (CVillagerManager::FindMemberDoing(eBehavior_SendEmailToPlayer) || v.m_sIdentity.m_iAge < c_iEmailAge)
         return false;
     const i32 iRoll = RandomInt(100);
     return iRoll <= c_iEmailChance && !theGameState::IsSilent();
@@ -292,7 +291,7 @@ void CVillagerAI::ChooseBehavior(CVillagerPlans& plans, CVillager& v)
     const BehaviorArgumentBlock block;
     if (TakesEmailTurn(v)) {
         CVillagerPlans::Clear(plans, v, false);
-        v.SetBehavior(c_iEmailBehavior, block.aInts);
+        v.SetBehavior(eBehavior_SendEmailToPlayer, block.aInts);
         return;
     }
     i32 aIds[BehaviorProfile_c_iNumProfiles];
@@ -316,7 +315,7 @@ void CVillagerAI::ChooseBehavior(CVillagerPlans& plans, CVillager& v)
     for (i32 k = 0; k < n; ++k) {
         uSum += (u32)aWeights[k];
         if (r < uSum) {
-            v.SetBehavior(aIds[k], block.aInts);
+            v.SetBehavior(static_cast<eBehavior>(aIds[k]), block.aInts);
             return;
         }
     }

@@ -18,9 +18,6 @@ namespace {
 constexpr i32 c_iNumLevels = VillagerJob_c_iTopLevel + 1;
 constexpr i32 c_iLastKitchen = 37;
 constexpr i32 c_iLastOffice = 94;
-constexpr i32 c_iTipCareer = 2318;
-constexpr i32 c_iAchievementPromotion = 49;
-constexpr i32 c_iBehaviorCelebrate = 100;
 
 enum eSalaryScale : i32 {
 #define SALARY_SCALE(letter, ...) eScale_##letter,
@@ -132,7 +129,7 @@ void CVillagerJob::AdvanceCareer(CVillager& v, bool bPay, bool bPromoteNow)
             m_iSalary = 0;
         return;
     }
-    CAchievement::AddProgress(c_iAchievementPromotion, 1);
+    CAchievement::AddProgress(eAchievement_GotPromotion, 1);
     const i32 iOldLevel = m_iLevel;
     ++m_iLevel;
     UpdateSalary();
@@ -140,11 +137,12 @@ void CVillagerJob::AdvanceCareer(CVillager& v, bool bPay, bool bPromoteNow)
         m_iProgress = 0;
     if (m_iLevel == VillagerJob_c_iTopLevel) {
         // The Master achievements: kitchen, office, workshop.
-        constexpr i32 c_masters[] = {0, 51, 50, 52};
-        CAchievement::AddProgress(c_masters[iCategory], 1);
+        constexpr AchievementId c_masters[] = {eAchievement_MasteredKitchen, eAchievement_MasteredOffice,
+                                               eAchievement_MasteredWorkshop};
+        CAchievement::AddProgress(c_masters[iCategory - eCareer_Kitchen], 1);
     }
     CLifeEventQueue::Queue(eLifeEvent_Promotion, v.m_iId, -1);
-    CVillagerManager::StartBehaviorForAll(c_iBehaviorCelebrate, 7, 7, -1, nullptr, 0);
+    CVillagerManager::StartBehaviorForAll(eBehavior_Celebrate, 7, 7, -1, nullptr, 0);
 }
 
 const char* CVillagerJob::LevelName() const
@@ -170,5 +168,5 @@ void CVillagerJob::Randomize()
 bool CVillagerJob::RollWorkSuccess(CVillager&) const
 {
     const i32 r = RandomInt(160);
-    return r < 10 * m_iLevel + 90 || !CTutorialTip::WasDisplayed(c_iTipCareer);
+    return r < 10 * m_iLevel + 90 || !CTutorialTip::WasDisplayed(eTTipInfo20);
 }

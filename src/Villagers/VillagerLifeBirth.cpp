@@ -9,6 +9,7 @@
 #include "Game/theGameState.h"
 #include "TutorialTips/TutorialTip.h"
 #include "Utils/AnalyticsManager.h"
+#include "Utils/StringIds.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr i32 c_iTipFirstBaby = 2334;
 constexpr i32 c_iNumPending = 3;
 constexpr i32 c_iBabyAge = 40;
 constexpr i32 c_iPartnerNameChars = 24;
@@ -45,11 +45,11 @@ void HideBaby(i32 iSlot)
 // for the two family achievements.
 void CountBirthAchievements(i32 iOrdinal, i32 iBabies)
 {
-    constexpr i32 c_births[] = {9, 10, 11};
+    constexpr AchievementId c_births[] = {eAchievement_HadBaby, eAchievement_HadTwins, eAchievement_HadTriplets};
     if (iOrdinal > 0 || iBabies == 1)
         CAchievement::AddProgress(c_births[iOrdinal], 1);
-    CAchievement::AddProgress(12, 1);
-    CAchievement::AddProgress(13, 1);
+    CAchievement::AddProgress(eAchievement_HadFourChildren, 1);
+    CAchievement::AddProgress(eAchievement_HadSixChildren, 1);
 }
 
 // The next baby of the couple waits a while, the longer the less they wish
@@ -144,9 +144,9 @@ bool CVillagerStats::TryConceive(const CVillagerStats& m, i32 iMotherAge, i32 iF
     const i32 r = RandomInt(100);
     // The very first try of a young enough mother always succeeds, so the
     // player sees what a baby brings.
-    if (r >= p && (CTutorialTip::WasDisplayed(c_iTipFirstBaby) || iMotherAge > 999))
+    if (r >= p && (CTutorialTip::WasDisplayed(eTTipStandAloneBabyOnTheWay) || iMotherAge > 999))
         return false;
-    CTutorialTip::Queue(c_iTipFirstBaby, 0, false);
+    CTutorialTip::Queue(eTTipStandAloneBabyOnTheWay, 0, false);
     return true;
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr i32 c_iMourn = 240;
-constexpr i32 c_iLieInRepose = 241;
 const vyoPoint c_ptDeathSpot(1590, 1028);
 const vyoPoint c_ptGathering(1690, 1078);
 
@@ -55,7 +53,7 @@ void ShowGathering(vyoPoint pt)
 void GatherFamily(vyoPoint pt)
 {
     CVillagerManager::GatherMembers(pt, 7, -1);
-    CVillagerManager::StartBehaviorForAll(c_iMourn, 7, 7, -1, nullptr, 0);
+    CVillagerManager::StartBehaviorForAll(eBehavior_MournDead, 7, 7, -1, nullptr, 0);
     CVillagerManager::ClearSelection();
     ShowGathering(pt);
 }
@@ -84,7 +82,7 @@ void CVillagerManager::Die(i32 iSlot, bool bNotFirst)
         VillagerLife::DropPregnancy(v);
     v.DetachAll();
     CVillagerPlans::Clear(v, v, false);
-    v.SetBehavior(c_iLieInRepose, nullptr);
+    v.SetBehavior(eBehavior_LieInRepose, nullptr);
     CVillagerPlans::StartStep(v, v);
     CAnalyticsManager::Death(CGameClock::Now(), v.m_sStats.m_iCauseOfDeath);
 }

@@ -122,9 +122,13 @@ void AddLongevity(i32 iAge)
 {
     struct Milestone {
         i32 iFromAge;
-        i32 iAchievement;
+        AchievementId iAchievement;
     };
-    constexpr Milestone c_milestones[] = {{700, 85}, {900, 86}, {1000, 87}, {1200, 88}, {1300, 89}};
+    constexpr Milestone c_milestones[] = {{700, eAchievement_ReachedAge35},
+                                          {900, eAchievement_ReachedAge45},
+                                          {1000, eAchievement_ReachedAge50},
+                                          {1200, eAchievement_ReachedAge60},
+                                          {1300, eAchievement_ReachedAge65}};
     for (const Milestone& m : c_milestones)
         if (iAge >= m.iFromAge)
             CAchievement::AddProgress(m.iAchievement, 1);

@@ -1,6 +1,7 @@
 // The villager slots, the questions asked about the household, the
 // household-wide actions, creation and the household block.
 #include "Villagers/VillagerManager.h"
+#include "Utils/StringIds.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerAI.h"
@@ -345,7 +346,7 @@ i32 CVillagerManager::GatherMembers(vyoPoint pt, i32 iFlags, i32 iSex)
     return n;
 }
 
-void CVillagerManager::StartBehaviorForAll(i32 iBehavior, i32 iFromAge, i32 iToAge, i32 iSex, i32* piCount, i32 iMinCount)
+void CVillagerManager::StartBehaviorForAll(eBehavior iBehavior, i32 iFromAge, i32 iToAge, i32 iSex, i32* piCount, i32 iMinCount)
 {
     const Matches m([=](const CVillager& v) { return MatchesSex(v, iSex) && InAgeRange(v, iFromAge, iToAge); });
     if (piCount)
@@ -366,7 +367,7 @@ bool IsYoungWithEmptyHands(const CVillager& v)
 }
 } // namespace
 
-void CVillagerManager::StartBehaviorForChildren(i32 iBehavior)
+void CVillagerManager::StartBehaviorForChildren(eBehavior iBehavior)
 {
     ForEachPresentLiving([iBehavior](CVillager& v) {
         if (!IsYoungWithEmptyHands(v))
@@ -386,8 +387,6 @@ void CVillagerManager::CheerChildren(i32 n)
 
 void CVillagerManager::ReplaceBehavior(i32 iFrom, i32 iTo)
 {
-    constexpr i32 c_iRunAway = 361;
-    constexpr i32 c_iRunningAwayText = 2113;
     ForEachPresentLiving([=](CVillager& v) {
         if (v.m_eBehavior != iFrom)
             return;
@@ -395,9 +394,9 @@ void CVillagerManager::ReplaceBehavior(i32 iFrom, i32 iTo)
         if (iTo == 0)
             return;
         i32 block[8] = {};
-        if (iTo == c_iRunAway)
-            block[0] = c_iRunningAwayText;
-        v.SetBehavior(iTo, block);
+        if (iTo == eBehavior_RunAway)
+            block[0] = eString_RunningAway;
+        v.SetBehavior(static_cast<eBehavior>(iTo), block);
     });
 }
 
@@ -544,7 +543,6 @@ i32 CVillagerManager::AddAdopted(const CVillager& candidate)
 
 i32 CVillagerManager::CloneVillager(CVillager& source)
 {
-    constexpr i32 c_iFarewell = 242;
     const i32 k = FreeSlot();
     CVillager* pCopy = Claim(k);
     if (!pCopy || pCopy == &source)
@@ -554,24 +552,22 @@ i32 CVillagerManager::CloneVillager(CVillager& source)
     pCopy->m_bIsCopy = true;
     source.m_iCopyId = k;
     ClearPlan(*pCopy);
-    pCopy->SetBehavior(c_iFarewell, nullptr);
+    pCopy->SetBehavior(eBehavior_WaveGoodbye, nullptr);
     CVillagerPlans::StartStep(*pCopy, *pCopy);
     return k;
 }
 
-void CVillagerManager::SpawnWorkers(i32 iBehavior)
+void CVillagerManager::SpawnWorkers(eBehavior iBehavior)
 {
-    constexpr i32 c_iMaidBehavior = 401;
-    constexpr i32 c_iGardenerBehavior = 402;
     i32 iFirst = VillagerManager_c_iFirstWorker;
     i32 iLast = VillagerManager_c_iMaid - 1;
     i32 iSex = 0;
     i32 iUniform = 25;
-    if (iBehavior == c_iMaidBehavior) {
+    if (iBehavior == eBehavior_DoMaidServices) {
         iFirst = iLast = VillagerManager_c_iMaid;
         iSex = 1;
         iUniform = 24;
-    } else if (iBehavior == c_iGardenerBehavior) {
+    } else if (iBehavior == eBehavior_DoGardeningServices) {
         iFirst = iLast = VillagerManager_c_iGardener;
         iUniform = 36;
     }

@@ -7,6 +7,7 @@
 // use and not moved out; living means health above 0; a child is below age
 // 280, an adult from 280 and an elder from 1100. Queries scan the members in
 // slot order; random picks choose among the matches with RandomInt.
+#include "Villagers/Behaviors.h"
 #include "core/vyoTypes.h"
 
 class CVillager;
@@ -123,10 +124,10 @@ public:
     // When at least iMinCount present living members (and one at least) lie
     // in the age range and match the sex (as RandomMemberInAgeRange), each of
     // them drops its plan and starts iBehavior.
-    static void StartBehaviorForAll(i32 iBehavior, i32 iFromAge, i32 iToAge, i32 iSex, i32* piCount, i32 iMinCount);
+    static void StartBehaviorForAll(eBehavior iBehavior, i32 iFromAge, i32 iToAge, i32 iSex, i32* piCount, i32 iMinCount);
     // Every present living member aged 280 or less with empty hands drops
     // its plan and starts iBehavior.
-    static void StartBehaviorForChildren(i32 iBehavior);
+    static void StartBehaviorForChildren(eBehavior iBehavior);
     // The same members get n happiness.
     static void CheerChildren(i32 n);
     // Every present living member of sex iSex (-1 any) matching iFlags (1 a
@@ -196,7 +197,7 @@ public:
     // The farewell copy of a villager: it waves goodbye and is never saved.
     static i32 CloneVillager(CVillager& source);
     // Fills the worker slots 30-34 with five workers, or the maid's slot
-    // for behaviour 401, or the gardener's for 402, each starting
-    // iBehavior.
-    static void SpawnWorkers(i32 iBehavior);
+    // for eBehavior_DoMaidServices, or the gardener's for
+    // eBehavior_DoGardeningServices, each starting iBehavior.
+    static void SpawnWorkers(eBehavior iBehavior);
 };

@@ -7,6 +7,7 @@
 #include "House/Daylight.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/ItemIds.h"
 #include "Inventory/RoomUpgrades.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
@@ -103,8 +104,8 @@ void AddMessMood(MoodSum& m, bool bLikesTidiness)
 
 void AddHomeMood(MoodSum& m, const CVillagerLikes& likes)
 {
-    constexpr i32 c_iFirstExpansion = 225;
-    constexpr i32 c_iLastExpansion = 234;
+    constexpr i32 c_iFirstExpansion = eItem_ExpansionDeck;
+    constexpr i32 c_iLastExpansion = eItem_ExpansionReardeck;
     for (i32 iItem = c_iFirstExpansion; iItem <= c_iLastExpansion; ++iItem)
         if (CInventory::IsOwned(iItem))
             m.Add(5);

@@ -25,9 +25,12 @@
 namespace {
 
 constexpr i32 c_iFirstVisitor = 30;
-constexpr i32 c_iBlockedPathTip = 2351;
 // The house states a leaving visitor or worker switches off, in this order.
-constexpr i32 c_aVisitorStates[] = {61, 68, 69, 65, 66, 67, 64, 63, 62, 70};
+constexpr HouseStateId c_aVisitorStates[] = {
+    eHouseState_BuildingDeck,      eHouseState_BuildingLaundry,     eHouseState_BuildingAux1,
+    eHouseState_BuildingBedroom1,  eHouseState_BuildingBedroom2,    eHouseState_BuildingBathroom2,
+    eHouseState_BuildingLivingroom2, eHouseState_BuildingDiningroom, eHouseState_BuildingLivingroom1,
+    eHouseState_BuildingReardeck};
 
 using StepFunction = void (*)(CVillagerPlans&, CVillager&);
 
@@ -230,7 +233,7 @@ void CVillagerPlans::Clear(CVillagerPlans& plans, CVillager& v, bool bKeepVisito
             // A visitor's slot is reused: its spots must not stay held by
             // whoever takes the slot next.
             CBehaviors::ReleaseReservations(v.m_iId);
-            for (i32 iState : c_aVisitorStates)
+            for (HouseStateId iState : c_aVisitorStates)
                 CEnvironment::StopState(iState);
             v.m_bInUse = false;
             return;
@@ -312,8 +315,8 @@ bool CVillagerPlans::PlanToWalkToArea(CVillagerPlans& plans, i32 iObject, i32 iS
         plans.m_ptBlocked = ContentMap.GetSearchPosition();
     }
     if (plans.m_ptBlocked.x > 0 && plans.m_ptBlocked.y > 0) {
-        CTutorialTip::SetTarget(c_iBlockedPathTip, plans.m_ptBlocked);
-        CTutorialTip::Queue(c_iBlockedPathTip, 0, true);
+        CTutorialTip::SetTarget(eTipBlockedPath, plans.m_ptBlocked);
+        CTutorialTip::Queue(eTipBlockedPath, 0, true);
     }
     return false;
 }
@@ -459,7 +462,7 @@ void CVillagerPlans::PlanToSetGameFlag(CVillagerPlans& plans, i32 iFlag)
     Add(plans, WithArgs(eAction_SetGameFlag, iFlag), false);
 }
 
-void CVillagerPlans::PlanToCallChildren(CVillagerPlans& plans, i32 iBehavior)
+void CVillagerPlans::PlanToCallChildren(CVillagerPlans& plans, eBehavior iBehavior)
 {
     AddSubject(plans, eAction_CallChildren, iBehavior);
 }
@@ -493,17 +496,17 @@ void CVillagerPlans::PlanToSay(CVillagerPlans& plans, i32 iString)
 
 // House states, furniture and weather.
 
-void CVillagerPlans::PlanToStartHouseState(CVillagerPlans& plans, i32 iState)
+void CVillagerPlans::PlanToStartHouseState(CVillagerPlans& plans, HouseStateId iState)
 {
     AddSubject(plans, eAction_StartHouseState, iState);
 }
 
-void CVillagerPlans::PlanToStopHouseState(CVillagerPlans& plans, i32 iState)
+void CVillagerPlans::PlanToStopHouseState(CVillagerPlans& plans, HouseStateId iState)
 {
     AddSubject(plans, eAction_StopHouseState, iState);
 }
 
-void CVillagerPlans::PlanToSetHouseValue(CVillagerPlans& plans, i32 iState, u64 uValue)
+void CVillagerPlans::PlanToSetHouseValue(CVillagerPlans& plans, HouseStateId iState, u64 uValue)
 {
     CVillagerAction s = WithSubject(eAction_SetHouseValue, iState);
     s.value = uValue;
@@ -548,12 +551,12 @@ AMOUNT_BUILDER(PlanToAddTrash, eAction_AddTrash)
 
 // The household and the villager's life.
 
-void CVillagerPlans::PlanToAddAchievementProgress(CVillagerPlans& plans, i32 iAchievement, i32 iFirst)
+void CVillagerPlans::PlanToAddAchievementProgress(CVillagerPlans& plans, AchievementId iAchievement, i32 iFirst)
 {
     Add(plans, WithSubject(eAction_AddAchievementProgress, iAchievement), iFirst == 1);
 }
 
-void CVillagerPlans::PlanToStartBehavior(CVillagerPlans& plans, i32 iBehavior, const i32* pBlock)
+void CVillagerPlans::PlanToStartBehavior(CVillagerPlans& plans, eBehavior iBehavior, const i32* pBlock)
 {
     CVillagerAction s = Step(eAction_StartBehavior);
     s.arg[1] = iBehavior;
@@ -562,7 +565,7 @@ void CVillagerPlans::PlanToStartBehavior(CVillagerPlans& plans, i32 iBehavior, c
     Add(plans, s, false);
 }
 
-void CVillagerPlans::PlanToStartFamilyBehavior(CVillagerPlans& plans, i32 iBehavior)
+void CVillagerPlans::PlanToStartFamilyBehavior(CVillagerPlans& plans, eBehavior iBehavior)
 {
     AddSubject(plans, eAction_StartFamilyBehavior, iBehavior);
 }

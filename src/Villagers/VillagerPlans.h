@@ -12,6 +12,9 @@
 // flag says so, so a short duration early in a game is never mistaken for
 // a time already reached. House-state durations are game seconds. Points
 // are world pixels. Scripts end with StartStep.
+#include "Achievements/AchievementIds.h"
+#include "House/HouseStateIds.h"
+#include "Villagers/Behaviors.h"
 #include "Villagers/VillagerKinds.h"
 #include "core/vyoTypes.h"
 
@@ -234,7 +237,7 @@ public:
     // The behaviour-choice game flag iFlag (CVillagerAI::SetGameFlag).
     static void PlanToSetGameFlag(CVillagerPlans& plans, i32 iFlag);
     // Every child at home with empty hands starts behaviour iBehavior.
-    static void PlanToCallChildren(CVillagerPlans& plans, i32 iBehavior);
+    static void PlanToCallChildren(CVillagerPlans& plans, eBehavior iBehavior);
     // Holds spot reservation iSpot for the villager / releases all it holds.
     static void PlanToReserveSpot(CVillagerPlans& plans, i32 iSpot);
     static void PlanToReleaseSpots(CVillagerPlans& plans);
@@ -252,9 +255,9 @@ public:
     static void PlanToSay(CVillagerPlans& plans, i32 iString);
 
     // House states: on, off, or a value.
-    static void PlanToStartHouseState(CVillagerPlans& plans, i32 iState);
-    static void PlanToStopHouseState(CVillagerPlans& plans, i32 iState);
-    static void PlanToSetHouseValue(CVillagerPlans& plans, i32 iState, u64 uValue);
+    static void PlanToStartHouseState(CVillagerPlans& plans, HouseStateId iState);
+    static void PlanToStopHouseState(CVillagerPlans& plans, HouseStateId iState);
+    static void PlanToSetHouseValue(CVillagerPlans& plans, HouseStateId iState, u64 uValue);
     // Switches a placed piece of furniture on for iLoops of its effect
     // (nothing is added while the piece is already in use) / off.
     static void PlanToSwitchOnFurniture(CVillagerPlans& plans, i32 iSerial, i32 iLoops);
@@ -286,7 +289,7 @@ public:
     // Career progress and salary, and the career tip.
     static void PlanToWorkOnCareer(CVillagerPlans& plans);
     // Adds 1 to achievement iAchievement.
-    static void PlanToAddAchievementProgress(CVillagerPlans& plans, i32 iAchievement, i32 iFirst);
+    static void PlanToAddAchievementProgress(CVillagerPlans& plans, AchievementId iAchievement, i32 iFirst);
     // The couple's try for a baby; the villager simulation decides.
     static void PlanToMakeBaby(CVillagerPlans& plans);
     // Every adult starts being disrupted.
@@ -309,9 +312,9 @@ public:
     static void PlanToGardenPickUp(CVillagerPlans& plans);
     // Clears the plan and starts behaviour iBehavior with a copy of the
     // eight ints of pBlock.
-    static void PlanToStartBehavior(CVillagerPlans& plans, i32 iBehavior, const i32* pBlock);
+    static void PlanToStartBehavior(CVillagerPlans& plans, eBehavior iBehavior, const i32* pBlock);
     // Every living member at home starts behaviour iBehavior.
-    static void PlanToStartFamilyBehavior(CVillagerPlans& plans, i32 iBehavior);
+    static void PlanToStartFamilyBehavior(CVillagerPlans& plans, eBehavior iBehavior);
 
     CVillagerAction m_aActions[VillagerPlans_c_iMaxActions];
     // Where a walk to an area found its way blocked by furniture.

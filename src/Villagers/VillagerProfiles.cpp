@@ -2,6 +2,7 @@
 // the starting weights, varied a little for each villager so that no two
 // villagers choose alike.
 #include "Villagers/BehaviorConditions.h"
+#include "Villagers/Behaviors.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerManager.h"
 #include "core/vyoRandom.h"
@@ -23,7 +24,6 @@ const ProfileRun c_runs[] = {
 #undef PROFILE_RUN
 };
 
-constexpr i32 c_iFamilyBehavior = 283;
 
 } // namespace
 
@@ -42,7 +42,7 @@ void CVillager::InitBehaviorProfiles()
             (run.kind == WEIGHT ? m_sProfiles[i].weight : m_sProfiles[i].minWeight) = run.iValue;
     // The family behaviour grows more likely with every member past two.
     const i32 n = CVillagerManager::FamilySize();
-    m_sProfiles[c_iFamilyBehavior].weight = n >= 3 ? n * 2000 - 4000 : 0;
+    m_sProfiles[eBehavior_BuyDiapersOnline].weight = n >= 3 ? n * 2000 - 4000 : 0;
     for (CBehaviorProfile& p : m_sProfiles) {
         const i32 a = RandomInt(p.weight / 5);
         const i32 iSide = RandomInt(100);

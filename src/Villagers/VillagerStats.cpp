@@ -14,8 +14,6 @@ namespace {
 constexpr i32 c_iMoodLimit = 500;
 constexpr i32 c_iSicknessBaseSeconds = 21600;
 constexpr i32 c_iSicknessHours = 12;
-constexpr i32 c_iAchievementHiccupsCured = 35;
-constexpr i32 c_iAchievementSicknessCured = 32;
 
 
 // Adds without wrapping, so a huge amount saturates like any other.
@@ -154,7 +152,7 @@ void CVillagerStats::Cure(i32 iKind)
     if (!IsKind(iKind))
         return;
     if (m_bSick[iKind] && vyoGameState::GetElapsedSeconds() < m_uSickUntil[iKind])
-        CAchievement::AddProgress(iKind == eSickness_Hiccups ? c_iAchievementHiccupsCured : c_iAchievementSicknessCured, 1);
+        CAchievement::AddProgress(iKind == eSickness_Hiccups ? eAchievement_CuredHiccups : eAchievement_CuredSymptom, 1);
     m_bSick[iKind] = false;
     m_uSickUntil[iKind] = 0;
 }

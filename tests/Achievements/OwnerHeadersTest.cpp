@@ -8,12 +8,12 @@
 TEST(AchievementsOwnerHeaders, ProgressIsKeptButNothingCompletes)
 {
     AchievementStandin::Reset();
-    CAchievement::AddProgress(53, 10);
-    CAchievement::AddProgress(53, 1);
+    CAchievement::AddProgress(eAchievement_BoughtRoomUpgrade, 10);
+    CAchievement::AddProgress(eAchievement_BoughtRoomUpgrade, 1);
     // Ids outside the table are ignored.
-    CAchievement::AddProgress(-1, 5);
-    CAchievement::AddProgress(CAchievement::c_iNumAchievements, 5);
+    CAchievement::AddProgress(static_cast<AchievementId>(-1), 5);
+    CAchievement::AddProgress(static_cast<AchievementId>(CAchievement::c_iNumRecords), 5);
     EXPECT_EQ(AchievementStandin::State().progress[53], 11);
-    EXPECT_FALSE(CAchievement::IsComplete(53));
+    EXPECT_FALSE(CAchievement::IsComplete(eAchievement_BoughtRoomUpgrade));
     AchievementStandin::Reset();
 }

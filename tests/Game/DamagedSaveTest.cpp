@@ -86,7 +86,7 @@ const Damage c_damages[] = {
     {"inventory", eRecord_Inventory + 900, 7, 1},                         // owned flag
     {"bank", eRecord_Bank + 4, 0x7F810003u, 4},                           // packed rate with a stray bit
     {"item bar", eRecord_ItemBar + 4, 0xFFFFFFF0u, 4},                    // count below "unlimited"
-    {"tutorial tips", eRecord_TutorialTips + 8, 5, 4},                    // arrow kind
+    {"tutorial tips", eRecord_TutorialTips + 32 * 3, 2, 1},               // shown flag
     {"pets", eRecord_Pets, 3, 1},                                         // active flag
     {"villagers", eRecord_Villagers + 1980, 2, 1},                        // in-use flag
     {"game-wide", eRecord_GameWide + 12, 'N', 21},                        // a family name of 21 characters

@@ -28,13 +28,13 @@ TEST_F(GameStateTest, ANewGameOrALoadStartsTheHouseStatesOff)
     ASSERT_TRUE(m_pState->SaveAll());
     for (bool bLoad : {false, true}) {
         SCOPED_TRACE(bLoad ? "load" : "new game");
-        CEnvironment::StartState(22);
+        CEnvironment::StartState(eHouseState_LaundryRunning);
         CEnvironment::StartGroceryState(CEnvironment::c_iGroceries, 9);
         if (bLoad)
             ASSERT_TRUE(m_pState->Load(1));
         else
             m_pState->NewGame();
-        EXPECT_FALSE(CEnvironment::IsStateOn(22));
+        EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_LaundryRunning));
         EXPECT_FALSE(CEnvironment::IsStateOn(CEnvironment::c_iGroceries));
         EXPECT_EQ(CEnvironment::GetGrocerySlot(0), -1);
         EXPECT_EQ(CEnvironment::GetStateValue(22), -1);

@@ -184,7 +184,7 @@ TEST_F(GameObjectTest, ScenesFollowTheCurrentIdAndIdsWithoutASceneShowNothing)
     // The house shown first ends the loading scene as the title menu does.
     EXPECT_EQ(theLoadingScene::Get(), nullptr);
     for (i32 iScene : {2, 3, 14, 16, 40}) {
-        State()->SwitchScene(iScene);
+        State()->SwitchScene(static_cast<eScene>(iScene));
         FillRecorder recorder;
         m_pGame->Update();
         m_pGame->Draw();

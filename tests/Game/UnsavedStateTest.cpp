@@ -62,7 +62,7 @@ TEST_F(GameStateTest, SceneSwitchKeepsThePreviousId)
         {eScene_Store, eScene_Main},
     };
     for (const Switch& s : switches) {
-        m_pState->SwitchScene(s.iTo);
+        m_pState->SwitchScene(static_cast<eScene>(s.iTo));
         EXPECT_EQ(m_pState->GetSceneId(), s.iTo);
         EXPECT_EQ(m_pState->GetCurrentScreen(), s.iTo);
         EXPECT_EQ(m_pState->GetPreviousSceneId(), s.iPrevious) << "switch to " << s.iTo;

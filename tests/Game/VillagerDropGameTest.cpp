@@ -20,7 +20,7 @@
 namespace {
 
 constexpr i32 c_iFridgeRoom = 26;
-constexpr i32 c_iFridgeState = 16;
+constexpr HouseStateId c_iFridgeState = eHouseState_KitchenSinkRunning;
 
 // A point of the room where a villager lands after the drop moves it off
 // the furniture that covers most of a room, and is still in the room; false

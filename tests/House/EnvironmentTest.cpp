@@ -61,22 +61,22 @@ protected:
 TEST_F(EnvironmentTest, TheLaundryEndsByItsTimeWithoutASound)
 {
     SetGameSeconds(1000);
-    CEnvironment::StartState(22);
-    EXPECT_TRUE(CEnvironment::IsStateOn(22));
+    CEnvironment::StartState(eHouseState_LaundryRunning);
+    EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_LaundryRunning));
     EXPECT_EQ(CEnvironment::GetExpiry(22), 4600u);
     CSoundBank::ClearPlayRecord();
     SetGameSeconds(4599);
     CEnvironment::ExpireStates();
-    EXPECT_TRUE(CEnvironment::IsStateActive(22));
+    EXPECT_TRUE(CEnvironment::IsStateActive(eHouseState_LaundryRunning));
     SetGameSeconds(4600);
     CEnvironment::ExpireStates();
-    EXPECT_FALSE(CEnvironment::IsStateOn(22));
+    EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_LaundryRunning));
     EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
 }
 
 TEST_F(EnvironmentTest, TheShowerStartsOnceStopsWithItsStateAndWhenItRunsOut)
 {
-    for (i32 iState : {41, 71}) {
+    for (HouseStateId iState : {eHouseState_ShowerRunning, eHouseState_Shower2Running}) {
         SCOPED_TRACE(iState);
         CSoundBank::ClearPlayRecord();
         CEnvironment::StartState(iState);
@@ -98,10 +98,14 @@ TEST_F(EnvironmentTest, TheShowerStartsOnceStopsWithItsStateAndWhenItRunsOut)
 TEST_F(EnvironmentTest, FinishedBuildingIsToldForTheExpansionsThatSayIt)
 {
     const struct {
-        i32 iState;
+        HouseStateId iState;
         bool bStartFirst;
         i32 iMessages;
-    } cases[] = {{64, false, 1}, {61, true, 1}, {61, false, 0}, {67, true, 0}, {70, true, 1}};
+    } cases[] = {{eHouseState_BuildingLivingroom2, false, 1},
+                 {eHouseState_BuildingDeck, true, 1},
+                 {eHouseState_BuildingDeck, false, 0},
+                 {eHouseState_BuildingBathroom2, true, 0},
+                 {eHouseState_BuildingReardeck, true, 1}};
     for (const auto& c : cases) {
         theGameState::Destroy();
         theGameState::Instance();
@@ -117,28 +121,28 @@ TEST_F(EnvironmentTest, FinishedBuildingIsToldForTheExpansionsThatSayIt)
 // its stop action: an expansion would never say it is built.
 TEST_F(EnvironmentTest, EveryStateLastsItsDurationAndThoseWithoutOneStayOn)
 {
-    std::map<i32, u32> durations;
-    auto set = [&](std::initializer_list<i32> states, u32 uSeconds) {
-        for (i32 s : states)
+    std::map<HouseStateId, u32> durations;
+    auto set = [&](std::initializer_list<HouseStateId> states, u32 uSeconds) {
+        for (HouseStateId s : states)
             durations[s] = uSeconds;
     };
-    set({0, 17, 41, 71}, 180);
-    set({1, 2, 5, 8, 11, 13, 75, 76}, 20);
-    set({3}, 5);
-    set({6, 9}, 60);
-    set({7, 10}, 30);
-    set({16, 40}, 15);
-    set({18, 59, 60}, 50);
-    set({22}, 3600);
-    set({23, 26, 33, 72, 74}, 300);
-    set({25}, 90);
-    set({44, 46}, 200);
-    set({49}, 28);
-    set({58}, 600);
-    set({61, 62, 63, 65, 66, 67, 68, 69, 70}, 900);
-    set({77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88}, 240);
+    set({eHouseState_None, eHouseState_RecipeOnCounter, eHouseState_ShowerRunning, eHouseState_Shower2Running}, 180);
+    set({eHouseState_BathroomSinkRunning, eHouseState_BathroomSink2Running, eHouseState_GopherHoleSmall, eHouseState_GopherHole2Small, eHouseState_GopherHole3Small, eHouseState_RosePetalsOnBed, eHouseState_Bathroom2SinkRunning, eHouseState_Bathroom2Sink2Running}, 20);
+    set({eHouseState_FridgeOpen}, 5);
+    set({eHouseState_GopherHoleLarge, eHouseState_GopherHole2Large}, 60);
+    set({eHouseState_GopherInHole, eHouseState_GopherInHole2}, 30);
+    set({eHouseState_KitchenSinkRunning, eHouseState_PanFrying}, 15);
+    set({eHouseState_StudyBookOnKitchenTable, eHouseState_ToiletDoorOpen, eHouseState_Toilet2DoorOpen}, 50);
+    set({eHouseState_LaundryRunning}, 3600);
+    set({eHouseState_NoInternet, eHouseState_ToiletClogged, eHouseState_DryerLintFire, eHouseState_Toilet2Clogged, eHouseState_Bathroom2SinkLeak}, 300);
+    set({eHouseState_BoardGameSetOut}, 90);
+    set({eHouseState_StovePotBoiling, eHouseState_StovePanFrying}, 200);
+    set({eHouseState_Unnamed49}, 28);
+    set({eHouseState_Unnamed58}, 600);
+    set({eHouseState_BuildingDeck, eHouseState_BuildingLivingroom1, eHouseState_BuildingDiningroom, eHouseState_BuildingBedroom1, eHouseState_BuildingBedroom2, eHouseState_BuildingBathroom2, eHouseState_BuildingLaundry, eHouseState_BuildingAux1, eHouseState_BuildingReardeck}, 900);
+    set({eHouseState_Insects, eHouseState_Ants, eHouseState_Ants2, eHouseState_AntCureOrangePeel, eHouseState_AntCureNeedsCinnamon, eHouseState_AntTrapBeingLaid, eHouseState_AntTrapLaid, eHouseState_AntSprayMixing, eHouseState_HotSpot151On, eHouseState_HotSpot152On, eHouseState_HotSpot151OnWithEffect, eHouseState_HotSpot152OnWithEffect}, 240);
     for (i32 s = 0; s <= 88; ++s)
-        durations.emplace(s, 0u); // the rest: none
+        durations.emplace(static_cast<HouseStateId>(s), 0u); // the rest: none
     ASSERT_EQ(durations.size(), 89u);
 
     ScriptedRandom random;
@@ -214,24 +218,25 @@ TEST_F(EnvironmentTest, EachStateStartsWithItsOwnSound)
         i32 iSound;
         f32 fVolume;
     };
-    std::map<i32, Start> sounds;
-    auto set = [&](std::initializer_list<i32> states, i32 iSound, f32 fVolume) {
-        for (i32 st : states)
+    std::map<HouseStateId, Start> sounds;
+    auto set = [&](std::initializer_list<HouseStateId> states, i32 iSound, f32 fVolume) {
+        for (HouseStateId st : states)
             sounds[st] = Start{iSound, fVolume};
     };
-    set({1, 2, 16, 26, 72, 74, 75, 76}, eSound_Sink, 1.0f);
-    set({3}, eSound_DoorClose, 0.4f);
-    set({49}, eSound_DoorClose, 0.5f);
-    set({59, 60}, eSound_DoorClose, 1.0f);
-    set({22}, eSound_Laundry, 1.0f);
-    set({38, 42, 43, 44}, eSound_Boiling, 1.0f);
-    set({40, 46}, eSound_Frying, 1.0f);
-    set({41, 71}, eSound_Shower, 0.4f);
+    set({eHouseState_BathroomSinkRunning, eHouseState_BathroomSink2Running, eHouseState_KitchenSinkRunning, eHouseState_ToiletClogged, eHouseState_Toilet2Clogged, eHouseState_Bathroom2SinkLeak, eHouseState_Bathroom2SinkRunning, eHouseState_Bathroom2Sink2Running}, eSound_Sink, 1.0f);
+    set({eHouseState_FridgeOpen}, eSound_DoorClose, 0.4f);
+    set({eHouseState_Unnamed49}, eSound_DoorClose, 0.5f);
+    set({eHouseState_ToiletDoorOpen, eHouseState_Toilet2DoorOpen}, eSound_DoorClose, 1.0f);
+    set({eHouseState_LaundryRunning}, eSound_Laundry, 1.0f);
+    set({eHouseState_PotBoiling, eHouseState_Boiling, eHouseState_PotBoiling2, eHouseState_StovePotBoiling}, eSound_Boiling, 1.0f);
+    set({eHouseState_PanFrying, eHouseState_StovePanFrying}, eSound_Frying, 1.0f);
+    set({eHouseState_ShowerRunning, eHouseState_Shower2Running}, eSound_Shower, 0.4f);
     const i32 c_aSounds[] = {eSound_Sink, eSound_DoorClose, eSound_Laundry, eSound_Boiling, eSound_Frying,
                              eSound_Shower};
     ScriptedRandom random;
     random.SetFallback(99);
-    for (i32 iState = 0; iState <= 88; ++iState) {
+    for (i32 i = 0; i <= 88; ++i) {
+        const HouseStateId iState = static_cast<HouseStateId>(i);
         SCOPED_TRACE("state " + std::to_string(iState));
         CEnvironment::Reset();
         for (i32 iSound : c_aSounds)
@@ -268,42 +273,42 @@ TEST_F(EnvironmentTest, EachStateShowsItsEffectsWhileItIsOn)
         return Effect{iKind, pt, iSteps, iMotion, iLayer};
     };
     const struct {
-        std::vector<i32> states;
+        std::vector<HouseStateId> states;
         i32 iChance;
         std::vector<Effect> effects;
     } rows[] = {
-        {{1, 2}, 90, {fx(32, {784, 1337}, 3)}},
-        {{3}, 25, {fx(37, {1113, 1140}, 3, 2, 1)}},
-        {{16}, 90, {fx(32, {1166, 1111}, 3)}},
-        {{26}, 60, {fx(11, {561, 1411}, 8)}},
-        {{27}, 60, {fx(11, {871, 1500}, 8)}},
-        {{28}, 90, {simple(31, {746, 1300})}},
-        {{29}, 70, {simple(31, {746, 1300})}},
-        {{31}, 60, {simple(31, {1135, 1077})}},
-        {{32}, 60, {simple(19, {1050, 1135})}},
-        {{34},
+        {{eHouseState_BathroomSinkRunning, eHouseState_BathroomSink2Running}, 90, {fx(32, {784, 1337}, 3)}},
+        {{eHouseState_FridgeOpen}, 25, {fx(37, {1113, 1140}, 3, 2, 1)}},
+        {{eHouseState_KitchenSinkRunning}, 90, {fx(32, {1166, 1111}, 3)}},
+        {{eHouseState_ToiletClogged}, 60, {fx(11, {561, 1411}, 8)}},
+        {{eHouseState_ShowerClogged}, 60, {fx(11, {871, 1500}, 8)}},
+        {{eHouseState_BathroomSinkLeak}, 90, {simple(31, {746, 1300})}},
+        {{eHouseState_BathroomSink2Leak}, 70, {simple(31, {746, 1300})}},
+        {{eHouseState_KitchenSinkLeak}, 60, {simple(31, {1135, 1077})}},
+        {{eHouseState_OvenFire}, 60, {simple(19, {1050, 1135})}},
+        {{eHouseState_MealServed},
          20,
          {fx(37, {1202, 1168}, 8, 5, 0), fx(37, {1232, 1190}, 6, 5, 0), fx(37, {1282, 1170}, 6, 5, 0)}},
-        {{38, 40, 43}, 20, {fx(37, {1073, 1120}, 3, 2)}},
-        {{41}, 80, {fx(36, {848, 1545}, 8, 2), fx(36, {848, 1546}, 8, 2), fx(37, {794, 1498}, 8, 5)}},
-        {{71}, 80, {fx(36, {1116, 219}, 8, 2), fx(36, {1114, 218}, 8, 2), fx(37, {1060, 150}, 8, 5)}},
-        {{72}, 60, {fx(11, {1259, 226}, 8)}},
-        {{73}, 60, {fx(11, {1099, 210}, 8)}},
-        {{74}, 70, {simple(31, {936, 260})}},
-        {{75, 76}, 90, {fx(32, {971, 293}, 3)}},
-        {{77}, 95, {fx(59, {1168, 1183}, 3, 3)}},
-        {{78}, 80, {fx(60, {1048, 1227}, 3, 3)}},
-        {{79}, 80, {fx(61, {1191, 1134}, 3, 3)}},
-        {{80}, 30, {fx(3, {1472, 1884}, 3, 1, 0), fx(3, {1472, 1884}, 3, 1, 0), fx(3, {1472, 1884}, 3, 1, 0)}},
-        {{83}, 30, {fx(3, {1123, 1552}, 3, 1, 0), fx(3, {1123, 1552}, 3, 1, 0), fx(3, {1123, 1552}, 3, 1, 0)}},
+        {{eHouseState_PotBoiling, eHouseState_PanFrying, eHouseState_PotBoiling2}, 20, {fx(37, {1073, 1120}, 3, 2)}},
+        {{eHouseState_ShowerRunning}, 80, {fx(36, {848, 1545}, 8, 2), fx(36, {848, 1546}, 8, 2), fx(37, {794, 1498}, 8, 5)}},
+        {{eHouseState_Shower2Running}, 80, {fx(36, {1116, 219}, 8, 2), fx(36, {1114, 218}, 8, 2), fx(37, {1060, 150}, 8, 5)}},
+        {{eHouseState_Toilet2Clogged}, 60, {fx(11, {1259, 226}, 8)}},
+        {{eHouseState_Shower2Clogged}, 60, {fx(11, {1099, 210}, 8)}},
+        {{eHouseState_Bathroom2SinkLeak}, 70, {simple(31, {936, 260})}},
+        {{eHouseState_Bathroom2SinkRunning, eHouseState_Bathroom2Sink2Running}, 90, {fx(32, {971, 293}, 3)}},
+        {{eHouseState_Insects}, 95, {fx(59, {1168, 1183}, 3, 3)}},
+        {{eHouseState_Ants}, 80, {fx(60, {1048, 1227}, 3, 3)}},
+        {{eHouseState_Ants2}, 80, {fx(61, {1191, 1134}, 3, 3)}},
+        {{eHouseState_AntCureOrangePeel}, 30, {fx(3, {1472, 1884}, 3, 1, 0), fx(3, {1472, 1884}, 3, 1, 0), fx(3, {1472, 1884}, 3, 1, 0)}},
+        {{eHouseState_AntTrapLaid}, 30, {fx(3, {1123, 1552}, 3, 1, 0), fx(3, {1123, 1552}, 3, 1, 0), fx(3, {1123, 1552}, 3, 1, 0)}},
     };
     auto key = [](const Effect& e) { return std::make_tuple(e.iKind, e.pt.x, e.pt.y, e.iSteps, e.iMotion, e.iLayer); };
     // The kitchen's flies keep away once the kitchen is built.
     CInventory::Reset();
     CInventory::MarkBought(227);
-    std::set<i32> shown;
+    std::set<HouseStateId> shown;
     for (const auto& r : rows) {
-        for (i32 iState : r.states) {
+        for (HouseStateId iState : r.states) {
             SCOPED_TRACE("state " + std::to_string(iState));
             shown.insert(iState);
             // Every chance taken, every spread drawn 0.
@@ -344,7 +349,8 @@ TEST_F(EnvironmentTest, EachStateShowsItsEffectsWhileItIsOn)
     }
     // Every other state shows nothing of its own (33, 36, 37 and 85-88 work
     // on furniture pieces, and there are none here).
-    for (i32 iState = 0; iState <= 88; ++iState) {
+    for (i32 i = 0; i <= 88; ++i) {
+        const HouseStateId iState = static_cast<HouseStateId>(i);
         if (shown.count(iState))
             continue;
         SCOPED_TRACE("state " + std::to_string(iState));
@@ -367,16 +373,16 @@ TEST_F(EnvironmentTest, EachStateShowsItsEffectsWhileItIsOn)
 TEST_F(EnvironmentTest, GroceriesLieOnTheCounterForFiveMinutes)
 {
     SetGameSeconds(1000);
-    CEnvironment::StartGroceryState(4, 7);
-    EXPECT_TRUE(CEnvironment::IsStateOn(4));
-    EXPECT_EQ(CEnvironment::GetExpiry(4), 1300u);
+    CEnvironment::StartGroceryState(CEnvironment::c_iGroceries, 7);
+    EXPECT_TRUE(CEnvironment::IsStateOn(CEnvironment::c_iGroceries));
+    EXPECT_EQ(CEnvironment::GetExpiry(CEnvironment::c_iGroceries), 1300u);
     EXPECT_EQ(CEnvironment::GetGrocerySlot(0), 7);
     SetGameSeconds(1299);
     CEnvironment::ExpireStates();
-    EXPECT_TRUE(CEnvironment::IsStateOn(4));
+    EXPECT_TRUE(CEnvironment::IsStateOn(CEnvironment::c_iGroceries));
     SetGameSeconds(1300);
     CEnvironment::ExpireStates();
-    EXPECT_FALSE(CEnvironment::IsStateOn(4));
+    EXPECT_FALSE(CEnvironment::IsStateOn(CEnvironment::c_iGroceries));
 }
 
 // Until the kitchen (expansion 227) is built, flies buzz by its window on
@@ -423,17 +429,17 @@ TEST_F(EnvironmentTest, TheKitchenFliesBuzzUntilTheKitchenIsBuilt)
 
 TEST_F(EnvironmentTest, TheFridgeClosesWhenItsTimeIsUpAndAStoppedStateNeverEndsAgain)
 {
-    CEnvironment::StartState(3);
+    CEnvironment::StartState(eHouseState_FridgeOpen);
     CSoundBank::ClearPlayRecord();
     SetGameSeconds(5);
     CEnvironment::ExpireStates();
-    EXPECT_FALSE(CEnvironment::IsStateOn(3));
+    EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_FridgeOpen));
     EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_FridgeClose);
 
     // Closed by hand, the fridge must not close a second time later.
     SetGameSeconds(100);
-    CEnvironment::StartState(3);
-    CEnvironment::StopState(3);
+    CEnvironment::StartState(eHouseState_FridgeOpen);
+    CEnvironment::StopState(eHouseState_FridgeOpen);
     CSoundBank::ClearPlayRecord();
     SetGameSeconds(200);
     CEnvironment::ExpireStates();
@@ -460,7 +466,7 @@ TEST_F(EnvironmentTest, GroceriesFillTheFourSlotsAndLeaveTheLastFirst)
 
 TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnored)
 {
-    CEnvironment::StartState(41);
+    CEnvironment::StartState(eHouseState_ShowerRunning);
     CGameClock::SetSpeed(CGameClock::c_iFreezeRequest);
     {
         ScriptedRandom none; // any draw fails the test
@@ -469,10 +475,10 @@ TEST_F(EnvironmentTest, AFrozenClockDrawsNothingAndAStateOutsideTheTableIsIgnore
     }
     CGameClock::SetSpeed(CGameClock::c_iNormalSpeed);
     for (i32 iState : {-1, CEnvironment::c_iNumStates, 1000}) {
-        CEnvironment::StartState(iState);
-        CEnvironment::StopState(iState);
+        CEnvironment::StartState(static_cast<HouseStateId>(iState));
+        CEnvironment::StopState(static_cast<HouseStateId>(iState));
         CEnvironment::SetStateValue(iState, 5);
-        EXPECT_FALSE(CEnvironment::IsStateOn(iState));
+        EXPECT_FALSE(CEnvironment::IsStateOn(static_cast<HouseStateId>(iState)));
         EXPECT_EQ(CEnvironment::GetStateValue(iState), -1);
     }
     CEnvironment::SetStateValue(13, (i64)700 | ((i64)900 << 32));

@@ -121,12 +121,12 @@ TEST_F(HouseOverlayTest, TheOpenFridgeAndTheShelvesFollowTheFoodStock)
         if (c.bSuperFridge)
             CInventory::MarkBought(255);
         Food(c.iFood);
-        CEnvironment::StartState(3);
+        CEnvironment::StartState(eHouseState_FridgeOpen);
         EXPECT_EQ(SpritesOf(eImage_FridgeStates), (std::vector<Sprite>{{eImage_FridgeStates, c.iFrame, 1129, 1129}}))
             << c.iFood << (c.bSuperFridge ? " with the super fridge" : "");
         EXPECT_EQ(SpritesOf(eImage_Breads).size(), c.bBread ? 1u : 0u) << c.iFood;
         EXPECT_EQ(SpritesOf(eImage_Cans).size(), c.bCans ? 1u : 0u) << c.iFood;
-        CEnvironment::StopState(3);
+        CEnvironment::StopState(eHouseState_FridgeOpen);
         EXPECT_TRUE(SpritesOf(eImage_FridgeStates).empty()) << "a closed fridge shows nothing";
     }
     Food(1000);
@@ -141,9 +141,9 @@ TEST_F(HouseOverlayTest, AnExpansionShowsUnfinishedUntilItIsBuilt)
 {
     const std::vector<Sprite> westBedroom = {{eImage_DamageWestbedroom, 0, 318, 1052}};
     CInventory::MarkBought(227);
-    CEnvironment::StartState(69);
+    CEnvironment::StartState(eHouseState_BuildingAux1);
     EXPECT_EQ(SpritesOf(eImage_DamageWestbedroom), westBedroom) << "bought, under construction";
-    CEnvironment::StopState(69);
+    CEnvironment::StopState(eHouseState_BuildingAux1);
     EXPECT_TRUE(SpritesOf(eImage_DamageWestbedroom).empty()) << "built";
     CInventory::ReturnToStore(227);
     CHouseOverlay::Rebuild();
@@ -154,9 +154,9 @@ TEST_F(HouseOverlayTest, AnExpansionShowsUnfinishedUntilItIsBuilt)
     CHouseOverlay::Rebuild();
     EXPECT_FALSE(AchievementStandin::State().complete[57]) << "nine of ten";
     CInventory::MarkBought(234);
-    CEnvironment::StartState(70);
+    CEnvironment::StartState(eHouseState_BuildingReardeck);
     EXPECT_FALSE(AchievementStandin::State().complete[57]) << "the tenth is still being built";
-    CEnvironment::StopState(70);
+    CEnvironment::StopState(eHouseState_BuildingReardeck);
     EXPECT_TRUE(AchievementStandin::State().complete[57]);
     EXPECT_EQ(SpritesOf(eImage_FoundationBackporch).size(), 0u);
 }
@@ -183,15 +183,15 @@ TEST_F(HouseOverlayTest, TheDoorsShowClosedWhileTheirStateIsOff)
     CHouseOverlay::Rebuild();
     EXPECT_EQ(SpritesOf(eImage_ClosesDoorSE), door59);
     EXPECT_TRUE(SpritesOf(eImage_ClosedDoorSW).empty()) << "no second bathroom";
-    CEnvironment::StartState(59);
+    CEnvironment::StartState(eHouseState_ToiletDoorOpen);
     EXPECT_TRUE(SpritesOf(eImage_ClosesDoorSE).empty()) << "open";
-    CEnvironment::StopState(59);
+    CEnvironment::StopState(eHouseState_ToiletDoorOpen);
     EXPECT_EQ(SpritesOf(eImage_ClosesDoorSE), door59);
 
     CInventory::MarkBought(230);
     CHouseOverlay::Rebuild();
     EXPECT_EQ(SpritesOf(eImage_ClosedDoorSW), door60);
-    CEnvironment::StartState(60);
+    CEnvironment::StartState(eHouseState_Toilet2DoorOpen);
     EXPECT_TRUE(SpritesOf(eImage_ClosedDoorSW).empty());
 }
 
@@ -225,14 +225,14 @@ TEST_F(HouseOverlayTest, TheGroceriesFillAndEmptyTheCounter)
 // states, and the lights of state 22 (two pictures of one state).
 TEST_F(HouseOverlayTest, StatePicturesTakeTheirPlaceAndLookFromTheHouse)
 {
-    CEnvironment::StartState(13);
+    CEnvironment::StartState(eHouseState_RosePetalsOnBed);
     EXPECT_EQ(SpritesOf(eImage_RosepetalsOnBed), (std::vector<Sprite>{{eImage_RosepetalsOnBed, 0, -1, -1}}))
         << "never strewn";
     CEnvironment::SetStateValue(13, ((i64)777 << 32) | 1234);
     CHouseOverlay::Rebuild();
     EXPECT_EQ(SpritesOf(eImage_RosepetalsOnBed), (std::vector<Sprite>{{eImage_RosepetalsOnBed, 0, 1234, 777}}));
 
-    CEnvironment::StartState(41);
+    CEnvironment::StartState(eHouseState_ShowerRunning);
     EXPECT_EQ(SpritesOf(eImage_CurtainClosedSouthb), (std::vector<Sprite>{{eImage_CurtainClosedSouthb, 0, 807, 1540}}));
     CInventory::MarkBought(282);
     CHouseOverlay::Rebuild();
@@ -243,10 +243,10 @@ TEST_F(HouseOverlayTest, StatePicturesTakeTheirPlaceAndLookFromTheHouse)
 
     for (i32 iState : {28, 29}) {
         CEnvironment::Reset();
-        CEnvironment::StartState(iState);
+        CEnvironment::StartState(static_cast<HouseStateId>(iState));
         EXPECT_EQ(SpritesOf(eImage_Puddles), (std::vector<Sprite>{{eImage_Puddles, 0, 748, 1428}})) << iState;
     }
-    CEnvironment::StartState(22);
+    CEnvironment::StartState(eHouseState_LaundryRunning);
     EXPECT_EQ(SpritesOf(eImage_GreenLight),
               (std::vector<Sprite>{{eImage_GreenLight, 0, 532, 949}, {eImage_GreenLight, 0, 500, 977}}));
 }

@@ -49,7 +49,7 @@ TEST_F(HouseOverlayPictureTest, TheOpenFridgeLiesOnTheTilesAndUnderTheFurniture)
     const vyoPoint origin = HouseLink::CameraOrigin();
 
     const std::vector<u32> closed = Shot(game, "overlay-fridge-closed.png");
-    CEnvironment::StartState(3);
+    CEnvironment::StartState(eHouseState_FridgeOpen);
     const std::vector<u32> open = Shot(game, "overlay-fridge-open.png");
     std::vector<bool> fridge(closed.size());
     i32 iFridge = 0, iElsewhere = 0;
@@ -64,14 +64,14 @@ TEST_F(HouseOverlayPictureTest, TheOpenFridgeLiesOnTheTilesAndUnderTheFurniture)
     EXPECT_EQ(iElsewhere, 0) << "and nowhere else";
 
     // The new game's couch, put straight in front of the fridge.
-    CEnvironment::StopState(3);
+    CEnvironment::StopState(eHouseState_FridgeOpen);
     ASSERT_EQ(CFurnitureManager::GetRecordCount(), 1);
     FurnitureRecord& couch = FurnitureState::Get().aRecords[0];
     couch.x = c_ptFridge.x + 16;
     couch.y = c_ptFridge.y + 16;
     couch.uFlags |= eFurnitureFlag_Placed;
     const std::vector<u32> couchClosed = Shot(game, "overlay-fridge-couch-closed.png");
-    CEnvironment::StartState(3);
+    CEnvironment::StartState(eHouseState_FridgeOpen);
     const std::vector<u32> couchOpen = Shot(game, "overlay-fridge-couch-open.png");
     // The couch's body is its most common colour among the pixels it
     // changed; its edges and label blend with what lies under them.
@@ -93,5 +93,5 @@ TEST_F(HouseOverlayPictureTest, TheOpenFridgeLiesOnTheTilesAndUnderTheFurniture)
             (couchOpen[i] == couchClosed[i] ? iCovered : iShowing) += 1;
     EXPECT_GT(iCovered, 100) << "the couch stands over the fridge's picture";
     EXPECT_EQ(iShowing, 0) << "the fridge's picture does not show through the couch";
-    CEnvironment::StopState(3);
+    CEnvironment::StopState(eHouseState_FridgeOpen);
 }

@@ -3,9 +3,11 @@
 #include "Game/theGameState.h"
 #include "Scenes/MainScene.h"
 #include "core/vyoDialogHost.h"
+#include "core/vyoEventHandler.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
 #include "toolkit/vyoDialog.h"
+#include "toolkit/vyoTextControl.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +23,12 @@ protected:
     }
     void TearDown() override
     {
-        // Closed boxes leave the stack on their next update.
-        for (i32 i = 0; i < 2 * vyoDialogHost::c_iMaxDialogs && m_pState->GetTopDialog(); ++i)
-            m_pState->GetTopDialog()->DoUpdate();
+        // The boxes are cancelled and leave the stack once they have faded.
+        for (i32 i = 0; i < 40 * vyoDialogHost::c_iMaxDialogs && m_pState->GetTopDialog(); ++i) {
+            vyoDialog* pTop = m_pState->GetTopDialog();
+            pTop->OnKey(eKey_Code, eKeyCode_Cancel, 0);
+            pTop->DoUpdate();
+        }
         theMainScene::Destroy();
         theGameState::Destroy();
     }
@@ -50,6 +55,19 @@ TEST_F(HouseScreensTest, BoxesShowOverTheHouseUntilTheStackIsFull)
     box.iStringId = 0;
     box.szText = "One too many";
     EXPECT_EQ(GameScreens::Game().ShowTextBox(box), nullptr);
+}
+
+// A string id without a text shows an empty box, not the table's
+// placeholder.
+TEST_F(HouseScreensTest, AMissingStringShowsAnEmptyBox)
+{
+    GameTextBox box;
+    box.iStringId = 99999;
+    vyoDialog* pBox = GameScreens::Game().ShowTextBox(box);
+    ASSERT_NE(pBox, nullptr);
+    auto* pLabel = dynamic_cast<vyoTextControl*>(pBox->FindControl(-1));
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_STREQ(pLabel->GetText(), "");
 }
 
 TEST_F(HouseScreensTest, TheHouseTakesTheVillagersRequestsAndTheSceneSwitches)

@@ -4,7 +4,7 @@
 // ad state and the tips start as at program start.
 #include "Game/theGameState.h"
 #include "Platform/AdState.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Utils/AnalyticsManager.h"
 #include "Utils/PlayClock.h"
 #include "core/vyoGameState.h"
@@ -23,15 +23,16 @@ protected:
         theGameState::Destroy();
         CPlayClock::Reset();
         ResetAdState();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
         theGameState::Instance();
     }
     void TearDown() override
     {
+        m_tip.Set(false);
         theGameState::Destroy();
         CPlayClock::Reset();
         ResetAdState();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
     }
     SettingsRecord& Settings() { return theGameState::Instance()->Settings(); }
     // The run has lasted iSeconds of real time.
@@ -43,4 +44,6 @@ protected:
     TempFolders m_folders;
     FakeTime m_time{c_iNoon};
     RecordingClients m_clients;
+    // A tip dialog on the screen when a test asks for one.
+    TipOnScreen m_tip;
 };

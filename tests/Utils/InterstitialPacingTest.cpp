@@ -12,7 +12,7 @@ protected:
     {
         AnalyticsTest::SetUp();
         GetAdState().bInterstitialLoaded = true;
-        TutorialTipStandin::State().iDisplayedTip = c_iTutorialEnd;
+        TipsForTests::OnlyShown(c_iTutorialEnd);
         CAnalyticsManager::SetPacing(AnalyticsPacing());
         SetElapsed(60);
     }
@@ -91,8 +91,8 @@ TEST_F(PacingTest, OneMomentAgainstEachCondition)
         s.lastRewardedVideo = c.uLastVideo;
         s.interstitialDay = c.uCountDay;
         s.interstitialsToday = c.iCountToday;
-        TutorialTipStandin::State().iDisplayedTip = c.bTutorialDone ? c_iTutorialEnd : -1;
-        TutorialTipStandin::State().bShowing = c.bTipShowing;
+        TipsForTests::OnlyShown(c.bTutorialDone ? c_iTutorialEnd : -1);
+        ASSERT_TRUE(m_tip.Set(c.bTipShowing));
         GetAdState().bInterstitialLoaded = c.bAdLoaded;
         SetElapsed(c.iElapsed);
 
@@ -109,11 +109,11 @@ TEST_F(PacingTest, OneMomentAgainstEachCondition)
 TEST_F(PacingTest, AKeptMomentIsShownOnceItsConditionClears)
 {
     SetPlayed(4000);
-    TutorialTipStandin::State().bShowing = true;
+    ASSERT_TRUE(m_tip.Set(true));
     CAnalyticsManager::SetMessageTag("messageOK");
     CAnalyticsManager::UpdateInterstitials();
     EXPECT_EQ(m_clients.ads.iInterstitials, 0);
-    TutorialTipStandin::State().bShowing = false;
+    ASSERT_TRUE(m_tip.Set(false));
     CAnalyticsManager::UpdateInterstitials();
     EXPECT_EQ(m_clients.ads.iInterstitials, 1);
     // One moment, one interstitial: while it is on the screen a new

@@ -5,6 +5,7 @@
 #include "Scenes/MainScene.h"
 #include "Utils/RewardedVideoOffer.h"
 #include "support/RecordingScreens.h"
+#include "core/vyoEventHandler.h"
 #include "toolkit/vyoDialog.h"
 
 #include <algorithm>
@@ -42,11 +43,15 @@ protected:
     static vyoPoint Inside() { return vyoPoint(600, CFurnitureManager::GetInventoryBarY() + 130); }
     static bool Tap(vyoPoint pt) { return CRewardedVideoOffer::OnMouseDown(pt) && CRewardedVideoOffer::OnMouseUp(pt); }
     static vyoDialog* Top() { return theGameState::Instance()->GetTopDialog(); }
-    // Message boxes close on their first update and leave the stack.
+    // The open boxes are cancelled and updated until they leave the stack.
     static void CloseDialogs()
     {
-        for (i32 i = 0; i < 8 && Top(); ++i)
-            Top()->DoUpdate();
+        for (i32 i = 0; i < 8 && Top(); ++i) {
+            vyoDialog* pBox = Top();
+            pBox->OnKey(eKey_Code, eKeyCode_Cancel, 0);
+            for (i32 j = 0; j < 30 && Top() == pBox; ++j)
+                pBox->DoUpdate();
+        }
     }
     i32 Count(const char* szEvent) const
     {
@@ -76,8 +81,8 @@ TEST_F(OfferTest, AvailableWhenAVideoIsReadyAndTheGameIsOldEnoughOrIntroduced)
     for (const AvailabilityCase& c : cases) {
         GetAdState().bRewardedVideoAvailable = c.bReady;
         SetGameSeconds(c.iGameSeconds);
-        TutorialTipStandin::State().iDisplayedTip = c.iTipDisplayed;
-        TutorialTipStandin::State().bShowing = c.bTipShowing;
+        TipsForTests::OnlyShown(c.iTipDisplayed);
+        ASSERT_TRUE(m_tip.Set(c.bTipShowing));
         EXPECT_EQ(CRewardedVideoOffer::OnMouseDown(Inside()), c.bAvailable) << c.szWhat;
         EXPECT_EQ(CRewardedVideoOffer::IsPressed(), c.bAvailable) << c.szWhat;
         CRewardedVideoOffer::OnMouseUp(vyoPoint(0, 0));

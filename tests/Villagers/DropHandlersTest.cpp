@@ -4,7 +4,7 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Inventory/Inventory.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Utils/SoundBank.h"
 #include "Utils/StatusLine.h"
 #include "Villagers/Behaviors.h"
@@ -67,7 +67,7 @@ protected:
         CInventory::Reset();
         CFoodSupply::Reset(false);
         FurnitureState::ResetAll();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
     }
     void TearDown() override
     {
@@ -108,7 +108,7 @@ protected:
         v.m_sStats.m_iBladder = c.iBladder;
         v.m_sLikes = CVillagerLikes();
         for (i32 s : c.states)
-            CEnvironment::StartState(s);
+            CEnvironment::StartState(static_cast<HouseStateId>(s));
         for (i32 i : c.owned)
             CInventory::MarkBought(i);
         for (i32 i : c.placed)
@@ -335,7 +335,7 @@ TEST_F(DropHandlersTest, TheTrashIsTakenOutWhenThereIsABagAndTheFridgeOpensFirst
     ScriptedRandom random;
     random.SetFallback(99);
     EXPECT_TRUE(CDropHandlers::Run(v, 26));
-    EXPECT_TRUE(CEnvironment::IsStateOn(16));
+    EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_KitchenSinkRunning));
 }
 
 // The rooms whose drop only starts a behaviour (some for the young only,
@@ -409,7 +409,7 @@ TEST_F(DropHandlersTest, TheCollectionRoomsSwitchSceneAndKeepTheSelection)
 {
     for (i32 iRoom : {4, 76}) {
         CVillager& v = Household::Put(0, 400, 0);
-        m_pState->SwitchScene(0);
+        m_pState->SwitchScene(eScene_Main);
         m_pState->SetSelectedVillager(0);
         m_pState->SetLastSelectedVillager(-1);
         v.m_bSelected = true;

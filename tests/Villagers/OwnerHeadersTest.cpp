@@ -64,11 +64,11 @@ TEST(VillagerStandins, PicksReportNoMatches)
     EXPECT_EQ(CVillagerManager::FindAnyMemberDoing(91, true, iCount), nullptr);
     EXPECT_EQ(iCount, 0);
     iCount = 7;
-    CVillagerManager::StartBehaviorForAll(240, 7, 7, -1, &iCount, 0);
+    CVillagerManager::StartBehaviorForAll(eBehavior_MournDead, 7, 7, -1, &iCount, 0);
     EXPECT_EQ(iCount, 0);
     // No count asked for.
     EXPECT_EQ(CVillagerManager::RandomMemberByFlags(7, -1, nullptr), nullptr);
-    CVillagerManager::StartBehaviorForAll(240, 7, 7, -1, nullptr, 0);
+    CVillagerManager::StartBehaviorForAll(eBehavior_MournDead, 7, 7, -1, nullptr, 0);
 }
 
 struct FieldOffset {

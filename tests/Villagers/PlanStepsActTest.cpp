@@ -11,7 +11,7 @@
 #include "Utils/SoundBank.h"
 #include "Utils/SoundIds.h"
 #include "Scenes/MainScene.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Utils/StatusLine.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
@@ -50,7 +50,7 @@ protected:
         CSoundBank::ClearPlayRecord();
         AchievementStandin::Reset();
         CollectableItemStandin::Reset();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
         SetNow(c_uNow);
     }
     void TearDown() override
@@ -174,7 +174,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          [](CVillager& v) { EXPECT_EQ(v.m_eCarrying, eCarrying_Nothing); }, End_NextFrame},
         {"SetGameFlag", eAction_SetGameFlag, [](CVillager& v) { CVillagerPlans::PlanToSetGameFlag(v, 9); }, Nothing,
          Nothing, End_NextFrame},
-        {"CallChildren", eAction_CallChildren, [](CVillager& v) { CVillagerPlans::PlanToCallChildren(v, 77); }, Nothing,
+        {"CallChildren", eAction_CallChildren, [](CVillager& v) { CVillagerPlans::PlanToCallChildren(v, eBehavior_AdmireBirdBath); }, Nothing,
          [&child](CVillager&) {
              EXPECT_EQ(StartJournal::GetCount(), 1);
              EXPECT_EQ(StartJournal::Latest().iBehavior, 77);
@@ -240,8 +240,8 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          },
          Nothing, End_Deadline},
         // The laundry plays its sound at each start, the fridge at each stop.
-        {"StartHouseState", eAction_StartHouseState, [](CVillager& v) { CVillagerPlans::PlanToStartHouseState(v, 22); },
-         [](CVillager&) { EXPECT_TRUE(CEnvironment::IsStateOn(22)); },
+        {"StartHouseState", eAction_StartHouseState, [](CVillager& v) { CVillagerPlans::PlanToStartHouseState(v, eHouseState_LaundryRunning); },
+         [](CVillager&) { EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_LaundryRunning)); },
          [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 2); }, End_NextFrame},
         {"StampMap", eAction_StampMap,
          [](CVillager& v) {
@@ -256,9 +256,9 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
              EXPECT_EQ(ContentMap.GetInfoAt(vyoPoint(12 * 8, 10 * 8)).room, 0);
          },
          Nothing, End_Never},
-        {"StopHouseState", eAction_StopHouseState, [](CVillager& v) { CVillagerPlans::PlanToStopHouseState(v, 3); },
+        {"StopHouseState", eAction_StopHouseState, [](CVillager& v) { CVillagerPlans::PlanToStopHouseState(v, eHouseState_FridgeOpen); },
          [](CVillager&) {
-             EXPECT_FALSE(CEnvironment::IsStateOn(3));
+             EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_FridgeOpen));
              EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_FridgeClose);
          },
          [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 2); }, End_NextFrame},
@@ -300,7 +300,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          [](CVillager& v) { EXPECT_EQ(v.m_sJob.m_iProgress, 0); },
          [](CVillager& v) { EXPECT_GT(v.m_sJob.m_iProgress, 0); }, End_NextFrame},
         {"AddAchievementProgress", eAction_AddAchievementProgress,
-         [](CVillager& v) { CVillagerPlans::PlanToAddAchievementProgress(v, 30, 0); }, Nothing,
+         [](CVillager& v) { CVillagerPlans::PlanToAddAchievementProgress(v, eAchievement_BoughtAllOrganicFoodGroups, 0); }, Nothing,
          [](CVillager&) { EXPECT_EQ(AchievementStandin::State().progress[30], 1); }, End_NextFrame},
         {"DisruptAdults", eAction_DisruptAdults, [](CVillager& v) { CVillagerPlans::PlanToDisruptAdults(v); }, Nothing,
          [&child](CVillager& v) {
@@ -354,14 +354,14 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          },
          Nothing, End_Deadline},
         {"SetHouseValue", eAction_SetHouseValue,
-         [](CVillager& v) { CVillagerPlans::PlanToSetHouseValue(v, 44, 0x500000007ull); },
+         [](CVillager& v) { CVillagerPlans::PlanToSetHouseValue(v, eHouseState_StovePotBoiling, 0x500000007ull); },
          [](CVillager&) {
              EXPECT_EQ(CEnvironment::GetStateValue(44), (i64)0x500000007ll);
          },
          Nothing, End_Deadline},
         {"StartBehavior", eAction_StartBehavior,
          [&block](CVillager& v) {
-             CVillagerPlans::PlanToStartBehavior(v, 45, block);
+             CVillagerPlans::PlanToStartBehavior(v, eBehavior_PickUpSock, block);
              CVillagerPlans::PlanToCheer(v, 5);
          },
          Nothing,
@@ -373,7 +373,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          },
          End_Replaced},
         {"StartFamilyBehavior", eAction_StartFamilyBehavior,
-         [](CVillager& v) { CVillagerPlans::PlanToStartFamilyBehavior(v, 88); },
+         [](CVillager& v) { CVillagerPlans::PlanToStartFamilyBehavior(v, eBehavior_FeelUnwell2); },
          [&child](CVillager&) {
              EXPECT_EQ(StartJournal::GetCount(), 3);
              EXPECT_EQ(StartJournal::Latest().iBehavior, 88);
@@ -632,12 +632,12 @@ TEST_F(PlanStepsActTest, TheTwiceActingKindsActOnceWhenTheSecondChanges)
         std::function<i32()> count;
     };
     const Case cases[] = {
-        {"StartHouseState", [](CVillagerPlans& p) { CVillagerPlans::PlanToStartHouseState(p, 22); },
+        {"StartHouseState", [](CVillagerPlans& p) { CVillagerPlans::PlanToStartHouseState(p, eHouseState_LaundryRunning); },
          [] { return CSoundBank::GetPlayCount(); }},
-        {"StopHouseState", [](CVillagerPlans& p) { CVillagerPlans::PlanToStopHouseState(p, 3); },
+        {"StopHouseState", [](CVillagerPlans& p) { CVillagerPlans::PlanToStopHouseState(p, eHouseState_FridgeOpen); },
          [] { return CSoundBank::GetPlayCount(); }},
         // A worker's step: the family's behaviour does not replace its plan.
-        {"StartFamilyBehavior", [](CVillagerPlans& p) { CVillagerPlans::PlanToStartFamilyBehavior(p, 88); },
+        {"StartFamilyBehavior", [](CVillagerPlans& p) { CVillagerPlans::PlanToStartFamilyBehavior(p, eBehavior_FeelUnwell2); },
          [] { return StartJournal::GetCount(); }},
     };
     for (const Case& c : cases)
@@ -694,7 +694,7 @@ TEST_F(PlanStepsActTest, AnEmbraceRefusesForTheFirstReasonOrPairsTheCouple)
         SCOPED_TRACE(c.szName);
         StartJournal::Clear();
         CStatusLine::Clear();
-        TutorialTipStandin::State().iDisplayedTip = (c.iFlags & TipShown) ? 2326 : -1;
+        TipsForTests::OnlyShown((c.iFlags & TipShown) ? 2326 : -1);
         CVillager& v = Adult(1, 1);
         CVillager& partner = Adult(3, (c.iFlags & SameSex) ? 1 : 0);
         if (c.iFlags & Dead)
@@ -769,7 +769,7 @@ TEST_F(PlanStepsActTest, OnlyTheWifeNotYetPregnantTriesForABaby)
     };
     // Low fertility and the conception tip already shown: the roll fails
     // whatever it draws.
-    TutorialTipStandin::State().iDisplayedTip = 2334;
+    TipsForTests::OnlyShown(2334);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         ScriptedRandom random;
@@ -938,14 +938,14 @@ TEST_F(PlanStepsActTest, TheStepsRunWithoutAllocating)
         CVillagerPlans::PlanToAddTrash(v, 1);
         CVillagerPlans::PlanToShowEffect(v, 3, 1, 1);
         CVillagerPlans::PlanToSay(v, eString_BothTheSameGender);
-        CVillagerPlans::PlanToStartHouseState(v, 3);
+        CVillagerPlans::PlanToStartHouseState(v, eHouseState_FridgeOpen);
         CVillagerPlans::PlanToAnimateAndShowEmail(v, 0, "Cheer", false, 0.0f);
         CVillagerPlans::PlanToWorkOnCareer(v);
         CVillagerPlans::PlanToCountSock(v);
         CVillagerPlans::PlanToReportSocks(v);
         CVillagerPlans::PlanToMakeBaby(v);
         CVillagerPlans::PlanToEmbrace(v);
-        CVillagerPlans::PlanToStartFamilyBehavior(v, 88);
+        CVillagerPlans::PlanToStartFamilyBehavior(v, eBehavior_FeelUnwell2);
         CVillagerPlans::StartStep(v, v);
     };
     CVillager& maid = CVillagerManager::GetVillager(VillagerManager_c_iMaid);

@@ -732,7 +732,7 @@ TEST_F(VillagerAITest, GameFlagsSetTheirMilestonesAndNothingElse)
         CVillagerAI::SetGameFlag(v, n);
     for (i32 i = 0; i < GameRecord_c_iNumFlags; ++i)
         EXPECT_EQ(m_pState->Flag(i).set, (i == 8 || i == 13 || i == 18 || i == 19) ? 1 : 0) << i;
-    for (i32 a = 0; a < CAchievement::c_iNumAchievements; ++a)
+    for (i32 a = 0; a < CAchievement::c_iNumRecords; ++a)
         EXPECT_EQ(AchievementStandin::State().progress[a], a == 31 ? 1 : 0) << a;
     AchievementStandin::Reset();
 }

@@ -28,9 +28,9 @@ TEST_F(VillagerTest, AFullHouseholdFrameAllocatesNothing)
     CyclingRandom rnd;
     for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
         CVillagerManager::AddVillager(-1, i % 2, 100 + 40 * i);
-    CVillagerManager::SpawnWorkers(100);
-    CVillagerManager::SpawnWorkers(401);
-    CVillagerManager::SpawnWorkers(402);
+    CVillagerManager::SpawnWorkers(eBehavior_Celebrate);
+    CVillagerManager::SpawnWorkers(eBehavior_DoMaidServices);
+    CVillagerManager::SpawnWorkers(eBehavior_DoGardeningServices);
     CVillagerManager::GetVillager(3).m_bCarried = true;
     for (i32 i = 0; i < VillagerManager_c_iNumSlots; ++i)
         ASSERT_TRUE(CVillagerManager::IsPresent(i, true)) << i;

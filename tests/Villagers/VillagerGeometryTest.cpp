@@ -80,7 +80,7 @@ TEST_F(VillagerTest, CreateTestsTheFeetCellOfTheFinalAge)
 namespace {
 // The house states a case has on.
 const std::initializer_list<i32>* g_pStatesOn = nullptr;
-bool IsOn(i32 iState)
+bool IsOn(HouseStateId iState)
 {
     for (i32 s : *g_pStatesOn)
         if (s == iState)
@@ -151,7 +151,7 @@ TEST_F(VillagerTest, OnlyMembersWithHungerAndHealthToSpareAreTakenOver)
             rnd.Push(99, 100);
         }
         const i32 iCount = v.m_iBehaviorCount;
-        v.SetBehavior(c.iBehavior, nullptr);
+        v.SetBehavior(static_cast<eBehavior>(c.iBehavior), nullptr);
         EXPECT_EQ(v.m_eBehavior, c.iBehavior) << c.iSlot;
         EXPECT_EQ(v.m_iBehaviorCount, iCount + 1) << c.iSlot;
         EXPECT_EQ(rnd.Remaining(), 0u) << c.iSlot;

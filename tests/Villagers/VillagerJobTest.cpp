@@ -1,6 +1,6 @@
 // Professions, salaries and careers.
 #include "Achievements/AchievementStandin.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Game/Bank.h"
 #include "Game/GameClock.h"
 #include "Game/theGameState.h"
@@ -197,11 +197,11 @@ TEST(VillagerJob, WorkSucceedsMoreOftenAtHigherLevelsAndAlwaysBeforeTheCareerTip
     };
     CVillager v;
     for (const Case& c : cases) {
-        TutorialTipStandin::State().iDisplayedTip = c.bTipShown ? 2318 : -1;
+        TipsForTests::OnlyShown(c.bTipShown ? 2318 : -1);
         v.m_sJob.m_iLevel = c.iLevel;
         ScriptedRandom rnd;
         rnd.Push(c.iRoll, 160);
         EXPECT_EQ(v.m_sJob.RollWorkSuccess(v), c.bSucceeds) << c.iLevel << " " << c.iRoll << " " << c.bTipShown;
     }
-    TutorialTipStandin::Reset();
+    TipsForTests::OnlyShown(-1);
 }

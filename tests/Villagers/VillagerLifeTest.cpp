@@ -9,7 +9,7 @@
 #include "Game/GameStats.h"
 #include "House/Camera.h"
 #include "House/Daylight.h"
-#include "TutorialTips/TutorialTipStandin.h"
+#include "support/TipsOnScreen.h"
 #include "Villagers/FamilyTree.h"
 #include "core/vyoGameState.h"
 #include "support/FamilyTreeSetup.h"
@@ -29,14 +29,14 @@ protected:
         CBank::Reset();
         CFoodSupply::Reset(false);
         AchievementStandin::Reset();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
         // A game well under way, so that clocks can be set into the past.
         m_time.AdvanceSeconds(1000000);
     }
     void TearDown() override
     {
         CFamilyTree::Clear();
-        TutorialTipStandin::Reset();
+        TipsForTests::OnlyShown(-1);
         VillagerTest::TearDown();
     }
 
@@ -648,7 +648,7 @@ TEST_F(VillagerLifeTest, ConceptionRollsAgainstFertilityAndAge)
     CVillagerStats mother{};
     mother.m_iFertility = 70;
     for (const Case& c : cases) {
-        TutorialTipStandin::State().iDisplayedTip = c.bTipShown ? 2334 : -1;
+        TipsForTests::OnlyShown(c.bTipShown ? 2334 : -1);
         ScriptedRandom rnd;
         rnd.Push(c.iRoll, 100);
         EXPECT_EQ(CVillagerStats::TryConceive(mother, c.iMotherAge, c.iFatherAge, 70), c.bConceives)

@@ -139,7 +139,7 @@ TEST_F(VillagerTest, HouseholdBlockKeepsMembersAndDropsWorkers)
     ASSERT_EQ(CVillagerManager::AddVillager(-1, 0, 100), 1);
     CVillagerManager::GetVillager(1).m_sIdentity.m_szName[0] = 'T';
     CVillagerManager::GetVillager(1).m_sIdentity.m_szName[1] = '\0';
-    CVillagerManager::SpawnWorkers(401);
+    CVillagerManager::SpawnWorkers(eBehavior_DoMaidServices);
     ASSERT_TRUE(CVillagerManager::IsPresent(35, true));
     std::vector<u8> block(VillagerManager_c_uRecordSize, 0);
     ASSERT_TRUE(CVillagerManager::Save(block.data()));
@@ -198,7 +198,7 @@ TEST_F(VillagerTest, WorkersComeInUniformAtTheirSlots)
         rnd.Push(20, 100);
         rnd.Push(30, 100);
         rnd.SetFallback(2);
-        CVillagerManager::SpawnWorkers(c.iBehavior);
+        CVillagerManager::SpawnWorkers(static_cast<eBehavior>(c.iBehavior));
         for (i32 i = c.iFirst; i <= c.iLast; ++i) {
             const CVillager& w = CVillagerManager::GetVillager(i);
             EXPECT_TRUE(w.IsPresent()) << i;
@@ -272,7 +272,7 @@ TEST_F(VillagerTest, PicksChooseAmongTheMatchesInSlotOrder)
     EXPECT_EQ(CVillagerManager::RandomMemberByFlags(4, 0, &iCount), &CVillagerManager::GetVillager(4));
     EXPECT_EQ(iCount, 1);
     // Two match, three are asked for: nobody starts.
-    CVillagerManager::StartBehaviorForAll(150, 280, 7, -1, &iCount, 3);
+    CVillagerManager::StartBehaviorForAll(eBehavior_PlayFoosball, 280, 7, -1, &iCount, 3);
     EXPECT_EQ(iCount, 2);
     EXPECT_NE(CVillagerManager::GetVillager(2).m_eBehavior, 150);
     EXPECT_EQ(rnd.Remaining(), 0u);

@@ -37,9 +37,9 @@ void Create()
     CVillagerManager::Reset();
     for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
         CVillagerManager::AddVillager(-1, i % 2, 300 + 30 * i);
-    CVillagerManager::SpawnWorkers(100);
-    CVillagerManager::SpawnWorkers(401);
-    CVillagerManager::SpawnWorkers(402);
+    CVillagerManager::SpawnWorkers(eBehavior_Celebrate);
+    CVillagerManager::SpawnWorkers(eBehavior_DoMaidServices);
+    CVillagerManager::SpawnWorkers(eBehavior_DoGardeningServices);
     for (i32 i = 0; i < VillagerManager_c_iNumSlots; ++i) {
         CVillager& v = CVillagerManager::GetVillager(i);
         CVillagerPlans::Clear(v, v, true);

@@ -12,9 +12,9 @@ inline void Make()
     for (i32 i = 0; i < VillagerManager_c_iNumMembers; ++i)
         if (!CVillagerManager::GetMember(i).m_bInUse)
             CVillagerManager::AddVillager(-1, i % 2, 40 + 40 * i);
-    CVillagerManager::SpawnWorkers(100);
-    CVillagerManager::SpawnWorkers(401);
-    CVillagerManager::SpawnWorkers(402);
+    CVillagerManager::SpawnWorkers(eBehavior_Celebrate);
+    CVillagerManager::SpawnWorkers(eBehavior_DoMaidServices);
+    CVillagerManager::SpawnWorkers(eBehavior_DoGardeningServices);
 }
 
 // Everybody stands in a grid inside the view whose top-left world point is

@@ -29,10 +29,12 @@ HouseGame::~HouseGame()
     vyoRenderer::Shutdown();
 }
 
-bool HouseGame::Start()
+bool HouseGame::Start(bool bWide)
 {
     theGameState::Destroy();
     theGameState* pState = theGameState::Instance();
+    if (bWide)
+        pState->SetWideScreen();
     vyoTexturePages::Shutdown();
     vyoTexturePages::Init(c_iTexturePageSlots);
     vyoRenderer::Init(pState->GetScreenWidth(), pState->GetScreenHeight());
@@ -77,9 +79,9 @@ bool HouseGame::EnterHouse()
     return FramesUntil(eScene_Main, 3);
 }
 
-bool HouseGame::EnterHouseByDay()
+bool HouseGame::EnterHouseByDay(bool bWide)
 {
-    if (!Start() || !FramesUntil(eScene_Menu, 200) || !EnterHouse())
+    if (!Start(bWide) || !FramesUntil(eScene_Menu, 200) || !EnterHouse())
         return false;
     CDaylight::ForceDay(3600);
     return true;

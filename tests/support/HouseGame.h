@@ -20,8 +20,9 @@ public:
     HouseGame(const HouseGame&) = delete;
     HouseGame& operator=(const HouseGame&) = delete;
 
-    // Starts the game; false when it does not start.
-    bool Start();
+    // Starts the game (on the 1066-pixel layout with bWide); false when it
+    // does not start.
+    bool Start(bool bWide = false);
     // One update with the touches queued since the last one, as the shell
     // runs it.
     void Update();
@@ -40,7 +41,7 @@ public:
     bool EnterHouse();
     // Start, the menu and EnterHouse, then daylight, so that the house is
     // seen and not the night over it; false when a step did not come.
-    bool EnterHouseByDay();
+    bool EnterHouseByDay(bool bWide = false);
     // Drops the furniture pieces that earlier tests left, without touching
     // the map, which the game reads afresh, and the strips they looked up
     // before any atlas was there (before a HouseGame is made).

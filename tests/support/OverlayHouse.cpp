@@ -32,7 +32,7 @@ void OverlayHouse::EveryRuleFiring()
     CFoodSupply::Add(1000);
     for (i32 iState = 0; iState < CEnvironment::c_iNumStates; ++iState)
         if (iState != 59 && iState != 60 && iState != CEnvironment::c_iGroceries)
-            CEnvironment::StartState(iState);
+            CEnvironment::StartState(static_cast<HouseStateId>(iState));
     for (i32 iPicture : {3, 14, 25, 36})
         CEnvironment::StartGroceryState(CEnvironment::c_iGroceries, iPicture);
     CEnvironment::SetStateValue(13, ((i64)900 << 32) | 700);

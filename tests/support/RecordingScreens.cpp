@@ -74,7 +74,7 @@ bool RecordingScreens::OpenStoreAt(i32 iItem)
 }
 
 void RecordingScreens::GrantStoreItem(i32 iItem) { Record(eCall::GrantStoreItem, iItem); }
-void RecordingScreens::OpenScene(i32 iScene) { Record(eCall::OpenScene, iScene); }
+void RecordingScreens::OpenScene(eScene eId) { Record(eCall::OpenScene, eId); }
 void RecordingScreens::FlagPendingEvent() { Record(eCall::PendingEvent, 0); }
 void RecordingScreens::ShowVillagerEmail(i32 iVillager) { Record(eCall::VillagerEmail, iVillager); }
 void RecordingScreens::ThrowBall(vyoPoint pt) { Record(eCall::ThrowBall, 0).pt = pt; }

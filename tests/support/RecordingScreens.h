@@ -52,7 +52,7 @@ public:
     vyoDialog* ShowTip(i32 iTip) override;
     bool OpenStoreAt(i32 iItem) override;
     void GrantStoreItem(i32 iItem) override;
-    void OpenScene(i32 iScene) override;
+    void OpenScene(eScene eId) override;
     void FlagPendingEvent() override;
     void ShowVillagerEmail(i32 iVillager) override;
     void ThrowBall(vyoPoint pt) override;

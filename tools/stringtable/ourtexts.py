@@ -7,8 +7,6 @@ import re
 from sections import words_of_name
 
 KEY_TEXTS = [
-    (re.compile(r'^eTTipInstruct\d+$'), 'Follow the arrow to take the next step.'),
-    (re.compile(r'^eTTipInfo\d+$'), 'Nice work! Your family learns from everything you do.'),
     (re.compile(r'^eString_NA$'), '   N/A'),  # shown with its leading blanks
     (re.compile(r'^eTTipStandAloneFamilyScreen$'), 'This is your family. Tap a member to see more about them.\n'),
     (re.compile(r'^eTTipStandAloneTrophiesScreen$'), 'These are your goals. Reach them to earn coins!\n'),
@@ -26,6 +24,34 @@ INVENTED_NAMES = {'Purell': 'Germ Away', 'Spackle': 'Wall Patch', 'Shopvac': 'Du
                   'Barbies': 'Fashion Dolls'}
 
 ID_TEXTS = {
+    # The guided tutorial's steps, each instruction and what follows it.
+    2299: 'Welcome! Tap the arrow to adopt the first member of your family.',
+    2300: 'Welcome to your new home! Your family lives here now. Watch them, and help them along.',
+    2301: 'Drag your finger across the screen to look around the house.',
+    2302: 'Well done! You can see every room of the house this way.',
+    2303: 'Touch a member of your family to see how they are doing.',
+    2304: 'The box down here shows who is selected, what they are doing and how they feel.',
+    2305: 'Touch and hold a member of your family, then move your finger to pick them up.',
+    2306: 'Up they go! Let go of them to put them down somewhere else.',
+    2307: 'Carry a member of your family to the bathroom sink and drop them there to wash up.',
+    2308: 'Clean hands keep your family healthy. Drop them on other things to see what they do.',
+    2309: 'Drop a member of your family on the kitchen table to have a meal.',
+    2310: 'A full stomach makes for a happy family. Keep an eye on the food in the kitchen.',
+    2311: 'Drag the groceries from the item bar onto the kitchen table.',
+    2312: 'The groceries are in! Now your family can cook and eat.',
+    2313: 'Drag the praise glove onto a member of your family who is doing something good.',
+    2314: "Praise teaches them what you like, and scolding what you don't.",
+    2315: 'Tap the portrait button to learn more about the member you selected.',
+    2316: 'Here you see their likes and dislikes, their mood and their career.',
+    2317: 'Drop a grown-up where they practise their work to help their career along.',
+    2318: 'Practice earns promotions, and promotions earn more coins.',
+    2319: 'Tap the Store button to see what you can buy.',
+    2320: 'Welcome to the Store! Furniture, services and upgrades are all here.',
+    2321: 'Buy something for the house, then place it wherever you like.',
+    2322: 'Nice choice! New things give your family more to do.',
+    2323: 'Drop one partner on the other to bring the couple together.',
+    2324: 'What a lovely couple! Happy couples may wish for a family of their own.',
+    2325: 'Drop the couple on their bed to give them some time alone.',
     855: 'Hey! Where have you been? We have been feeling neglected. ',
     857: 'Whoa, where have you been? We were starting to think that you were not coming back to take care '
          'of us anymore! ',

@@ -114,7 +114,7 @@ def furniture(lines):
     return facts
 
 
-FURNITURE_ROW = re.compile(r'^FURNITURE\((\d+), "(\w+)", \w+, -?\d+, \d+, \d+, (\d+), (\d+),', re.M)
+FURNITURE_ROW = re.compile(r'^FURNITURE\((\d+), "?(\w+)"?, \w+, -?\d+, \d+, \d+, (\d+), (\d+),', re.M)
 
 
 def furniture_table(text):

@@ -1,5 +1,11 @@
 #include "Platform/FrameworkBindings.h"
+#include "Platform/PlatformAudio.h"
+#include "Platform/PlatformAudioFile.h"
+#include "Platform/PlatformPaths.h"
+#include "core/vyoAudioDevice.h"
+#include "core/vyoAudioFile.h"
 #include "core/vyoEventManager.h"
+#include "core/vyoFolders.h"
 #include "core/vyoInputQueue.h"
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
@@ -9,6 +15,40 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+
+namespace {
+
+class CPlatformFolders final : public vyoFolders {
+public:
+    const char* Documents() override { return PlatformDocumentsFolder(); }
+    const char* Home() override { return PlatformHomeFolder(); }
+    const char* Bundle() override { return PlatformBundleFolder(); }
+};
+
+class CPlatformAudioDevice final : public vyoAudioDevice {
+public:
+    bool Open(i32 iRate, vyoMixFunction pfnMix, void* pUser) override { return CPlatformAudio::Open(iRate, pfnMix, pUser); }
+    void Close() override { CPlatformAudio::Close(); }
+    void SetPaused(bool bPaused) override { CPlatformAudio::SetPaused(bPaused); }
+    void Lock() override { CPlatformAudio::Lock(); }
+    void Unlock() override { CPlatformAudio::Unlock(); }
+};
+
+std::unique_ptr<vyoAudioFile> MakePlatformAudioFile() { return std::make_unique<CPlatformAudioFile>(); }
+
+// Trivially destroyed, so they still answer while other objects are torn
+// down at exit.
+constinit CPlatformFolders s_folders;
+constinit CPlatformAudioDevice s_audioDevice;
+
+} // namespace
+
+void BindDeviceServices()
+{
+    vyoFolders::Install(&s_folders);
+    vyoAudioDevice::Install(&s_audioDevice);
+    vyoAudioFile::InstallMaker(MakePlatformAudioFile);
+}
 
 void CFrameworkBindings::PushButton(bool bDown, i32 x, i32 y) { vyoInputQueue::Instance()->QueuePointerButton(bDown, x, y); }
 void CFrameworkBindings::PushMove(i32 x, i32 y) { vyoInputQueue::Instance()->QueuePointerMove(x, y); }

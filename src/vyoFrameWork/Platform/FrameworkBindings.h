@@ -1,9 +1,17 @@
 #pragma once
 // The shell's interfaces bound to the framework's objects: the touch queue,
 // the event-handler registry, the graphics facade, the renderer, the
-// texture pages, the audio session and the HTTP client.
+// texture pages, the audio session and the HTTP client; and the other way
+// round, the platform's device services that the framework asks through
+// its own interfaces (core/vyoFolders.h, core/vyoAudioDevice.h,
+// core/vyoAudioFile.h).
 #include "Platform/PlatformHttp.h"
 #include "Platform/ShellInterfaces.h"
+
+// Installs the platform's folders, audio device and sound-file reader in
+// the framework. Every program that links the platform layer runs it before
+// main (Platform/DeviceServices.cpp); running it again changes nothing.
+void BindDeviceServices();
 
 class CFrameworkBindings : public IShellEvents, public IShellRenderer, public IShellTextures {
 public:

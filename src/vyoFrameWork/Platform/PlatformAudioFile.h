@@ -9,33 +9,34 @@
 // has nothing more, whatever length its header claims: an MP3 without a
 // Xing header plays to its last frame, and a CAF whose data chunk has an
 // unknown size or is cut short plays what it holds.
+#include "core/vyoAudioFile.h"
 #include "core/vyoTypes.h"
 #include <memory>
 
 typedef struct sf_private_tag SNDFILE;
 struct CAudioByteView;
 
-class CPlatformAudioFile {
+class CPlatformAudioFile final : public vyoAudioFile {
 public:
     static constexpr i32 c_iMinRate = 4000;
     static constexpr i32 c_iMaxRate = 192000;
 
     CPlatformAudioFile();
-    ~CPlatformAudioFile();
+    ~CPlatformAudioFile() override;
     CPlatformAudioFile(const CPlatformAudioFile&) = delete;
     CPlatformAudioFile& operator=(const CPlatformAudioFile&) = delete;
 
-    bool Open(const char* szPath);
-    void Close();
-    bool IsOpen() const { return m_pFile != nullptr; }
-    i32 GetChannels() const { return m_iChannels; }
-    i32 GetRate() const { return m_iRate; }
+    bool Open(const char* szPath) override;
+    void Close() override;
+    bool IsOpen() const override { return m_pFile != nullptr; }
+    i32 GetChannels() const override { return m_iChannels; }
+    i32 GetRate() const override { return m_iRate; }
 
     // Reads up to uFrames frames; fewer only at the end of the data or on a
     // decoding error (a broken file ends early).
-    u32 Read(i16* pOut, u32 uFrames);
+    u32 Read(i16* pOut, u32 uFrames) override;
     // Moves to a frame from the start; false when the file cannot seek.
-    bool Seek(i64 iFrame);
+    bool Seek(i64 iFrame) override;
 
 private:
     SNDFILE* m_pFile = nullptr;

@@ -5,8 +5,7 @@
 #include "core/vyoSaveFile.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
-#include "Platform/PlatformEntropy.h"
-#include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include <cstdio>
 
 vyoGameState* vyoGameState::sm_pInstance = nullptr;
@@ -45,7 +44,7 @@ vyoGameState::vyoGameState()
     // second too. On a clock a test set, the clock's time seeds it, so the
     // test's game is the same at every run.
     const bool bRealClock = GetTimeSource() == SystemTimeSource();
-    SeedRandom(bRealClock ? PlatformEntropySeed() : (u32)(u64)iNow);
+    SeedRandom(bRealClock ? EntropySeed() : (u32)(u64)iNow);
 }
 
 vyoGameState::~vyoGameState()
@@ -61,19 +60,19 @@ vyoGameState::~vyoGameState()
 const char* vyoGameState::GetResourcePath(const char* szName)
 {
     static PathBuffer s_buf;
-    return JoinPath(s_buf, PlatformBundleFolder(), szName);
+    return JoinPath(s_buf, vyoFolders::BundleFolder(), szName);
 }
 
 const char* vyoGameState::GetDataPath(const char* szName)
 {
     static PathBuffer s_buf;
-    return JoinPath(s_buf, PlatformBundleFolder(), szName);
+    return JoinPath(s_buf, vyoFolders::BundleFolder(), szName);
 }
 
 const char* vyoGameState::GetSavePath(i32 iSlot)
 {
     static PathBuffer s_buf;
-    bool bFits = StrFormat(s_buf, sizeof s_buf, "%s/%s%d.vyo", PlatformDocumentsFolder(), GetSaveName(), iSlot);
+    bool bFits = StrFormat(s_buf, sizeof s_buf, "%s/%s%d.vyo", vyoFolders::DocumentsFolder(), GetSaveName(), iSlot);
     return CheckedPath(s_buf, bFits);
 }
 

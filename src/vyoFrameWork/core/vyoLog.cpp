@@ -1,8 +1,8 @@
 #include "core/vyoLog.h"
+#include "core/vyoFolders.h"
 #include "core/vyoPaths.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
-#include "Platform/PlatformPaths.h"
 #include <cstdarg>
 #include <ctime>
 #include <filesystem>
@@ -61,8 +61,8 @@ bool vyoLog::Open()
 void vyoLog::WriteHeader()
 {
     Write("%s", g_szProgramLine);
-    Write("Bundle folder: %s", PlatformBundleFolder());
-    Write("Documents folder: %s", PlatformDocumentsFolder());
+    Write("Bundle folder: %s", vyoFolders::BundleFolder());
+    Write("Documents folder: %s", vyoFolders::DocumentsFolder());
 }
 
 void vyoLog::Write(const char* szFormat, ...)

@@ -1,6 +1,6 @@
 #include "graphics/vyoImage.h"
 
-#include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include "core/vyoLog.h"
 #include "core/vyoString.h"
 #include "graphics/vyoTexturePages.h"
@@ -67,7 +67,7 @@ bool vyoImageData::LoadMask(const char* szName)
     if (!szName)
         return false;
     char szPath[1024];
-    if (!StrFormat(szPath, sizeof(szPath), "%s/%s.msk", PlatformBundleFolder(), szName))
+    if (!StrFormat(szPath, sizeof(szPath), "%s/%s.msk", vyoFolders::BundleFolder(), szName))
         return false;
     std::FILE* pFile = std::fopen(szPath, "rb");
     if (!pFile)

@@ -1,7 +1,7 @@
 #include "graphics/vyoTexturePages.h"
 #include "graphics/vyoAtlasIndex.h"
 #include "graphics/vyoAtlasNameIndex.h"
-#include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include "core/vyoLog.h"
 #include "core/vyoResourcePaths.h"
 #include "core/vyoString.h"
@@ -415,5 +415,5 @@ bool vyoTexturePages::MakePagePath(char* szOut, size_t uSize, i32 iPage, const c
     // tests of the pages alone) the bundle folder is asked directly.
     if (vyoResourcePaths* pPaths = vyoResourcePaths::Current())
         return StrCopy(szOut, uSize, pPaths->GetResourcePath(name));
-    return StrFormat(szOut, uSize, "%s/%s", PlatformBundleFolder(), name);
+    return StrFormat(szOut, uSize, "%s/%s", vyoFolders::BundleFolder(), name);
 }

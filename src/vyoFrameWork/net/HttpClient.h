@@ -34,6 +34,9 @@ public:
     // (a name or address, optionally ":port"; port 80 otherwise), read when
     // the client is created. Tests set it and the time-out directly.
     void SetHost(const char* szHost);
+    // A name or address of letters, digits, dots and dashes, optionally
+    // ":port"; what may stand between "://" and the path of a URL.
+    static bool IsValidHost(const char* szHost);
     const char* GetHost() const { return m_szHost; }
     void SetTimeoutMs(u32 uMs) { m_uTimeoutMs = uMs; }
 
@@ -53,7 +56,6 @@ private:
 
     bool OnBody(i32 iTransfer, const char* pData, size_t uSize) override;
     void OnEnd(i32 iTransfer, bool bSucceeded) override;
-    static bool IsValidHost(const char* szHost);
     static bool IsValidPath(const char* szPath);
     bool MakeUrl(char (&szUrl)[Http_c_iMaxUrl + 1], const char* szPath) const;
     i32 FreeSlot() const;

@@ -1,5 +1,5 @@
 #include "sound/vyoAudioSession.h"
-#include "Platform/PlatformAudio.h"
+#include "core/vyoAudioDevice.h"
 #include "sound/vyoMixer.h"
 #include "sound/vyoSoundFx.h"
 #include "sound/vyoSoundTrack.h"
@@ -46,12 +46,12 @@ void vyoAudioSession::Initialize()
         return;
     sm_bInitialized = true;
     if (sm_bUseDevice)
-        CPlatformAudio::Open(Mixer_c_iRate, &vyoMixer::MixCallback, vyoMixer::Instance());
+        vyoAudioDevice::Get().Open(Mixer_c_iRate, &vyoMixer::MixCallback, vyoMixer::Instance());
 }
 
 void vyoAudioSession::Shutdown()
 {
-    CPlatformAudio::Close();
+    vyoAudioDevice::Get().Close();
     vyoMixer::Destroy();
     sm_bInitialized = false;
     sm_bInterrupted = false;
@@ -72,7 +72,7 @@ void vyoAudioSession::PauseAll()
         sm_apEffects[i]->PauseCurrent();
     for (i32 i = 0; i < sm_iTracks; ++i)
         sm_apTracks[i]->Suspend();
-    CPlatformAudio::SetPaused(true);
+    vyoAudioDevice::Get().SetPaused(true);
     sm_bInterrupted = true;
 }
 
@@ -80,7 +80,7 @@ void vyoAudioSession::ResumeAll()
 {
     if (!sm_bInterrupted)
         return;
-    CPlatformAudio::SetPaused(false);
+    vyoAudioDevice::Get().SetPaused(false);
     for (i32 i = 0; i < sm_iEffects; ++i)
         sm_apEffects[i]->ResumeCurrent();
     for (i32 i = 0; i < sm_iTracks; ++i)

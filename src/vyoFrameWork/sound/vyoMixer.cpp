@@ -1,5 +1,5 @@
 #include "sound/vyoMixer.h"
-#include "Platform/PlatformAudio.h"
+#include "core/vyoAudioDevice.h"
 #include <cmath>
 #include <cstring>
 
@@ -25,8 +25,8 @@ u64 vyoMixer::StepFor(i32 iRate)
     return ((u64)iRate << 16) / (u64)Mixer_c_iRate;
 }
 
-void vyoMixer::Lock() { CPlatformAudio::Lock(); }
-void vyoMixer::Unlock() { CPlatformAudio::Unlock(); }
+void vyoMixer::Lock() { vyoAudioDevice::Get().Lock(); }
+void vyoMixer::Unlock() { vyoAudioDevice::Get().Unlock(); }
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "sound/vyoSoundFile.h"
-#include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include "core/vyoGameState.h"
 #include "core/vyoString.h"
 #include <cstring>
@@ -15,5 +15,5 @@ bool MakeSoundPath(char* szOut, size_t uSize, const char* szName, const char* sz
     vyoGameState* pState = vyoGameState::Instance();
     if (pState)
         return StrCopy(szOut, uSize, pState->GetResourcePath(szFile));
-    return StrFormat(szOut, uSize, "%s/%s", PlatformBundleFolder(), szFile);
+    return StrFormat(szOut, uSize, "%s/%s", vyoFolders::BundleFolder(), szFile);
 }

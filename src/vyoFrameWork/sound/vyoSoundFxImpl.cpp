@@ -1,5 +1,5 @@
 #include "sound/vyoSoundFxImpl.h"
-#include "Platform/PlatformAudioFile.h"
+#include "core/vyoAudioFile.h"
 #include "core/vyoEventManager.h"
 #include "sound/vyoAudioSession.h"
 #include "sound/vyoSoundFile.h"
@@ -40,16 +40,16 @@ vyoSoundFxImpl::~vyoSoundFxImpl()
 bool vyoSoundFxImpl::Load(const char* szName)
 {
     char szPath[512];
-    CPlatformAudioFile file;
-    if (!MakeSoundPath(szPath, sizeof szPath, szName, "caf") || !file.Open(szPath))
+    std::unique_ptr<vyoAudioFile> pFile = vyoAudioFile::Make();
+    if (!MakeSoundPath(szPath, sizeof szPath, szName, "caf") || !pFile->Open(szPath))
         return false;
-    const i32 iChannels = file.GetChannels();
-    const u32 uMaxFrames = (u32)(file.GetRate() * c_iMaxEffectSeconds);
+    const i32 iChannels = pFile->GetChannels();
+    const u32 uMaxFrames = (u32)(pFile->GetRate() * c_iMaxEffectSeconds);
     u32 uFrames = 0;
     while (uFrames < uMaxFrames) {
         u32 uWant = uMaxFrames - uFrames < c_uReadChunk ? uMaxFrames - uFrames : c_uReadChunk;
         m_samples.resize((size_t)(uFrames + uWant) * iChannels);
-        u32 uGot = file.Read(m_samples.data() + (size_t)uFrames * iChannels, uWant);
+        u32 uGot = pFile->Read(m_samples.data() + (size_t)uFrames * iChannels, uWant);
         uFrames += uGot;
         if (uGot < uWant)
             break;
@@ -62,7 +62,7 @@ bool vyoSoundFxImpl::Load(const char* szName)
         voice.pSamples = m_samples.data();
         voice.uFrames = uFrames;
         voice.iChannels = iChannels;
-        voice.uStep = vyoMixer::StepFor(file.GetRate());
+        voice.uStep = vyoMixer::StepFor(pFile->GetRate());
     }
     return true;
 }

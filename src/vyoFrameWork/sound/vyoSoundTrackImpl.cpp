@@ -8,11 +8,11 @@ vyoSoundTrackImpl::vyoSoundTrackImpl(const char* szName)
 {
     vyoAudioSession::Initialize();
     char szPath[512];
-    if (MakeSoundPath(szPath, sizeof szPath, szName, "mp3") && m_file.Open(szPath)) {
+    if (MakeSoundPath(szPath, sizeof szPath, szName, "mp3") && m_pFile->Open(szPath)) {
         // Half a second per buffer.
-        m_stream.uCapacity = (u32)(m_file.GetRate() / 2);
-        m_stream.iChannels = m_file.GetChannels();
-        m_stream.uStep = vyoMixer::StepFor(m_file.GetRate());
+        m_stream.uCapacity = (u32)(m_pFile->GetRate() / 2);
+        m_stream.iChannels = m_pFile->GetChannels();
+        m_stream.uStep = vyoMixer::StepFor(m_pFile->GetRate());
         m_buffers.resize((size_t)m_stream.uCapacity * m_stream.iChannels * Mixer_c_iStreamBuffers);
         for (i32 i = 0; i < Mixer_c_iStreamBuffers; ++i)
             m_stream.apBuffers[i] = m_buffers.data() + (size_t)i * m_stream.uCapacity * m_stream.iChannels;
@@ -26,18 +26,18 @@ vyoSoundTrackImpl::~vyoSoundTrackImpl()
 {
     vyoEventManager::Instance()->Unregister(this);
     StopStream();
-    m_file.Close();
+    m_pFile->Close();
 }
 
 void vyoSoundTrackImpl::StartStream(i64 iFrame)
 {
     StopStream();
-    if (!m_file.IsOpen())
+    if (!m_pFile->IsOpen())
         return;
-    if (!m_file.Seek(iFrame)) {
+    if (!m_pFile->Seek(iFrame)) {
         // A file that cannot seek starts over rather than play from nowhere.
         iFrame = 0;
-        if (!m_file.Seek(0))
+        if (!m_pFile->Seek(0))
             return;
     }
     m_iStreamStart = iFrame;
@@ -69,7 +69,7 @@ void vyoSoundTrackImpl::Refill()
     while (m_stream.uFilled.load() - m_stream.uPlayed.load() < (u32)Mixer_c_iStreamBuffers) {
         u32 uFilled = m_stream.uFilled.load();
         u32 uBuffer = uFilled % Mixer_c_iStreamBuffers;
-        u32 uGot = m_file.Read(m_stream.apBuffers[uBuffer], m_stream.uCapacity);
+        u32 uGot = m_pFile->Read(m_stream.apBuffers[uBuffer], m_stream.uCapacity);
         if (uGot > 0) {
             m_stream.auFrames[uBuffer] = uGot;
             m_stream.uFilled.store(uFilled + 1, std::memory_order_release);
@@ -83,7 +83,7 @@ void vyoSoundTrackImpl::Refill()
 
 void vyoSoundTrackImpl::Play()
 {
-    if (!m_file.IsOpen())
+    if (!m_pFile->IsOpen())
         return;
     m_bSuspended = false;
     StartStream(0);

@@ -1,7 +1,7 @@
 #pragma once
 // The implementation half of vyoSoundTrack: the open file, the stream that
 // the mixer plays and the answer to the mute broadcast.
-#include "Platform/PlatformAudioFile.h"
+#include "core/vyoAudioFile.h"
 #include "core/vyoEventHandler.h"
 #include "sound/vyoMixer.h"
 #include "sound/vyoMuteVolume.h"
@@ -16,7 +16,7 @@ public:
     void Stop();
     bool IsPlaying();
     void SetVolume(f32 fVolume);
-    bool IsReadable() const { return m_file.IsOpen(); }
+    bool IsReadable() const { return m_pFile->IsOpen(); }
     void Suspend();
     void Resume();
     // Main thread: reads the file into every buffer the mixer has played.
@@ -30,7 +30,7 @@ private:
     void StopStream();
     void ApplyVolume();
 
-    CPlatformAudioFile m_file;
+    std::unique_ptr<vyoAudioFile> m_pFile = vyoAudioFile::Make();
     vyoMixStream m_stream;
     std::vector<i16> m_buffers;   // the stream's three buffers
     bool m_bHasStream = false;    // attached to the mixer

@@ -68,6 +68,7 @@ public:
     virtual void DrawHover() { DrawState(eButtonState_Hover); }
     virtual void DrawPressed() { DrawState(eButtonState_Pressed); }
 
+    const char* GetCaption() const { return m_pImpl->m_szCaption; }
     i32 GetState() const { return m_pImpl->m_iState; }
     bool IsPressed() const { return m_pImpl->m_bPressed; }
     bool IsRegistered() const { return m_pImpl->m_bRegistered; }

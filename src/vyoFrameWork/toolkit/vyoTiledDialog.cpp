@@ -50,6 +50,12 @@ void vyoTiledDialog::Close()
         m_bClosed = true;
 }
 
+void vyoTiledDialog::CloseAtOnce()
+{
+    SetControlsActive(false);
+    m_bClosed = true;
+}
+
 void vyoTiledDialog::OnActivate(bool bActive)
 {
     if (bActive && m_bFades)
@@ -60,8 +66,7 @@ bool vyoTiledDialog::CloseIfSceneChanged()
 {
     if (CurrentSceneId() == m_iSceneId)
         return false;
-    SetControlsActive(false);
-    m_bClosed = true;
+    CloseAtOnce();
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     void SetBackground(vyoImageGrid* pGrid, i32 iWidth, i32 iHeight);
     // A fading dialog fades out first; any other closes at once.
     void Close();
+    // Closes without fading, even a fading dialog.
+    void CloseAtOnce();
     void MoveTo(i32 x, i32 y) override;
 
     void Draw() override;
@@ -38,6 +40,8 @@ public:
     bool IsFadingIn() const { return m_bFadingIn; }
     bool IsFadingOut() const { return m_bFadingOut; }
     const vyoRect& GetPanelRect() const { return m_panel; }
+    // The scene that was current when the dialog was made.
+    i32 GetSceneId() const { return m_iSceneId; }
     vyoTiledBackground* GetBackground() const { return m_pBackground; }
 
 protected:

@@ -1,4 +1,5 @@
 #include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
 #include "core/vyoTime.h"
@@ -132,7 +133,7 @@ TEST(LogTest, EachRunKeepsThePreviousRunsLogAndOpensWithTheProgramsHeader)
     vyoLog::SetProgramLine(nullptr);
     PlatformResetPaths();
 
-    const std::string header = "Kinhollow 2 9.9.9 (commit abc)\nBundle folder: " + std::string(PlatformBundleFolder()) +
+    const std::string header = "Kinhollow 2 9.9.9 (commit abc)\nBundle folder: " + std::string(vyoFolders::BundleFolder()) +
                                "\nDocuments folder: " + folders.Documents() + "\n";
     EXPECT_EQ(folders.ReadFile("vyoLog.txt"), header + "third run\n");
     // Only the run before is kept: the one before that is gone.
