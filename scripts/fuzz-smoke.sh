@@ -46,7 +46,7 @@ split -l 1 "$work/run/kinhollow2/clients.jsonl" "$seeds/json/line-"
 
 # target, longest input: each at least its largest real file.
 targets=(
-  "RecordLoader 154405"
+  "RecordLoader 154417"
   "VillagerBlocks 59401"
   "AtlasIndex 32768"
   "Pvr 262196"

@@ -6,6 +6,7 @@
 #include "Platform/AppShell.h"
 #include "Platform/ClientSettings.h"
 #include "Platform/FrameworkBindings.h"
+#include "Platform/InstanceLock.h"
 #include "Platform/LocalAdMediation.h"
 #include "Platform/LocalClients.h"
 #include "Platform/PlatformApp.h"
@@ -71,6 +72,10 @@ int KinhollowMain(int argc, char** argv)
     if (iStatus != CommandLine_c_iRun)
         return iStatus;
     vyoLog::SetProgramLine(BuildProgramLine());
+    // Before anything reads or writes the documents folder: a second copy
+    // would save its family over this one's game.
+    if (!TakeProgramLock())
+        return 1;
     const vyoClientSettings& settings = GetClientSettings();
 
     CLocalAnalyticsClient analyticsClient;

@@ -28,6 +28,7 @@ namespace {
 
 constexpr u32 c_uPackedMark = 0x7F800000u;
 constexpr f32 c_fMaxStoredRate = 0.11f;
+constexpr f32 c_fMaxOlderRate = 1.0f;
 
 f64 ClampBalance(f64 f)
 {
@@ -138,8 +139,13 @@ bool CBank::Save(u8* pOut)
 bool CBank::Check(const u8* pIn)
 {
     const u32 uRate = RecordU32At(pIn, 4);
-    if ((uRate & c_uPackedMark) != c_uPackedMark)
-        return true;
+    // The older form's rate is a small fraction. A word that reads as a
+    // float of 1 or more, or as no number, is a packed word whose mark was
+    // damaged: read as the older form it would make the balance 0.
+    if ((uRate & c_uPackedMark) != c_uPackedMark) {
+        const f32 fRate = FloatFromBits(uRate);
+        return std::isfinite(fRate) && fRate >= 0.0f && fRate < c_fMaxOlderRate;
+    }
     // The packed form: the rate in per cent in the low 16 bits, nothing
     // beside the mark above them.
     return (uRate & ~(c_uPackedMark | 0xFFFFu)) == 0 && (f64)RecordU32At(pIn, 0) <= c_fMaxBalance;

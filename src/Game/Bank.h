@@ -36,7 +36,9 @@ public:
 
     static bool Save(u8* pOut);
     // Refuses a packed record with bits the packing never sets or a balance
-    // above the cap; the older float form is read with its repairs.
+    // above the cap, and an older float record whose rate is not a number
+    // from 0 to below 1 (a packed record with a damaged mark); the older
+    // form is otherwise read with its repairs.
     static bool Check(const u8* pIn);
     static bool Load(const u8* pIn);
 

@@ -1,5 +1,6 @@
 #include "Game/GameRecord.h"
 #include "Game/GameSpeed.h"
+#include "Game/RecordChecks.h"
 #include <cstring>
 
 #define FLAG_FIELD(m, t, n) VYO_FIELD(GameFlag, m, t, n)
@@ -64,6 +65,21 @@ bool ReadGameFlags(GameFlag* pFlags, const u8* pIn)
         return false;
     std::memcpy(pFlags, flags, sizeof flags);
     return true;
+}
+
+bool CheckGameFlags(const u8* pIn)
+{
+    constexpr u32 c_uFlags = GameRecord_c_iNumFlags;
+    constexpr i64 c_iMaxI32 = 0x7FFFFFFF;
+    // Every "set" is a flag; the values that count (trash bags, the hours of
+    // the routine marks, the step counter) never go below 0.
+    static const RecordRule c_rules[] = {
+        {offsetof(GameFlag, set), c_uFlagSize, c_uFlags, RecordRule_c_uUncounted, eField_U8, 0, 1},
+        {eGameFlag_Trash * c_uFlagSize, 0, 1, RecordRule_c_uUncounted, eField_I32, 0, c_iMaxI32},
+        {eGameFlag_RoutineMarkB * c_uFlagSize, c_uFlagSize, 2, RecordRule_c_uUncounted, eField_I32, 0, c_iMaxI32},
+        {eGameFlag_StepCounter * c_uFlagSize, 0, 1, RecordRule_c_uUncounted, eField_I32, 0, c_iMaxI32},
+    };
+    return RecordRulesHold(pIn, c_rules, vyoCountOf(c_rules));
 }
 
 bool WriteGameWide(const GameWideFields& wide, u8* pOut)

@@ -135,6 +135,9 @@ extern const size_t Settings_c_uNumFields;
 // The 352 bytes of flag records.
 bool WriteGameFlags(const GameFlag* pFlags, u8* pOut);
 bool ReadGameFlags(GameFlag* pFlags, const u8* pIn);
+// Refuses flag records the game cannot have written: a "set" byte that is
+// not 0 or 1, a trash count, routine hour or step count below 0.
+bool CheckGameFlags(const u8* pIn);
 // The 112 game-wide bytes. Reading keeps the trailing padding of pWide and
 // terminates the family name within its 20 characters.
 bool WriteGameWide(const GameWideFields& wide, u8* pOut);

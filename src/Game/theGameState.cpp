@@ -7,6 +7,7 @@
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
 #include "Game/RecordBlocks.h"
+#include "Game/SaveNotice.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
@@ -24,6 +25,7 @@
 #include "core/vyoIni.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
+#include "core/vyoSaveFile.h"
 #include "core/vyoString.h"
 #include "core/vyoTime.h"
 #include <cstring>
@@ -91,6 +93,36 @@ void LogAutosave(bool bSaved, i32 iGameSlot)
 
 bool IsSpot(i32 iSpot) { return iSpot >= 0 && iSpot < GameState_c_iNumReservations; }
 
+// Why the last game slot that was tried did not load, for the line that
+// tells of the fall-back to its backup; that line is written once a run.
+char g_szWhyNotLoaded[160];
+bool g_bFallbackTold = false;
+
+void NoteWhyNotLoaded(const char* szFormat, const char* szWhat)
+{
+    StrFormat(g_szWhyNotLoaded, sizeof g_szWhyNotLoaded, szFormat, szWhat);
+}
+
+void TellFallback(i32 iSlot, i32 iBackup)
+{
+    if (g_bFallbackTold)
+        return;
+    g_bFallbackTold = true;
+    vyoLog::Instance()->Write("The game was loaded from the backup, save slot %d: save slot %d %s", iBackup, iSlot, g_szWhyNotLoaded);
+}
+
+// A game slot, or else its backup; a game found there says so.
+bool LoadGameOrBackup(theGameState& state, i32 iSlot)
+{
+    if (state.Load(iSlot))
+        return true;
+    const i32 iBackup = iSlot + vyoGameState::c_iBackupSlotOffset;
+    if (!state.Load(iBackup))
+        return false;
+    TellFallback(iSlot, iBackup);
+    return true;
+}
+
 } // namespace
 
 // A condition that only a programming error breaks: a debug build stops on
@@ -125,6 +157,8 @@ theGameState::theGameState()
     HouseLink::InstallGameState();
     HouseLink::PutCamera(vyoPoint(500, 500));
     m_uNextAutosaveTick = GetTickMs() + c_uAutosaveMs;
+    g_bFallbackTold = false;
+    CSaveNotice::Reset();
     SetRecordDefaults();
     if (!Load(0))
         ResetSettings();
@@ -213,12 +247,15 @@ bool theGameState::Load(i32 iSlot)
 
 i32 theGameState::ReadGameFile(u8* pScratch, i32 iSlot)
 {
-    if (!ReadSaveFile(pScratch, GameRecord_c_uSize, iSlot))
+    if (!ReadSaveFile(pScratch, GameRecord_c_uSize, iSlot)) {
+        NoteWhyNotLoaded("%s", vyoSaveFile::DescribeResult(vyoSaveFile::LastReadResult()));
         return -1;
+    }
     if (HoldsGameInProgress(pScratch))
         return iSlot;
     // A file without a game in progress falls back to its backup; it must
     // not become the backup itself at the next save.
+    NoteWhyNotLoaded("%s", "holds no game in progress");
     MarkSlotUnusable(iSlot);
     if (iSlot > c_iBackupFromSlot)
         return -1;
@@ -235,6 +272,8 @@ const char* theGameState::RefusedPart(const u8* pRecord)
         if (!b.Check(pRecord + b.uOffset))
             return b.szName;
     }
+    if (!CheckGameFlags(pRecord + eRecord_Flags))
+        return "flags";
     return CheckGameWide(pRecord + eRecord_GameWide) ? nullptr : "game-wide";
 }
 
@@ -245,7 +284,7 @@ bool theGameState::LoadGame(i32 iSlot)
     const i32 iFrom = ReadGameFile(pScratch, iSlot);
     if (iFrom < 0) {
         if (!bToldBefore && IsSlotUnusable(iSlot))
-            vyoLog::Instance()->Write("Save slot %d holds no game that can be loaded", iSlot);
+            vyoLog::Instance()->Write("Save slot %d holds no game that can be loaded: it %s", iSlot, g_szWhyNotLoaded);
         return false;
     }
     // Every block is checked before anything changes, so a bad block leaves
@@ -254,9 +293,12 @@ bool theGameState::LoadGame(i32 iSlot)
     if (const char* szPart = RefusedPart(pScratch)) {
         if (!IsSlotUnusable(iFrom))
             vyoLog::Instance()->Write("Save slot %d: the %s block is damaged; the game is not loaded", iFrom, szPart);
+        NoteWhyNotLoaded("has a damaged %s block", szPart);
         MarkSlotUnusable(iFrom);
         return false;
     }
+    if (iFrom != iSlot)
+        TellFallback(iSlot, iFrom);
     CommitGameRecord(pScratch);
     g_iLoadedFromSlot = iFrom;
     if (CFamilyTree::GenerationCount() == 0)
@@ -311,7 +353,11 @@ bool theGameState::Save(i32 iSlot)
 {
     if (iSlot == 0) {
         static u8 s_buffer[SettingsRecord_c_uSize];
-        return WriteSettings(m_settings, s_buffer) && WriteSaveFile(s_buffer, SettingsRecord_c_uSize, 0);
+        if (!WriteSettings(m_settings, s_buffer))
+            return false;
+        const bool bSaved = WriteSaveFile(s_buffer, SettingsRecord_c_uSize, 0);
+        CSaveNotice::Report(bSaved, m_settings.currentSlot == 0);
+        return bSaved;
     }
     return SaveGameRecord(iSlot);
 }
@@ -329,7 +375,11 @@ bool theGameState::SaveGameRecord(i32 iSlot)
     m_wide.recordMark = GameRecord_c_iMark;
     WriteGameFlags(m_flags, pScratch + eRecord_Flags);
     WriteGameWide(m_wide, pScratch + eRecord_GameWide);
-    return WriteSaveFile(pScratch, GameRecord_c_uSize, iSlot);
+    const bool bSaved = WriteSaveFile(pScratch, GameRecord_c_uSize, iSlot);
+    CSaveNotice::Report(bSaved, true);
+    if (bSaved)
+        g_bFallbackTold = false;
+    return bSaved;
 }
 
 void theGameState::ResetUnsaved()
@@ -382,6 +432,7 @@ void theGameState::NewGame()
 
 bool theGameState::LoadStartupGame()
 {
+    CSaveNotice::ProbeFolder();
     NewGame();
     if (!Load(0)) {
         ResetSettings();
@@ -389,7 +440,7 @@ bool theGameState::LoadStartupGame()
             StrCopy(name, NewPlayerName());
         Save(0);
     }
-    if (Load(1) || Load(1 + c_iBackupSlotOffset)) {
+    if (LoadGameOrBackup(*this, 1)) {
         StrCopy(m_settings.playerNames[0], m_wide.familyName);
         m_settings.savedGameFound = 1;
     } else {
@@ -410,8 +461,7 @@ bool theGameState::LoadOrStartGame()
     }
     HouseLink::PutCamera(vyoPoint(400, 500));
     if (m_settings.savedGameFound) {
-        if (!Load(1))
-            Load(1 + c_iBackupSlotOffset);
+        LoadGameOrBackup(*this, 1);
         m_settings.currentSlot = 1;
     } else {
         NewGame();

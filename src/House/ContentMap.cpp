@@ -1,4 +1,6 @@
 #include "House/ContentMap.h"
+#include "Utils/BundleNotes.h"
+#include "core/vyoString.h"
 #include "House/FootprintFile.h"
 #include "House/HouseFile.h"
 #include "House/HouseGameState.h"
@@ -102,8 +104,10 @@ bool CContentMap::ReadCmapFile(const char* szPath)
 {
     static u8 s_aBytes[ContentMap_c_uFileBytes];
     HouseFileRead read = ReadHouseFile(szPath, s_aBytes, sizeof(s_aBytes));
-    if (!read.bOpened)
+    if (!read.bOpened) {
+        NoteBundleFile("cmap.dat", "is missing", "the house map keeps what it held");
         return false;
+    }
     vyoByteReader reader(s_aBytes, read.uBytes);
     ++m_uRevision;
     for (u32& uCell : m_aCells)
@@ -111,9 +115,12 @@ bool CContentMap::ReadCmapFile(const char* szPath)
             break;
     CountFreeObjects();
     bool bExact = read.uBytes == sizeof(s_aBytes) && !read.bLonger;
-    if (!bExact)
-        vyoLog::Instance()->Write("cmap.dat holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
-                                  ContentMap_c_uFileBytes);
+    if (!bExact) {
+        char szProblem[96];
+        StrFormat(szProblem, sizeof szProblem, "holds %zu bytes%s, expected %u", read.uBytes, read.bLonger ? " and more" : "",
+                  ContentMap_c_uFileBytes);
+        NoteBundleFile("cmap.dat", szProblem, read.bLonger ? "the bytes after the map are ignored" : "the cells it lacks keep what they held");
+    }
     return bExact;
 }
 
@@ -124,8 +131,10 @@ std::unique_ptr<FootprintFile> CContentMap::LoadFootprint(const char* szName)
     if (!szName)
         return nullptr;
     HouseFileRead read = ReadHouseFile(HouseGameState()->GetDataPath(szName), s_aBytes, sizeof(s_aBytes));
-    if (!read.bOpened)
+    if (!read.bOpened) {
+        NoteBundleFile(szName, "is missing", "the piece has no footprint");
         return nullptr;
+    }
     return FootprintFile::FromBytes(s_aBytes, read.uBytes, szName);
 }
 

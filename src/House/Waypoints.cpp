@@ -1,4 +1,6 @@
 #include "House/Waypoints.h"
+#include "Utils/BundleNotes.h"
+#include "core/vyoString.h"
 #include "House/HouseFile.h"
 #include "House/HouseGameState.h"
 #include "core/vyoRecord.h"
@@ -31,7 +33,12 @@ bool CWaypoints::Load()
     const char* szEdited = MakeUserPath(c_szFile, false);
     if (szEdited[0] && LoadFile(szEdited))
         return true;
-    return LoadFile(HouseGameState()->GetDataPath(c_szFile));
+    const char* szBundled = HouseGameState()->GetDataPath(c_szFile);
+    if (LoadFile(szBundled))
+        return true;
+    if (!ReadHouseFile(szBundled, nullptr, 0).bOpened)
+        NoteBundleFile(c_szFile, "is missing", "the waypoints keep their built-in places");
+    return false;
 }
 
 // Takes the table only from a file that holds all of it; a short file
@@ -43,9 +50,13 @@ bool CWaypoints::LoadFile(const char* szPath)
     if (!read.bOpened)
         return false;
     if (read.uBytes != sizeof(aBytes)) {
-        vyoLog::Instance()->Write("wpts.dat holds %zu bytes, expected %u", read.uBytes, Waypoints_c_uFileBytes);
+        char szProblem[64];
+        StrFormat(szProblem, sizeof szProblem, "holds %zu bytes, expected %u", read.uBytes, Waypoints_c_uFileBytes);
+        NoteBundleFile(c_szFile, szProblem, "the waypoints keep their places");
         return false;
     }
+    if (read.bLonger)
+        NoteBundleFile(c_szFile, "holds more bytes than its table", "the bytes after it are ignored");
     vyoByteReader reader(aBytes, sizeof(aBytes));
     for (vyoPoint& pt : m_aPoints) {
         reader.ReadI32(pt.x);

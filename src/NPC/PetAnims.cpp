@@ -1,4 +1,5 @@
 #include "NPC/PetAnims.h"
+#include "Utils/BundleNotes.h"
 #include "House/HouseFile.h"
 #include "House/HouseGameState.h"
 #include "NPC/Pet.h"
@@ -105,6 +106,8 @@ bool CPetAnims::Load()
     static u8 s_file[4 + PetAnims_c_uTableBytes + 1];
     const HouseFileRead read = ReadHouseFile(HouseGameState()->GetDataPath("petanimpts.dat"), s_file, sizeof s_file);
     bool bApplied = false;
+    if (!read.bOpened)
+        NoteBundleFile("petanimpts.dat", "is missing", "the pets keep their built-in points");
     if (read.bOpened) {
         const ePetAnimFile result = ApplyFileBytes(s_file, read.uBytes);
         bApplied = result == ePetAnimFile_Applied || result == ePetAnimFile_Truncated;

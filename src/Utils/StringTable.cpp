@@ -1,4 +1,5 @@
 #include "Utils/StringTable.h"
+#include "Utils/BundleNotes.h"
 #include "core/vyoLog.h"
 #include "core/vyoString.h"
 #include <cstdio>
@@ -95,8 +96,10 @@ i32 CStringTable::RowCount()
 bool CStringTable::LoadOverrides(const char* szPath)
 {
     std::FILE* pFile = szPath ? std::fopen(szPath, "rb") : nullptr;
-    if (!pFile)
+    if (!pFile) {
+        NoteBundleFile("sm.xml", "is missing", "the built-in texts are shown");
         return false;
+    }
     long lSize = -1;
     if (std::fseek(pFile, 0, SEEK_END) == 0)
         lSize = std::ftell(pFile);

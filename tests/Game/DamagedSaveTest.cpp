@@ -7,6 +7,7 @@
 #include "core/vyoLog.h"
 #include "support/ScriptedRandom.h"
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +34,13 @@ protected:
         CBank::SetBalance(200);
         ASSERT_TRUE(m_pState->SaveAll());
     }
+    static void WriteBytes(const std::string& path, const std::string& bytes)
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
     void PatchU32(i32 iSlot, u32 uOffset, u32 uValue)
     {
         for (u32 i = 0; i < 4; ++i)
@@ -49,19 +57,6 @@ public:
     void EndGameInSlotOne() { PatchU32(1, eRecord_Statistics, 0); }
 
 protected:
-    std::string Log()
-    {
-        vyoLog::Destroy(); // flushes it
-        return m_folders.ReadFile("vyoLog.txt");
-    }
-    static size_t Count(const std::string& text, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    }
-
     ScriptedRandom m_random;
 };
 
@@ -85,6 +80,10 @@ const Damage c_damages[] = {
     {"clock", eRecord_Clock, 999, 4},                                     // a speed SetSpeed never keeps
     {"inventory", eRecord_Inventory + 900, 7, 1},                         // owned flag
     {"bank", eRecord_Bank + 4, 0x7F810003u, 4},                           // packed rate with a stray bit
+    {"bank", eRecord_Bank + 4, 0x7F000003u, 4},                           // packed rate, one mark bit lost
+    {"bank", eRecord_Bank + 4, 0x7E800003u, 4},                           // packed rate, another mark bit lost
+    {"flags", eRecord_Flags + 16 * 3 + 4, 2, 1},                          // the ball's "set"
+    {"flags", eRecord_Flags + 16 * eGameFlag_Trash, (u32)-3, 4},          // bags of trash
     {"item bar", eRecord_ItemBar + 4, 0xFFFFFFF0u, 4},                    // count below "unlimited"
     {"tutorial tips", eRecord_TutorialTips + 32 * 3, 2, 1},               // shown flag
     {"pets", eRecord_Pets, 3, 1},                                         // active flag
@@ -170,5 +169,113 @@ TEST_F(DamagedSaveTest, TheSaveAfterAFallBackKeepsTheBackupAndMovesTheDamagedFil
         ASSERT_TRUE(m_pState->SaveAll());
         ASSERT_TRUE(m_pState->Load(21));
         EXPECT_EQ(CBank::GetBalance(), 300.0);
+    }
+}
+
+namespace {
+
+// Where a block of the record begins, and its size; the flags and the
+// game-wide bytes belong to no block row.
+struct BlockSpan {
+    const char* szName;
+    u32 uOffset, uSize;
+};
+
+std::vector<BlockSpan> SavedBlocks()
+{
+    std::vector<BlockSpan> spans = {{"flags", eRecord_Flags, eRecord_Achievements}, {"game-wide", eRecord_GameWide, GameRecord_c_uSize - eRecord_GameWide}};
+    for (i32 i = 0; i < eBlock_NumberOf; ++i) {
+        const RecordBlock& b = GetRecordBlock((eRecordBlock)i);
+        if (b.uSize > 0)
+            spans.push_back({b.szName, b.uOffset, b.uSize});
+    }
+    return spans;
+}
+
+} // namespace
+
+// The game's own files carry a checksum: any damage to any block, the kind
+// that used to load as it was, is refused before a block is read.
+TEST_F(DamagedSaveTest, EveryDamageToEveryBlockFallsBackToTheBackupAndSaysSoOnce)
+{
+    const struct {
+        const char* what;
+        void (*damage)(std::string& payload, u32 uAt);
+    } damages[] = {
+        {"one bit flipped", [](std::string& p, u32 uAt) { p[uAt] ^= 0x10; }},
+        {"16 bits overwritten", [](std::string& p, u32 uAt) { p[uAt] ^= (char)0xEF, p[uAt + 1] ^= (char)0xBE; }},
+    };
+    for (const BlockSpan& block : SavedBlocks()) {
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(block.szName) + ", " + d.what);
+            theGameState::Destroy();
+            m_pState = theGameState::Instance();
+            SaveTwoGames();
+            std::string bytes = m_folders.ReadFile(SlotFile(1));
+            d.damage(bytes, c_uSaveHeaderSize + block.uOffset + block.uSize / 2);
+            m_folders.WriteFile(SlotFile(1), bytes);
+            vyoLog::Destroy();
+            std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
+
+            CBank::SetBalance(7);
+            EXPECT_FALSE(m_pState->Load(1));
+            EXPECT_EQ(CBank::GetBalance(), 7.0);
+            EXPECT_FALSE(m_pState->LoadStartupGame());
+            EXPECT_EQ(CBank::GetBalance(), 100.0) << "the backup's game";
+            const std::string log = Log();
+            EXPECT_EQ(Count(log, "Save slot 1 holds no game that can be loaded: it is damaged (its checksum does not match)"), 1u) << log;
+            EXPECT_EQ(Count(log, "The game was loaded from the backup, save slot 21: save slot 1 is damaged (its checksum does not match)"), 1u)
+                << log;
+        }
+    }
+}
+
+// Each way slot 1 fails gives one line for the slot and one for the
+// fall-back, however often the start-up tries the slot.
+TEST_F(DamagedSaveTest, EachFallBackToTheBackupIsToldInOneLine)
+{
+    const std::string slot = "Kinhollow 21.vyo";
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path, std::string bytes);
+        const char* why;      // after "save slot 1 "
+        bool bSlotLine;       // a line of its own for the slot: what is there is kept from becoming the backup
+    } cases[] = {
+        {"missing", [](const std::string& p, std::string) { std::filesystem::remove(p); }, "is missing", false},
+        {"a folder", [](const std::string& p, std::string) { std::filesystem::remove(p), std::filesystem::create_directory(p); },
+         "is no file (a folder, a fifo or a device is in its place)", true},
+        {"a fifo", [](const std::string& p, std::string) { std::filesystem::remove(p), mkfifo(p.c_str(), 0644); },
+         "is no file (a folder, a fifo or a device is in its place)", true},
+        {"a link to /dev/zero", [](const std::string& p, std::string) { std::filesystem::remove(p), std::filesystem::create_symlink("/dev/zero", p); },
+         "is no file (a folder, a fifo or a device is in its place)", true},
+        {"empty", [](const std::string& p, std::string) { std::filesystem::resize_file(p, 0); },
+         "is damaged (its header, length, time origin or trailer is wrong)", true},
+        {"time origin 0", [](const std::string& p, std::string b) { std::fill(b.begin() + 4, b.begin() + 12, '\0'), WriteBytes(p, b); },
+         "is damaged (its header, length, time origin or trailer is wrong)", true},
+        {"time origin 2^62", [](const std::string& p, std::string b) { b[11] = 0x40, WriteBytes(p, b); },
+         "is damaged (its header, length, time origin or trailer is wrong)", true},
+        {"no game in progress", [](const std::string& p, std::string b) { std::fill_n(b.begin() + 16 + eRecord_Statistics, 4, '\0'), WriteBytes(p, WithoutTrailer(b)); },
+         "holds no game in progress", false},
+        {"a damaged block", [](const std::string& p, std::string b) { b[16 + eRecord_Food + 4] = 2, WriteBytes(p, WithoutTrailer(b)); },
+         "has a damaged food block", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_folders.Documents() + "/" + slot);
+        theGameState::Destroy();
+        m_pState = theGameState::Instance();
+        SaveTwoGames();
+        c.make(m_folders.Documents() + "/" + slot, m_folders.ReadFile(slot));
+        vyoLog::Destroy();
+        std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
+        theGameState::Destroy();
+        m_pState = theGameState::Instance();
+
+        EXPECT_FALSE(m_pState->LoadStartupGame());
+        EXPECT_EQ(CBank::GetBalance(), 100.0) << "the backup's game";
+        const std::string log = Log();
+        EXPECT_EQ(Count(log, std::string("The game was loaded from the backup, save slot 21: save slot 1 ") + c.why), 1u) << log;
+        EXPECT_EQ(Count(log, "The game was loaded from the backup"), 1u) << log;
+        EXPECT_EQ(Count(log, "Save slot 1"), c.bSlotLine ? 1u : 0u) << log;
     }
 }

@@ -6,6 +6,8 @@
 #include "Inventory/FurnitureState.h"
 #include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerManager.h"
+#include "core/vyoLog.h"
+#include "core/vyoSaveFile.h"
 #include "support/Household.h"
 #include "support/FakeTime.h"
 #include "support/TempFolders.h"
@@ -44,12 +46,32 @@ protected:
     }
     std::string SlotFile(i32 iSlot) const { return "Kinhollow 2" + std::to_string(iSlot) + ".vyo"; }
     // Patches a byte of a saved game's payload (after the 16-byte header).
+    // The trailer goes: the file then reads as one written before files had
+    // a checksum, so that the record's own checks are what meets the patch.
     void PatchPayload(i32 iSlot, u32 uOffset, u8 uValue)
     {
         std::string bytes = m_folders.ReadFile(SlotFile(iSlot));
         ASSERT_GT(bytes.size(), 16 + uOffset);
         bytes[16 + uOffset] = (char)uValue;
-        m_folders.WriteFile(SlotFile(iSlot), bytes);
+        m_folders.WriteFile(SlotFile(iSlot), WithoutTrailer(bytes));
+    }
+    // The log so far, closed first so that all of it is on disk.
+    std::string Log()
+    {
+        vyoLog::Destroy();
+        return m_folders.ReadFile("vyoLog.txt");
+    }
+    static size_t Count(const std::string& text, const std::string& what)
+    {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+    static std::string WithoutTrailer(const std::string& bytes)
+    {
+        const bool bSealed = bytes.size() >= c_uSaveTrailerSize && bytes.compare(bytes.size() - c_uSaveTrailerSize, 4, "vyoc") == 0;
+        return bSealed ? bytes.substr(0, bytes.size() - c_uSaveTrailerSize) : bytes;
     }
 
     TempFolders m_folders;

@@ -28,7 +28,7 @@ TEST_F(GameStateTest, SaveLoadRoundTripIsByteExact)
     CBank::SetBalance(321);
     ASSERT_TRUE(m_pState->SaveAll());
     std::string first = m_folders.ReadFile(SlotFile(1));
-    ASSERT_EQ(first.size(), 16u + GameRecord_c_uSize);
+    ASSERT_EQ(first.size(), 16u + GameRecord_c_uSize + c_uSaveTrailerSize);
 
     ASSERT_TRUE(m_pState->Load(1));
     ASSERT_TRUE(m_pState->SaveAll());
@@ -57,7 +57,7 @@ TEST_F(GameStateTest, NoGameInProgressWritesNoGameRecordButKeepsSettings)
     EXPECT_FALSE(m_pState->SaveAll());
     EXPECT_FALSE(m_pState->WroteGameRecord());
     EXPECT_TRUE(m_folders.ReadFile(SlotFile(1)).empty());
-    EXPECT_EQ(m_folders.ReadFile(SlotFile(0)).size(), 16u + SettingsRecord_c_uSize);
+    EXPECT_EQ(m_folders.ReadFile(SlotFile(0)).size(), 16u + SettingsRecord_c_uSize + c_uSaveTrailerSize);
 }
 
 TEST_F(GameStateTest, BackupStandsInForAGameFileWithoutAGame)

@@ -1,6 +1,7 @@
 // Runs the real program on the offscreen video driver and ends it the way
 // a desktop session does.
 #include "Game/theGameState.h"
+#include "Platform/InstanceLock.h"
 #include "support/TempFolders.h"
 #include <gtest/gtest.h>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -274,6 +276,12 @@ TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
     const std::string empty = m_folders.Home() + "/empty";
     std::filesystem::create_directories(empty);
     const std::string other = std::filesystem::path(KH_GAME_EXE).parent_path().string(); // the program's own folder
+    // A bundle whose first page is there but empty, or no index at all.
+    const std::string emptyPage = m_folders.Home() + "/empty-page", badPage = m_folders.Home() + "/bad-page";
+    for (const std::string& folder : {emptyPage, badPage})
+        std::filesystem::create_directories(folder);
+    std::ofstream(emptyPage + "/tp0.dat").flush();
+    std::ofstream(badPage + "/tp0.dat") << "no index of a page";
 
     const struct {
         const char* what;
@@ -286,6 +294,8 @@ TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
         {"an empty folder", empty, KH_GAME_EXE, empty, "KINHOLLOW_BUNDLE"},
         {"another folder", other, KH_GAME_EXE, other, "KINHOLLOW_BUNDLE"},
         {"no bundle beside the program", std::nullopt, lonely + "/kinhollow2", lonely + "/bundle", "the program's folder"},
+        {"an empty first page", emptyPage, KH_GAME_EXE, emptyPage, "KINHOLLOW_BUNDLE: tp0.dat cannot be read"},
+        {"a first page that is no index", badPage, KH_GAME_EXE, badPage, "KINHOLLOW_BUNDLE: tp0.dat cannot be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,4 +312,71 @@ TEST_F(HeadlessRunTest, WithoutTheBundlesDataTheGameDoesNotStart)
         EXPECT_NE(Log().find(message), std::string::npos) << Log();
         EXPECT_EQ(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
     }
+}
+
+TEST_F(HeadlessRunTest, ASecondCopyOnTheSameDocumentsFolderStopsAndWritesNothing)
+{
+    // The lock a running copy holds.
+    CInstanceLock running;
+    ASSERT_EQ(running.Take(m_folders.Documents().c_str()), eInstanceLock::Taken);
+    pid_t pid = Spawn({"--frames", "5"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 1);
+    const std::string err = Stderr();
+    EXPECT_NE(err.find("Kinhollow 2 is already running with the documents folder " + m_folders.Documents()), std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folders.Documents()))
+        if (entry.path().filename() != InstanceLock_c_szFile)
+            written.push_back(entry.path().filename().string());
+    EXPECT_TRUE(written.empty()) << written.front();
+
+    // Once the first copy has ended, the next one starts.
+    running.Release();
+    m_bReaped = false;
+    pid = Spawn({"--frames", "5"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0);
+    EXPECT_NE(Log().find("Kinhollow 2 starting"), std::string::npos) << Log();
+}
+
+TEST_F(HeadlessRunTest, AFileSizeLimitFailsTheSavesButNeverEndsTheGame)
+{
+    // Writes beyond 200 bytes fail: the log soon, the settings at the first
+    // save. Without SIGXFSZ ignored the first such write would kill the run.
+    const std::string err = StderrPath();
+    const std::string exe = KH_GAME_EXE;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 2);
+        rlimit limit{200, 200};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--frames"), const_cast<char*>("5"), nullptr};
+        execv(exe.c_str(), argv);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0) << (WIFSIGNALED(m_iStatus) ? strsignal(WTERMSIG(m_iStatus)) : "");
+    EXPECT_NE(Stderr().find("Could not write save file"), std::string::npos) << Stderr();
+}
+
+TEST_F(HeadlessRunTest, ACopyThatWasKilledNeverKeepsTheNextFromStarting)
+{
+    const pid_t first = Spawn({"--frames", "100000"});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitForJournal(first, "RemoteResourcesLoaded")) << Journal();
+    // While the first runs, a second one stops at once.
+    const pid_t second = Spawn({"--frames", "5"});
+    ASSERT_GT(second, 0);
+    int iStatus = 0;
+    ASSERT_EQ(waitpid(second, &iStatus, 0), second);
+    EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 1);
+    // Killed, the first leaves its lock file behind, which blocks nothing.
+    kill(first, SIGKILL);
+    ASSERT_EQ(waitpid(first, &iStatus, 0), first);
+    const pid_t third = Spawn({"--frames", "5"});
+    ASSERT_GT(third, 0);
+    EXPECT_EQ(WaitForExit(third), 0) << Stderr();
 }

@@ -2,6 +2,7 @@
 #include "support/ScopedBundle.h"
 #include "Utils/StringTable.h"
 #include "Utils/TextManager.h"
+#include "Utils/BundleNotes.h"
 #include "Platform/PlatformPaths.h"
 #include "core/vyoLog.h"
 #include "graphics/vyoGraphics.h"
@@ -30,6 +31,7 @@ protected:
         m_bundleScope.emplace(m_bundle);
         CTextManager::DestroyInstance();
         vyoLog::Destroy();
+        ResetBundleNotes();
     }
     void TearDown() override
     {
@@ -78,7 +80,9 @@ TEST_F(TextManagerTest, LookupsByIdWithoutOverrides)
         EXPECT_STREQ(tm->GetString(id), kUnknown) << id;
     EXPECT_STREQ(tm->GetString(eSayHe), "He");
     EXPECT_STREQ(tm->GetString(eSayShe), "She");
-    EXPECT_EQ(m_log.find("sm.xml"), std::string::npos); // no file: nothing logged
+    // No file: the built-in texts, and one line that says so.
+    EXPECT_NE(m_log.find("sm.xml is missing; the built-in texts are shown"), std::string::npos) << m_log;
+    EXPECT_EQ(m_log.find("sm.xml"), m_log.rfind("sm.xml")) << m_log;
 }
 
 TEST_F(TextManagerTest, TheFirstRowOfARepeatedIdServes)

@@ -2,13 +2,15 @@
 // loader's fuzz target, each behind the mode byte that target reads:
 //   fuzz_seeds <seed folder> <bundle folder> [villager-block seed folder]
 // game.seed (mode 0: the game slot's file as it stands), settings.seed
-// (mode 1: the settings file) and record.seed (mode 6: the game record
-// alone, given a header by the target). The game has a family: a couple
+// (mode 1: the settings file), record.seed (mode 6: the game record
+// alone, given a header by the target) and sealed.seed (mode 14: the same,
+// given the trailer too). The game has a family: a couple
 // expecting, a child, and their generation in the family tree; its
 // household block (mode 0) and family tree block (mode 1) are the seeds of
 // the villager-block target.
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
+#include "Game/GameRecord.h"
 #include "Game/GameStats.h"
 #include "Game/RecordBlocks.h"
 #include "Game/theGameState.h"
@@ -94,6 +96,7 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(szHome);
     const std::string out = argv[1];
     const bool bOk = game.size() > 16 && WriteSeed(out + "/game.seed", 0, game) && WriteSeed(out + "/settings.seed", 1, settings)
-        && WriteSeed(out + "/record.seed", 6, game.substr(16));
-    return bOk && (argc == 3 || WriteBlockSeeds(argv[3], game.substr(16))) ? 0 : 1;
+        && WriteSeed(out + "/record.seed", 6, game.substr(16, GameRecord_c_uSize))
+        && WriteSeed(out + "/sealed.seed", 14, game.substr(16, GameRecord_c_uSize));
+    return bOk && (argc == 3 || WriteBlockSeeds(argv[3], game.substr(16, GameRecord_c_uSize))) ? 0 : 1;
 }

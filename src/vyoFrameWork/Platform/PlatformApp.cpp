@@ -43,6 +43,9 @@ void CPlatformApp::InstallSignalHandlers()
         sigaddset(&held, iSignal);
     }
     sigprocmask(SIG_UNBLOCK, &held, nullptr);
+    // A file-size limit makes a write fail, which the save reports, instead
+    // of ending the game unsaved.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 bool CPlatformApp::StartSdl()

@@ -1,5 +1,6 @@
 #include "Platform/PlatformPaths.h"
 #include "core/vyoLog.h"
+#include "graphics/vyoTexturePages.h"
 #include "core/vyoString.h"
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,24 @@ bool PlatformFoldersUsable()
     return bDocuments && bBundle;
 }
 
+namespace {
+
+// Whether the index of the first atlas page, uSize bytes, parses.
+bool FirstPageReads(const char* szPath, size_t uSize)
+{
+    constexpr size_t c_uMaxIndex = 8 << 20;
+    FILE* f = uSize <= c_uMaxIndex ? std::fopen(szPath, "rb") : nullptr;
+    if (!f)
+        return false;
+    std::vector<u8> bytes(uSize);
+    const bool bRead = std::fread(bytes.data(), 1, uSize, f) == uSize;
+    std::fclose(f);
+    vyoTexturePage page(0);
+    return bRead && page.ParseIndex(bytes.data(), uSize);
+}
+
+} // namespace
+
 bool PlatformBundleHoldsData()
 {
     const char* szBundle = PlatformBundleFolder();
@@ -155,13 +175,16 @@ bool PlatformBundleHoldsData()
     static const char c_szMarker[] = "tp0.dat";
     char szPath[PlatformPaths_c_uMaxFolder + sizeof c_szMarker + 1];
     struct stat st;
-    if (StrFormat(szPath, sizeof szPath, "%s/%s", szBundle, c_szMarker) && stat(szPath, &st) == 0 && S_ISREG(st.st_mode))
+    const bool bThere = StrFormat(szPath, sizeof szPath, "%s/%s", szBundle, c_szMarker) && stat(szPath, &st) == 0 && S_ISREG(st.st_mode);
+    // A first page that cannot be read is no bundle either: every other
+    // picture would fail on its own, each with its own line.
+    if (bThere && FirstPageReads(szPath, (size_t)st.st_size))
         return true;
     char szText[PlatformPaths_c_uMaxFolder + 256];
     StrFormat(szText, sizeof szText,
-              "No game data in the bundle folder %s (from %s: %s is missing): %s. "
+              "No game data in the bundle folder %s (from %s: %s %s): %s. "
               "Set KINHOLLOW_BUNDLE to the folder that holds the game's bundle.",
-              szBundle, BundleSource(), c_szMarker, c_szNoStart);
+              szBundle, BundleSource(), c_szMarker, bThere ? "cannot be read" : "is missing", c_szNoStart);
     std::fprintf(stderr, "%s\n", szText);
     vyoLog::Instance()->Write("%s", szText);
     return false;

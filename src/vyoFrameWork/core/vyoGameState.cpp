@@ -170,11 +170,12 @@ bool vyoGameState::ReadSaveFileRange(void* pBuffer, u32 uMin, u32 uMax, i32 iSlo
     const char* szPath = GetSavePath(iSlot);
     if (!szPath[0])
         return false;
-    if (vyoSaveFile::Read(szPath, pBuffer, uMin, uMax))
+    const vyoSaveFile::eReadResult eResult = vyoSaveFile::ReadFile(szPath, pBuffer, uMin, uMax);
+    if (eResult == vyoSaveFile::eReadResult::Ok)
         return true;
-    // A missing file is no harm; one that is there but does not read must
+    // A missing file is no harm; anything else in the slot's place must
     // not become the backup.
-    if (GetFileOps()->Size(szPath) >= 0)
+    if (eResult != vyoSaveFile::eReadResult::Missing)
         MarkSlotUnusable(iSlot);
     return false;
 }

@@ -51,11 +51,13 @@ const char* LoadIni(const char* szIniFile)
         f = std::fopen(MakeUserPath(szIniFile, true), "rb");
     if (!f)
         return nullptr;
-    if (!ReadWhole(f, g_Ini)) {
-        vyoLog::Instance()->Write("%s is larger than %u bytes and was ignored", szIniFile, (unsigned)c_uMaxIniSize);
-        return nullptr;
-    }
+    // An oversized file is taken as an empty one, and kept so: it is said
+    // once, not at every key the start asks for.
     g_Ini.bLoaded = true;
+    if (!ReadWhole(f, g_Ini)) {
+        g_Ini.szText[0] = g_Ini.szOriginal[0] = '\0';
+        vyoLog::Instance()->Write("%s is larger than %u bytes and was ignored", szIniFile, (unsigned)c_uMaxIniSize);
+    }
     return g_Ini.szText;
 }
 

@@ -213,6 +213,8 @@ bool vyoByteWriter::WriteBytes(const void* pData, size_t uSize)
 
 // --- field tables -------------------------------------------------------
 
+// On a little-endian host (asserted above) a field's elements lie in the
+// struct exactly as in the file, so a whole field moves in one copy.
 bool ReadRecord(vyoByteReader& reader, void* pRecord, const vyoRecordField* pFields, size_t uCount)
 {
     if (reader.Failed() || reader.Remaining() < RecordFileSize(pFields, uCount))
@@ -220,13 +222,7 @@ bool ReadRecord(vyoByteReader& reader, void* pRecord, const vyoRecordField* pFie
     u8* pBase = static_cast<u8*>(pRecord);
     for (size_t f = 0; f < uCount; ++f) {
         const vyoRecordField& field = pFields[f];
-        const u32 uSize = FieldTypeSize(field.type);
-        for (u32 n = 0; n < field.uCount; ++n) {
-            u8 raw[8];
-            reader.ReadBytes(raw, uSize);
-            u64 v = LoadLE(raw, (int)uSize);
-            std::memcpy(pBase + field.uOffset + n * uSize, &v, uSize);
-        }
+        reader.ReadBytes(pBase + field.uOffset, (size_t)FieldTypeSize(field.type) * field.uCount);
     }
     return !reader.Failed();
 }
@@ -236,15 +232,8 @@ bool WriteRecord(vyoByteWriter& writer, const void* pRecord, const vyoRecordFiel
     const u8* pBase = static_cast<const u8*>(pRecord);
     for (size_t f = 0; f < uCount; ++f) {
         const vyoRecordField& field = pFields[f];
-        const u32 uSize = FieldTypeSize(field.type);
-        for (u32 n = 0; n < field.uCount; ++n) {
-            u64 v = 0;
-            std::memcpy(&v, pBase + field.uOffset + n * uSize, uSize);
-            u8 raw[8];
-            StoreLE(raw, v, (int)uSize);
-            if (!writer.WriteBytes(raw, uSize))
-                return false;
-        }
+        if (!writer.WriteBytes(pBase + field.uOffset, (size_t)FieldTypeSize(field.type) * field.uCount))
+            return false;
     }
     return true;
 }

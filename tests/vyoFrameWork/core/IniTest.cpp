@@ -1,4 +1,5 @@
 #include "core/vyoIni.h"
+#include "core/vyoLog.h"
 #include "support/TempFolders.h"
 #include <cstring>
 #include <gtest/gtest.h>
@@ -103,7 +104,17 @@ TEST_F(IniTest, FileIsCachedByName)
 TEST_F(IniTest, OversizedFileIsIgnored)
 {
     m_folders.WriteFile("vyo.ini", "FullScreen=1\n" + std::string(40000, ' '));
+    vyoLog::Destroy();
     EXPECT_EQ(ReadIniInt("FullScreen", 0, "vyo.ini"), 0);
+    // The start asks for many keys: the file is said once.
+    EXPECT_EQ(ReadIniInt("ForceFullScreen", 0, "vyo.ini"), 0);
+    EXPECT_EQ(String("Distributor", "VYO"), "VYO");
+    vyoLog::Destroy();
+    const std::string log = m_folders.ReadFile("vyoLog.txt");
+    size_t uLines = 0;
+    for (size_t at = log.find("vyo.ini is larger than"); at != std::string::npos; at = log.find("vyo.ini is larger than", at + 1))
+        ++uLines;
+    EXPECT_EQ(uLines, 1u) << log;
 }
 
 } // namespace

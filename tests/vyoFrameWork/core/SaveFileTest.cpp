@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ std::string Bytes(const std::vector<u8>& v) { return std::string(v.begin(), v.en
 std::string NewFile(i64 origin, u32 length, const std::vector<u8>& payload)
 {
     return "vyog" + LE((u64)origin, 8) + LE(length, 4) + Bytes(payload);
+}
+
+// A file as the game writes it now: the trailer with the payload's checksum
+// after the payload.
+std::string Written(i64 origin, u32 length, const std::vector<u8>& payload)
+{
+    return NewFile(origin, length, payload) + "vyoc" + LE(vyoSaveFile::Checksum(payload.data(), payload.size()), 8);
 }
 
 std::string OldFile(u32 origin, u32 length, const std::vector<u8>& payload)
@@ -71,7 +79,7 @@ TEST_F(SaveFileTest, WritesHeaderAndPayloadAndReadsThemBack)
 {
     const auto data = Payload(272, 3);
     ASSERT_TRUE(m_state.WriteSaveFile(data.data(), 272, 0));
-    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), NewFile(c_iStart, 272, data));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), Written(c_iStart, 272, data));
     EXPECT_FALSE(Exists("Kinhollow 20.vyo.tmp"));
 
     // A later start reads the file and adopts its time origin.
@@ -92,9 +100,9 @@ TEST_F(SaveFileTest, GameSlotKeepsItsPreviousFileAsBackupButSettingsSlotDoesNot)
         ASSERT_TRUE(m_state.WriteSaveFile(first.data(), 400, slot));
         ASSERT_TRUE(m_state.WriteSaveFile(second.data(), 400, slot));
     }
-    EXPECT_EQ(m_folders.ReadFile("Kinhollow 21.vyo"), NewFile(c_iStart, 400, second));
-    EXPECT_EQ(m_folders.ReadFile("Kinhollow 221.vyo"), NewFile(c_iStart, 400, first));
-    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), NewFile(c_iStart, 400, second));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 21.vyo"), Written(c_iStart, 400, second));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 221.vyo"), Written(c_iStart, 400, first));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), Written(c_iStart, 400, second));
     EXPECT_FALSE(Exists("Kinhollow 220.vyo"));
 }
 
@@ -110,7 +118,7 @@ TEST_F(SaveFileTest, OldTwelveByteHeaderIsReadAndRewrittenInTheNewForm)
     EXPECT_EQ(vyoGameState::GetLastSaveLength(), 272u);
 
     ASSERT_TRUE(m_state.WriteSaveFile(data.data(), 272, 0));
-    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), NewFile(oldOrigin, 272, data));
+    EXPECT_EQ(m_folders.ReadFile("Kinhollow 20.vyo"), Written(oldOrigin, 272, data));
 }
 
 TEST_F(SaveFileTest, OriginsPast2038SurviveTheRoundTrip)
@@ -138,11 +146,11 @@ TEST_F(SaveFileTest, BadFilesAreRefusedAndLeaveBufferAndOriginAlone)
     } cases[] = {
         {"empty file", ""},
         {"short header", "vyog" + LE(1, 6)},
-        {"wrong magic", "vyoh" + LE(7, 8) + LE(272, 4) + Bytes(data)},
-        {"payload one byte short", NewFile(7, 272, Payload(271, 4))},
-        {"length field differs in both forms", NewFile(7, 273, longer)},
-        {"old form, payload short", OldFile(7, 272, Payload(200, 4))},
-        {"old form, length differs", OldFile(7, 100, data)},
+        {"wrong magic", "vyoh" + LE(c_iStart, 8) + LE(272, 4) + Bytes(data)},
+        {"payload one byte short", NewFile(c_iStart, 272, Payload(271, 4))},
+        {"length field differs in both forms", NewFile(c_iStart, 273, longer)},
+        {"old form, payload short", OldFile(1300000000u, 272, Payload(200, 4))},
+        {"old form, length differs", OldFile(1300000000u, 100, data)},
         {"foreign file", std::string(400, 'x')},
     };
     for (const auto& c : cases) {
@@ -156,6 +164,62 @@ TEST_F(SaveFileTest, BadFilesAreRefusedAndLeaveBufferAndOriginAlone)
     }
     std::vector<u8> buf(272, 0x5A);
     EXPECT_FALSE(m_state.ReadSaveFile(buf.data(), 272, 7)) << "missing file";
+}
+
+TEST_F(SaveFileTest, TheTrailerAndTheTimeOriginGuardTheFile)
+{
+    const auto data = Payload(272, 8);
+    const std::string good = Written(c_iStart, 272, data);
+    std::string flipped = good;
+    flipped[16 + 100] ^= 0x01;
+    std::string badMagic = good;
+    badMagic[16 + 272] = 'X';
+    const struct {
+        const char* what;
+        std::string content;
+        vyoSaveFile::eReadResult result;
+    } cases[] = {
+        {"as written", good, vyoSaveFile::eReadResult::Ok},
+        {"written before the trailer", NewFile(c_iStart, 272, data), vyoSaveFile::eReadResult::Ok},
+        {"one payload bit flipped", flipped, vyoSaveFile::eReadResult::BadChecksum},
+        {"the trailer's magic damaged", badMagic, vyoSaveFile::eReadResult::Damaged},
+        {"the trailer cut short", good.substr(0, good.size() - 1), vyoSaveFile::eReadResult::Damaged},
+        {"a byte after the trailer", good + "x", vyoSaveFile::eReadResult::Damaged},
+        {"bytes after the payload that are no trailer", NewFile(c_iStart, 272, data) + "abc", vyoSaveFile::eReadResult::Damaged},
+        {"time origin 0", Written(0, 272, data), vyoSaveFile::eReadResult::Damaged},
+        {"time origin 2^62", Written((i64)1 << 62, 272, data), vyoSaveFile::eReadResult::Damaged},
+        {"time origin -2^62", Written(-((i64)1 << 62), 272, data), vyoSaveFile::eReadResult::Damaged},
+        {"old form, time origin 0", OldFile(0, 272, data), vyoSaveFile::eReadResult::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_folders.WriteFile("Kinhollow 21.vyo", c.content);
+        vyoSaveFile::ResetHeader(c_iStart + 99);
+        std::vector<u8> buf(272, 0x5A);
+        EXPECT_EQ(vyoSaveFile::ReadFile((m_folders.Documents() + "/Kinhollow 21.vyo").c_str(), buf.data(), 272, 272), c.result);
+        const bool bOk = c.result == vyoSaveFile::eReadResult::Ok;
+        EXPECT_EQ(buf, bOk ? data : std::vector<u8>(272, 0x5A));
+        EXPECT_EQ(vyoGameState::GetTimeOrigin(), bOk ? c_iStart : c_iStart + 99);
+    }
+}
+
+TEST_F(SaveFileTest, EverySingleBitFlipBehindTheHeaderIsRefused)
+{
+    const auto data = Payload(64, 2);
+    ASSERT_TRUE(m_state.WriteSaveFile(data.data(), 64, 1));
+    const std::string good = m_folders.ReadFile("Kinhollow 21.vyo");
+    ASSERT_EQ(good.size(), c_uSaveHeaderSize + 64 + c_uSaveTrailerSize);
+    size_t uLoaded = 0;
+    for (size_t i = c_uSaveHeaderSize; i < good.size(); ++i) {
+        for (int iBit = 0; iBit < 8; ++iBit) {
+            std::string damaged = good;
+            damaged[i] ^= (char)(1 << iBit);
+            m_folders.WriteFile("Kinhollow 21.vyo", damaged);
+            std::vector<u8> buf(64);
+            uLoaded += m_state.ReadSaveFile(buf.data(), 64, 1) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(uLoaded, 0u);
 }
 
 TEST_F(SaveFileTest, RangeReadAcceptsAShorterSettingsRecord)
@@ -324,15 +388,53 @@ TEST_F(SaveFileTest, EveryFailedSaveIsToldInOneLineOnStandardErrorAndInTheLog)
     }
 }
 
-TEST_F(SaveFileTest, AFolderInPlaceOfTheSaveFileFailsTheSaveAndSaysSo)
+TEST_F(SaveFileTest, WhatIsNoFileInASlotsPlaceIsMovedAsideAndTheSaveGoesIn)
 {
+    const auto data = Payload(100, 4);
+    const std::string folder = m_folders.Documents() + "/";
+    const struct {
+        const char* what;
+        i32 slot;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a folder in the game slot", 1, [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a fifo in the game slot", 1, [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to a device in the game slot", 1, [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a folder in the settings slot", 0, [](const std::string& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Kinhollow 2" + std::to_string(c.slot) + ".vyo";
+        std::filesystem::remove_all(folder + name);
+        std::filesystem::remove_all(folder + name + ".bad");
+        c.make(folder + name);
+        vyoLog::Destroy();
+        std::filesystem::remove(folder + "vyoLog.txt");
+        EXPECT_TRUE(m_state.WriteSaveFile(data.data(), 100, c.slot));
+        bool ok = false;
+        EXPECT_EQ(ReadSlot(c.slot, 100, ok), data);
+        EXPECT_TRUE(ok);
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + name + ".bad")));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder + name + ".bad")));
+        EXPECT_FALSE(Exists(name + ".tmp"));
+        vyoLog::Destroy();
+        const std::string log = m_folders.ReadFile("vyoLog.txt");
+        EXPECT_NE(log.find("Moved " + folder + name + " aside to " + folder + name + ".bad"), std::string::npos) << log;
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeMovedAsideFailsTheSaveAndSaysSo)
+{
+    // The place a folder would be moved to is taken by a file.
     std::filesystem::create_directory(m_folders.Documents() + "/Kinhollow 21.vyo");
+    m_folders.WriteFile("Kinhollow 21.vyo.bad", "an earlier damaged save");
     const auto data = Payload(100, 4);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(m_state.WriteSaveFile(data.data(), 100, 1));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(err.starts_with("Could not replace save file")) << err;
-    EXPECT_NE(err.find("Kinhollow 21.vyo ("), std::string::npos) << "the system's reason follows: " << err;
+    EXPECT_NE(err.find("Kinhollow 21.vyo: something that is no file is in its place"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(Exists("Kinhollow 21.vyo.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(m_folders.Documents() + "/Kinhollow 21.vyo"));
 }
@@ -341,13 +443,28 @@ TEST_F(SaveFileTest, BackupThatCannotBeMadeStillLeavesTheNewSaveInPlace)
 {
     const auto first = Payload(64, 1), second = Payload(64, 2);
     ASSERT_TRUE(m_state.WriteSaveFile(first.data(), 64, 1));
+    testing::internal::CaptureStderr();
+    {
+        FailingFileOps fail(eStep_RenameToBackup);
+        EXPECT_TRUE(m_state.WriteSaveFile(second.data(), 64, 1));
+        EXPECT_TRUE(m_state.WriteSaveFile(second.data(), 64, 1));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    bool ok = false;
+    EXPECT_EQ(ReadSlot(1, 64, ok), second);
+    EXPECT_TRUE(ok);
+    // Said once for the run of failed backups, and again after one worked.
+    EXPECT_TRUE(err.starts_with("Could not keep the previous save ")) << err;
+    EXPECT_NE(err.find("Kinhollow 21.vyo as its backup "), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    ASSERT_TRUE(m_state.WriteSaveFile(first.data(), 64, 1));
+    testing::internal::CaptureStderr();
     {
         FailingFileOps fail(eStep_RenameToBackup);
         EXPECT_TRUE(m_state.WriteSaveFile(second.data(), 64, 1));
     }
-    bool ok = false;
-    EXPECT_EQ(ReadSlot(1, 64, ok), second);
-    EXPECT_TRUE(ok);
+    const std::string again = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), 1) << again;
 }
 
 } // namespace
