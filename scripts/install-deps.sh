@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgles1
   libsndfile1-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev fonts-dejavu-core
+  libfreetype-dev fonts-dejavu-core libcairo2-dev
   python3
 )
 

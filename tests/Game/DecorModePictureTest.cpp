@@ -10,6 +10,8 @@
 #include "core/vyoInputQueue.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
+#include "support/StagedArt.h"
+#include "Utils/ImageIds.h"
 
 #include <cstdio>
 #include <vector>
@@ -95,9 +97,14 @@ TEST_F(DecorModePictureTest, TheNewGamesCouchIsDraggedOutOfTheBarIntoTheHouse)
     const std::vector<u32> placed = ReadAll();
     WritePicture(placed, KH_TEST_TMP "/decor-mode.ppm");
 
+    // A square in the middle of the piece as its staged picture draws it at
+    // its rotation.
     const vyoPoint a = CFurnitureManager::GetAlignedPosition(0);
     const vyoPoint o = Camera.GetOrigin();
-    const vyoRect rcCouch{a.x - o.x + 8, a.y - o.y + 8, a.x - o.x + 40, a.y - o.y + 40};
+    const std::optional<StagedPicture> pic = ReadStagedArt("img" + std::to_string(eImage_CouchTrashedBeigeStd));
+    ASSERT_TRUE(pic);
+    const DrawnPoint mid = OpaqueMiddle(*pic, 4, (u32)couch.iRotation);
+    const vyoRect rcCouch{a.x - o.x + mid.x - 16, a.y - o.y + mid.y - 16, a.x - o.x + mid.x + 16, a.y - o.y + mid.y + 16};
     EXPECT_GT(Changed(house, placed, rcCouch), 32 * 32 / 2) << "the couch is drawn where it was put";
 }
 

@@ -11,6 +11,8 @@
 #include "support/FakeTime.h"
 #include "support/HouseGame.h"
 
+#include <iterator>
+
 namespace {
 
 class FounderViewGLTest : public GLTestContext {};
@@ -57,18 +59,25 @@ TEST_F(FounderViewGLTest, TheHouseOpensOnTheFounderWithItsHeadOnItsNeck)
     const vyoPoint neck(base.x - bodyAnchor.x + onBody.x, base.y - bodyAnchor.y + onBody.y);
     const vyoPoint headAnchor = CVillagerAnims::HeadImage(founder.m_iHeadFrame, id.m_iSex, id.m_iFace, pGrid, iCell, 1.0f);
 
-    // Beside the head, where only the body is painted, the body runs from
-    // the neck down to the feet and no further.
-    const i32 xBody = base.x + 35;
-    const u32 body = ReadPixel(xBody, neck.y + 12);
-    EXPECT_TRUE(Same(ReadPixel(xBody, base.y - 6), body));
-    EXPECT_FALSE(Same(ReadPixel(xBody, base.y + 12), body));
-    EXPECT_FALSE(Same(ReadPixel(xBody, neck.y - 12), body));
-    // Right of the head's name, where the head is plainly painted: it ends
-    // at the neck.
-    const i32 xHead = neck.x - headAnchor.x + 46;
-    const u32 head = ReadPixel(xHead, neck.y - 8);
-    EXPECT_TRUE(Same(ReadPixel(xHead, neck.y - 20), head));
-    EXPECT_FALSE(Same(ReadPixel(xHead, neck.y + 12), head));
-    EXPECT_FALSE(Same(head, body));
+    // What the founder paints: each point read with the founder there and
+    // again with the founder walked out of the view.
+    const i32 x = neck.x;
+    const vyoPoint points[] = {{x, neck.y - 8}, {x, neck.y - 20}, {x, neck.y + 12}, {x, base.y - 6}, {x, base.y + 12},
+                               {x, neck.y - headAnchor.y - 12}};
+    u32 withFounder[std::size(points)], without[std::size(points)];
+    for (size_t i = 0; i < std::size(points); ++i)
+        withFounder[i] = ReadPixel(points[i].x, points[i].y);
+    founder.SetFeetPos(vyoPoint(feet.x + 700, feet.y));
+    game.Draw();
+    ASSERT_EQ(HouseLink::CameraOrigin(), origin) << "the view stays where it was";
+    for (size_t i = 0; i < std::size(points); ++i)
+        without[i] = ReadPixel(points[i].x, points[i].y);
+    auto painted = [&](size_t i) { return !Same(withFounder[i], without[i]); };
+    // The head is painted above the neck, the body from the neck down to the
+    // feet and no further, and nothing lies above the head.
+    EXPECT_TRUE(painted(0) && painted(1)) << "the head sits on the neck";
+    EXPECT_TRUE(painted(2) && painted(3)) << "the body runs from the neck to the feet";
+    EXPECT_FALSE(painted(4)) << "and ends at the feet";
+    EXPECT_FALSE(painted(5)) << "nothing above the head";
+    EXPECT_FALSE(Same(withFounder[0], withFounder[2])) << "head and body are told apart";
 }

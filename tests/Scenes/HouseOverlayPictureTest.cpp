@@ -11,6 +11,8 @@
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
 #include "support/PngFile.h"
+#include "support/StagedArt.h"
+#include "Utils/ImageIds.h"
 
 #include <cstring>
 #include <map>
@@ -67,17 +69,22 @@ TEST_F(HouseOverlayPictureTest, TheOpenFridgeLiesOnTheTilesAndUnderTheFurniture)
     CEnvironment::StopState(eHouseState_FridgeOpen);
     ASSERT_EQ(CFurnitureManager::GetRecordCount(), 1);
     FurnitureRecord& couch = FurnitureState::Get().aRecords[0];
-    couch.x = c_ptFridge.x + 16;
-    couch.y = c_ptFridge.y + 16;
+    // The middle of the couch's picture over the middle of the fridge's.
+    const std::optional<StagedPicture> pic = ReadStagedArt("img" + std::to_string(eImage_CouchTrashedBeigeStd));
+    ASSERT_TRUE(pic);
+    const DrawnPoint mid = OpaqueMiddle(*pic, 4, (u32)couch.iRotation);
+    couch.x = c_ptFridge.x + 32 - mid.x;
+    couch.y = c_ptFridge.y + 32 - mid.y;
     couch.uFlags |= eFurnitureFlag_Placed;
     const std::vector<u32> couchClosed = Shot(game, "overlay-fridge-couch-closed.png");
     CEnvironment::StartState(eHouseState_FridgeOpen);
     const std::vector<u32> couchOpen = Shot(game, "overlay-fridge-couch-open.png");
     // The couch's body is its most common colour among the pixels it
-    // changed; its edges and label blend with what lies under them.
+    // changed over the fridge's picture; its edges and shadow blend with
+    // what lies under them, which differs from pixel to pixel there.
     std::map<u32, i32> colours;
     for (size_t i = 0; i < closed.size(); ++i)
-        if (couchClosed[i] != closed[i])
+        if (fridge[i] && couchClosed[i] != closed[i])
             ++colours[couchClosed[i]];
     ASSERT_FALSE(colours.empty()) << "the couch is drawn";
     u32 uBody = 0;
