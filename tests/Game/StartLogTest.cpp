@@ -3,7 +3,6 @@
 #include "GameStateFixture.h"
 #include "Game/GameRecord.h"
 #include "core/vyoLog.h"
-#include "support/LogText.h"
 #include "support/ScriptedRandom.h"
 #include <filesystem>
 
@@ -28,8 +27,6 @@ protected:
         vyoLog::Destroy();
         std::filesystem::remove(m_folders.Documents() + "/vyoLog.txt");
     }
-    std::string Log() { return LogText::Read(m_folders); }
-    static size_t Count(const std::string& text, const std::string& what) { return LogText::Count(text, what); }
     void SaveGameInProgress()
     {
         StartGameInProgress();

@@ -28,6 +28,15 @@ protected:
         CDaylight::SetHourOffset(0.0f);
         CreatureTest::TearDown();
     }
+    // A dog alone in the house at (900, 900), its queue empty.
+    static CPet& LoneDog()
+    {
+        CPetManager::Reset();
+        EXPECT_EQ(CPetManager::AddPet(577, 900, 900), 0);
+        CPet& dog = CPetManager::GetPet(0);
+        dog.GetActions().Clear(dog);
+        return dog;
+    }
     // The run has lasted iSeconds.
     void SetElapsed(i64 iSeconds)
     {
@@ -207,11 +216,8 @@ TEST_F(PetTest, APetWalkingOffTheWorldsEdgeIsPutBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.target.x) + "," + std::to_string(c.target.y));
-        CPetManager::Reset();
-        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
-        CPet& dog = CPetManager::GetPet(0);
+        CPet& dog = LoneDog();
         CPetActionQueue& q = dog.GetActions();
-        q.Clear(dog);
         dog.m_iX = c.origin.x;
         dog.m_iY = c.origin.y;
         q.PushGoTo(c.target, 400, false);
@@ -440,11 +446,8 @@ TEST_F(PetTest, AWalkingPetArrivesWithinTwoPixelsAtTheSpeedItWasGiven)
     } cases[] = {{{2, 2}, true}, {{-2, -2}, true}, {{0, 0}, true}, {{3, 0}, false}, {{0, -3}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
-        CPetManager::Reset();
-        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
-        CPet& dog = CPetManager::GetPet(0);
+        CPet& dog = LoneDog();
         CPetActionQueue& q = dog.GetActions();
-        q.Clear(dog);
         const vyoPoint feet = dog.GetFeetPosition();
         const vyoPoint target(feet.x + c.offset.x, feet.y + c.offset.y);
         q.PushGoTo(target, 200, false);
@@ -457,10 +460,7 @@ TEST_F(PetTest, AWalkingPetArrivesWithinTwoPixelsAtTheSpeedItWasGiven)
     }
     // Far off, the velocity's Manhattan length is the speed.
     for (i32 iSpeed : {200, 350}) {
-        CPetManager::Reset();
-        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
-        CPet& dog = CPetManager::GetPet(0);
-        dog.GetActions().Clear(dog);
+        CPet& dog = LoneDog();
         dog.GetActions().PushGoTo(vyoPoint(dog.GetFeetPosition().x + 600, dog.GetFeetPosition().y + 200), iSpeed,
                                   false);
         dog.GetActions().StartStep(dog);
@@ -486,11 +486,8 @@ TEST_F(PetTest, APetLeavesFootprintsInTheMudAndRipplesInTheShallows)
         SCOPED_TRACE("terrain " + std::to_string(c.iTerrain) + ", frame " + std::to_string(c.iFrame));
         CFloatingAnim::Reset();
         FillCells(0, 0, ContentMap_c_iSize - 1, ContentMap_c_iSize - 1, MakeCell(false, c.iTerrain));
-        CPetManager::Reset();
-        ASSERT_EQ(CPetManager::AddPet(577, 900, 900), 0);
-        CPet& dog = CPetManager::GetPet(0);
+        CPet& dog = LoneDog();
         CPetActionQueue& q = dog.GetActions();
-        q.Clear(dog);
         q.PushGoTo(vyoPoint(dog.GetFeetPosition().x + 500, dog.GetFeetPosition().y - 500), 141, false);
         q.StartStep(dog);
         ASSERT_EQ(dog.m_iDirection, ePetDir_NE);
