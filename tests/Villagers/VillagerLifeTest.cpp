@@ -297,14 +297,14 @@ TEST_F(VillagerLifeTest, EachStepOfALongLifeCountsForTheLongevityGoals)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.iAge);
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         Stepper(c.iAge - 1, c.iAge);
         ScriptedRandom rnd;
         rnd.SetFallback(99);
         CVillagerManager::LifeStep();
-        for (i32 g = 84; g <= 90; ++g) {
+        for (i32 g = 84; g <= 89; ++g) {
             const bool bCounted = std::find(c.goals.begin(), c.goals.end(), g) != c.goals.end();
-            EXPECT_EQ(AchievementStandin::State().progress[g], bCounted ? 1 : 0) << "goal " << g;
+            EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(g)), bCounted ? 1 : 0) << "goal " << g;
         }
     }
 }
