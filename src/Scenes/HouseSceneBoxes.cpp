@@ -53,6 +53,17 @@ void Show(eHouseBox eBox, const GameTextBox& box)
     s_boxes.apWaiting[eBox] = pDialog;
 }
 
+// A question of the table's text iString with two buttons.
+void Ask(eHouseBox eBox, i32 iString, eBoxType eType, i32 iFirst, i32 iSecond)
+{
+    GameTextBox box;
+    box.iStringId = iString;
+    box.eType = eType;
+    box.szFirstCaption = Text(iFirst);
+    box.szSecondCaption = Text(iSecond);
+    Show(eBox, box);
+}
+
 // The question's text with its first "%s" replaced by szTitle: the text
 // may come from the bundle's overrides, so it never serves as a format.
 void FillIn(const char* szText, const char* szTitle)
@@ -113,12 +124,7 @@ void Confirmed(eHouseBox eBox)
 
 bool HouseSceneBoxes::ShowCommunityPrompt()
 {
-    GameTextBox box;
-    box.iStringId = eString_DoYouNeedSomeHelp;
-    box.eType = eBoxType_OkCancel;
-    box.szFirstCaption = Text(eString_GoNow);
-    box.szSecondCaption = Text(eString_NoThanks);
-    Show(eHouseBox_CommunityPrompt, box);
+    Ask(eHouseBox_CommunityPrompt, eString_DoYouNeedSomeHelp, eBoxType_OkCancel, eString_GoNow, eString_NoThanks);
     return true;
 }
 
@@ -166,12 +172,7 @@ bool HouseSceneBoxes::ShowReplacePet(i32 iKind, vyoPoint pt)
 {
     s_boxes.iPetKind = iKind;
     s_boxes.ptPet = pt;
-    GameTextBox box;
-    box.iStringId = eString_ReplaceYourCurrentPet;
-    box.eType = eBoxType_YesNo;
-    box.szFirstCaption = Text(eSayYes);
-    box.szSecondCaption = Text(eSayNo);
-    Show(eHouseBox_ReplacePet, box);
+    Ask(eHouseBox_ReplacePet, eString_ReplaceYourCurrentPet, eBoxType_YesNo, eSayYes, eSayNo);
     return true;
 }
 
