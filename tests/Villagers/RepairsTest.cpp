@@ -29,6 +29,7 @@ protected:
         CBehaviors::ClearReservations();
         m_v.m_iId = 4;
         m_v.m_bInUse = true;
+        m_v.m_sIdentity.m_iSex = 0; // a man: his "hmm"
         // Every area the repairs walk to, one cell each, at (8 n, 8 n) in
         // the world (row and column n).
         for (i32 iArea : {26, 32, 33, 34, 35, 36, 42, 59, 63, 64, 67, 68, 72, 73, 74, 77, 110})
@@ -225,5 +226,367 @@ TEST_F(RepairsTest, ComputerOverhaulWithoutTheComputersPlansNothingAndKeepsItsTe
 {
     EXPECT_EQ(StepsOf(325), "");
     EXPECT_STREQ(m_v.m_szDoing, "Fixing the computers");
+}
+
+// The other repairs with nothing owned and every draw 0: the tools from the
+// drawer, the shortest times, each box walk at its box's first corner.
+struct Golden {
+    i32 iId;
+    const char* szDump;
+};
+
+TEST_F(RepairsTest, EachRepairWithNothingOwnedFollowsItsStepList)
+{
+    const Golden goldens[] = {
+        {316,
+             "FollowPath (512, 512) speed 350\n"
+             "PlaySound eSound_DrawerClose\n"
+             "Work t 3\n"
+             "HoldItem 11\n"
+             "FollowPath (208, 208) speed 350\n"
+             "PlaySound eSound_Hammerwoodloop\n"
+             "Bend t 3\n"
+             "PlaySound eSound_Testtube\n"
+             "Work t 1\n"
+             "StopSound\n"
+             "ReleaseItem\n"
+             "Work t 3\n"
+             "Pose 10 -1 -1 t 1\n"
+             "HoldItem 63\n"
+             "FollowPath (208, 208) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (208, 208) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (208, 208) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "ReleaseItem\n"
+             "Pose 16 -1 -1 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "StopHouseState 31\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 1>0 2>0 3>0 2>0 1>0 1>0 1>0 2>0 5>0 4>0\n"},
+        {318,
+             "FollowPath (512, 512) speed 350\n"
+             "PlaySound eSound_DrawerClose\n"
+             "Work t 3\n"
+             "HoldItem 11\n"
+             "FollowPath (264, 264) speed 350\n"
+             "PlaySound eSound_Hammerwoodloop\n"
+             "Bend t 3\n"
+             "FollowPath (264, 264) speed 200\n"
+             "Bend t 4\n"
+             "Work t 3\n"
+             "PlaySound eSound_Testtube\n"
+             "ReleaseItem\n"
+             "StopSound\n"
+             "Pose 10 -1 -1 t 1\n"
+             "HoldItem 63\n"
+             "FollowPath (264, 264) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (264, 264) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (264, 264) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "ReleaseItem\n"
+             "Pose 16 -1 -1 t 1\n"
+             "StopHouseState 29\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 1>0 1>0 3>0 2>0 1>0 1>0 1>0 2>0 5>0 4>0\n"},
+        {78,
+             "FollowPath (512, 512) speed 350\n"
+             "PlaySound eSound_DrawerClose\n"
+             "Work t 3\n"
+             "HoldItem 11\n"
+             "FollowPath (880, 880) speed 350\n"
+             "PlaySound eSound_Hammerwoodloop\n"
+             "Bend t 3\n"
+             "Work t 3\n"
+             "PlaySound eSound_Testtube\n"
+             "ReleaseItem\n"
+             "StopSound\n"
+             "Pose 10 -1 -1 t 1\n"
+             "HoldItem 63\n"
+             "FollowPath (880, 880) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (880, 880) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (880, 880) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "ReleaseItem\n"
+             "Pose 16 -1 -1 t 1\n"
+             "StopHouseState 74\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 1>0 3>0 2>0 1>0 1>0 1>0 2>0 5>0 4>0\n"},
+        {319,
+             "FollowPath (512, 512) speed 350\n"
+             "Work t 2\n"
+             "PlaySound eSound_Bush3\n"
+             "HoldItem 38\n"
+             "FollowPath (272, 272) speed 350\n"
+             "PlaySound eSound_Shower\n"
+             "Work t 3\n"
+             "FollowPath (280, 280) speed 200\n"
+             "PlaySound eSound_Shower\n"
+             "Work t 3\n"
+             "HoldItem 63\n"
+             "FollowPath (272, 272) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (272, 272) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (272, 272) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "StopSound\n"
+             "FollowPath (256, 256) speed 200\n"
+             "ReleaseItem\n"
+             "Pose 16 -1 -1 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "StopHouseState 27\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 1>0 3>0 1>0 3>0 1>0 1>0 1>0 1>0 2>0 5>0 4>0\n"},
+        {320,
+             "FollowPath (512, 512) speed 350\n"
+             "Work t 2\n"
+             "PlaySound eSound_Bush3\n"
+             "HoldItem 38\n"
+             "FollowPath (1120, 348) speed 350\n"
+             "PlaySound eSound_Shower\n"
+             "Work t 3\n"
+             "FollowPath (1145, 286) speed 200\n"
+             "PlaySound eSound_Shower\n"
+             "Work t 3\n"
+             "HoldItem 63\n"
+             "FollowPath (1120, 348) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (1145, 286) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (1120, 348) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "StopSound\n"
+             "FollowPath (880, 880) speed 200\n"
+             "ReleaseItem\n"
+             "Pose 16 -1 -1 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "StopHouseState 73\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 28>0 18>0 3>0 4>0 4>0 3>0 28>0 18>0 12>0 16>0 28>0 18>0 1>0 2>0 5>0 4>0\n"},
+        {321,
+             "FollowPath (512, 512) speed 350\n"
+             "Work t 2\n"
+             "PlaySound eSound_Bush3\n"
+             "HoldItem 38\n"
+             "FollowPath (472, 472) speed 200\n"
+             "Work t 2\n"
+             "StartHouseState 59\n"
+             "Bend t 2\n"
+             "Work t 1\n"
+             "PlaySound eSound_Toilet\n"
+             "Bend t 1\n"
+             "HoldItem 63\n"
+             "FollowPath (472, 472) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (288, 288) speed 200\n"
+             "PlaySound eSound_Beaker\n"
+             "Hold t 2\n"
+             "FollowPath (472, 472) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (472, 472) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "StopSound\n"
+             "ReleaseItem\n"
+             "StopHouseState 26\n"
+             "StopHouseState 59\n"
+             "Pose 16 -1 -1 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "HoldItem 63\n"
+             "FollowPath (256, 256) speed 200\n"
+             "Work t 2\n"
+             "ReleaseItem\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 1>0 3>0 3>0 2>0 2>0 1>0 1>0 1>0 1>0 2>0 1>0 4>0 5>0 4>0\n"},
+        {322,
+             "FollowPath (512, 512) speed 350\n"
+             "Work t 2\n"
+             "PlaySound eSound_Bush3\n"
+             "HoldItem 38\n"
+             "FollowPath (1200, 375) speed 200\n"
+             "Work t 2\n"
+             "StartHouseState 60\n"
+             "Bend t 2\n"
+             "Work t 1\n"
+             "PlaySound eSound_Toilet\n"
+             "Bend t 1\n"
+             "HoldItem 63\n"
+             "FollowPath (1200, 375) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (1246, 347) speed 200\n"
+             "PlaySound eSound_Beaker\n"
+             "Hold t 2\n"
+             "FollowPath (1200, 375) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "FollowPath (1200, 375) speed 200\n"
+             "Animate \"Bend\" speed 0 t 2\n"
+             "StopSound\n"
+             "ReleaseItem\n"
+             "StopHouseState 72\n"
+             "StopHouseState 60\n"
+             "Pose 16 -1 -1 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "HoldItem 63\n"
+             "FollowPath (880, 880) speed 200\n"
+             "Work t 2\n"
+             "ReleaseItem\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 3>0 3>0 2>0 2>0 2>0 1>0 4>0 5>0 4>0\n"},
+        {323,
+             "FollowPath (584, 584) speed 350\n"
+             "Bend t 1\n"
+             "HoldItem 36\n"
+             "FollowPath (576, 576) speed 350\n"
+             "PlaySound eSound_Rain\n"
+             "ShowEffect 11 0 -30\n"
+             "Work t 3\n"
+             "ShowEffect 11 0 -30\n"
+             "Bend t 4\n"
+             "Work t 3\n"
+             "PlaySound eSound_Rain\n"
+             "ReleaseItem\n"
+             "Pose 16 -1 -1 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "StopHouseState 33\n"
+             "AddAchievementProgress 58\n"
+             "AddDirtiness 4\n"
+             "AddMood 1\n"
+             "SubtractEnergy 2\n"
+             "draws 1>0 1>0 3>0 2>0 5>0 4>0\n"},
+        {324,
+             "FollowPath (336, 336) speed 350\n" // started: a rested villager runs
+             "Work t 3\n"
+             "PlaySound eSound_OfficeSounds\n"
+             "Pose 13 -1 -1 t 2\n"
+             "Work t 3\n"
+             "PlaySound eSound_OfficeSounds\n"
+             "Pose 13 -1 -1 t 3\n"
+             "PlaySound eSound_HmmMale1\n"
+             "Pose 13 -1 -1 t 2\n"
+             "FollowPath (616, 616) speed 200\n"
+             "Pose 0 3 3 t 1\n"
+             "StopHouseState 23\n"
+             "Pose 0 3 3 t 1\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "Jump 10\n"
+             "AddAchievementProgress 58\n"
+             "AddMood 3\n"
+             "draws 1>0 3>0 4>0 3>0 1>0 2>0 2>0 5>0 4>0\n"},
+    };
+    for (const Golden& golden : goldens) {
+        SCOPED_TRACE(testing::Message() << "id " << golden.iId);
+        ScriptedRandom random;
+        random.SetFallback(0);
+        CVillagerPlans::Clear(m_v, m_v, false);
+        CBehaviors::ClearReservations();
+        CBehaviors::Start(m_v, golden.iId, nullptr);
+        const std::string dump = PlanDump::Full(m_v, &random);
+        const std::string steps = dump.substr(0, dump.find("text "));
+        const std::string draws = dump.substr(dump.find("draws "));
+        const std::string expected = golden.szDump;
+        EXPECT_EQ(steps, expected.substr(0, expected.find("draws ")));
+        EXPECT_EQ(draws, expected.substr(expected.find("draws ")));
+    }
+}
+
+TEST_F(RepairsTest, ComputerOverhaulVisitsTheSeatEachEvenDrawChooses)
+{
+    Object(61, 100, 50);  // seat A at (400 - 35, 800 + 30)
+    Object(62, 100, 150); // seat B at (1200 + 35, 800 + 30)
+    ScriptedRandom random;
+    for (auto [value, n] : {std::pair{0, 1}, {0, 1}, {1, 2}, {0, 2}, {0, 2}, {1, 2}, {0, 2}, {1, 2}, {0, 2}, {1, 2},
+                            {1, 2}, {0, 2}})
+        random.Push(value, n);
+    random.SetFallback(0);
+    BehaviorScripts::FixComputers(m_v);
+    const std::string turnA = "FollowPath (365, 830) speed 200\n"
+                              "Work t 3\n"
+                              "Pose 13 -1 -1 t 2\n"
+                              "PlaySound eSound_Typing1\n"
+                              "Pose 13 -1 -1 t 1\n"
+                              "FollowPath (365, 830) speed 200\n"
+                              "Bend t 3\n"
+                              "Work t 3\n";
+    const std::string turnB = "FollowPath (1235, 830) speed 200\n"
+                              "Work t 3\n"
+                              "Pose 10 -1 -1 t 1\n"
+                              "PlaySound eSound_Typing1\n"
+                              "Pose 10 -1 -1 t 2\n"
+                              "FollowPath (1235, 830) speed 200\n"
+                              "Bend t 3\n"
+                              "Work t 3\n";
+    EXPECT_EQ(PlanDump::Full(m_v, &random),
+              "FollowPath (365, 830) speed 350\n" // started: a rested villager runs
+              "Pose 13 -1 -1 t 2\n"
+              "PlaySound eSound_ButtonKeypress\n"
+              "StopHouseState 37\n"
+              "FollowPath (1235, 830) speed 200\n"
+              "Pose 10 -1 -1 t 1\n"
+              "PlaySound eSound_ButtonKeypress\n"
+              "StopHouseState 36\n" +
+                  turnA + turnB +
+                  "FollowPath (365, 830) speed 200\n"
+                  "Pose 13 -1 -1 t 2\n"
+                  "PlaySound eSound_ButtonKeypress\n"
+                  "StartHouseState 37\n"
+                  "FollowPath (1235, 830) speed 200\n"
+                  "Pose 10 -1 -1 t 1\n"
+                  "PlaySound eSound_ButtonKeypress\n"
+                  "StartHouseState 36\n"
+                  "Jump 10\n"
+                  "Jump 10\n"
+                  "Jump 10\n"
+                  "Jump 10\n"
+                  "AddMood 5\n"
+                  "text \"Fixing the computers\"\n"
+                  "spots\n"
+                  "use\n"
+                  "held -1\n"
+                  "draws 1>0 1>0 2>1 2>0 2>0 2>1 2>0 2>1 2>0 2>1 2>1 2>0 5>0 4>0\n");
 }
 } // namespace
