@@ -1,0 +1,154 @@
+// The watchers as golden plans written from their step lists: the five
+// middle parts of the upstairs sites, and 346's turn towards the placed
+// piece from whatever facing its block holds.
+#include "Game/theGameState.h"
+#include "House/ContentMap.h"
+#include "Utils/TextManager.h"
+#include "Villagers/Behaviors.h"
+#include "Villagers/Behaviours/BehaviorScripts.h"
+#include "Villagers/Villager.h"
+#include "Villagers/VillagerAnims.h"
+#include "core/vyoRandom.h"
+#include "support/FakeTime.h"
+#include "support/PlanDump.h"
+#include "support/TempFolders.h"
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Every draw 0 but the first of five outcomes, which gives the branch.
+class BranchRandom : public IRandomSource {
+public:
+    explicit BranchRandom(int iBranch) : m_iBranch(iBranch) { SetRandomSource(this); }
+    ~BranchRandom() override { SetRandomSource(nullptr); }
+    int Next(int n) override
+    {
+        if (n != 5 || m_bDrawn)
+            return 0;
+        m_bDrawn = true;
+        return m_iBranch;
+    }
+    void Seed(u32) override {}
+
+private:
+    int m_iBranch;
+    bool m_bDrawn = false;
+};
+
+class WatchingWorkersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theGameState::Destroy();
+        theGameState::Instance();
+        CTextManager::Instance();
+        ContentMap.Clear();
+        CBehaviors::ClearReservations();
+        ASSERT_TRUE(CVillagerAnims::LoadFiles(KH_BUNDLE_DIR "/anims.dat", KH_BUNDLE_DIR "/animpts.dat"));
+        m_v.m_iId = 2;
+        m_v.m_bInUse = true;
+        m_v.m_sIdentity.m_iSex = 0; // a man
+    }
+    void TearDown() override
+    {
+        CVillagerAnims::Reset();
+        ContentMap.Clear();
+        CBehaviors::ClearReservations();
+        theGameState::Destroy();
+    }
+    std::string Run(i32 iId, const i32* pBlock = nullptr)
+    {
+        CVillagerPlans::Clear(m_v, m_v, false);
+        CBehaviors::Start(m_v, iId, pBlock);
+        return PlanDump::Steps(m_v);
+    }
+
+    TempFolders m_folders;
+    FakeTime m_time;
+    CVillager m_v;
+};
+
+// The started head walks at the villager's own pace: compared without it.
+std::string WithoutFirstSpeed(const std::string& steps)
+{
+    const size_t end = steps.find('\n');
+    const size_t at = steps.rfind(" speed ", end);
+    return at == std::string::npos ? steps : steps.substr(0, at) + steps.substr(end);
+}
+
+const char* const c_aUpstairsBranches[5] = {
+    "Pose 13 -1 -1 t 10\nPose 10 -1 -1 t 6\n",
+    "Animate \"StandNEHeadMove\" speed 0.02 t 4\nPlaySound eSound_HmmMale3\nPose 13 -1 -1 t 10\n",
+    "Animate \"CheckingAbove\" speed 0.02 t 4\n",
+    "Animate \"ReachingNW\" speed 0.02 t 10\n",
+    "Animate \"ReachingNW\" speed 0.02 t 8\nAnimate \"ReachingNE\" speed 0.02 t 6\n",
+};
+
+TEST_F(WatchingWorkersTest, SecondBedroomWatchersTakeEachOfTheFiveMiddleParts)
+{
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        BranchRandom random(k);
+        // Near walks with every draw 0 go to the box's first cell.
+        const std::string expected = std::string("FollowPath (1168, 633)\n"
+                                                 "Pose 16 -1 -1 t 12\n"
+                                                 "FollowPath (1168, 633) speed 200\n"
+                                                 "Pose 10 -1 -1 t 10\n"
+                                                 "FollowPath (1168, 633) speed 200\n"
+                                                 "Pose 0 -1 -1 t 10\n") +
+                                     c_aUpstairsBranches[k] +
+                                     "FollowPath (1236, 575) speed 200\n"
+                                     "Pose 13 -1 -1 t 9\n"
+                                     "FollowPath (1274, 550) speed 200\n"
+                                     "Pose 13 -1 -1 t 9\n";
+        EXPECT_EQ(WithoutFirstSpeed(Run(eBehavior_WatchWorkers6)), expected);
+        EXPECT_STREQ(m_v.m_szDoing, "Watching the workers");
+    }
+}
+
+TEST_F(WatchingWorkersTest, SecondBathroomWatchersTakeEachOfTheFiveMiddlePartsAndCheer)
+{
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        BranchRandom random(k);
+        const std::string expected = std::string("FollowPath (954, 509)\n"
+                                                 "Pose 16 -1 -1 t 16\n"
+                                                 "FollowPath (954, 509) speed 200\n"
+                                                 "Pose 10 -1 -1 t 16\n"
+                                                 "FollowPath (954, 509) speed 200\n"
+                                                 "Pose 0 -1 -1 t 16\n") +
+                                     c_aUpstairsBranches[k] +
+                                     "FollowPath (1061, 444) speed 200\n"
+                                     "Animate \"ReachingNW\" speed 0.02 t 12\n"
+                                     "PlaySound eSound_MaleYay1\n";
+        EXPECT_EQ(WithoutFirstSpeed(Run(eBehavior_WatchWorkers7)), expected);
+    }
+}
+
+TEST_F(WatchingWorkersTest, ArrangedPieceWatchersTurnByTheFacingTakenAsZeroToThree)
+{
+    // (facing in the block, stance): the stances 10-13 face the four ways.
+    for (auto [iFacing, iStance] : {std::pair{0, 10}, {1, 11}, {2, 12}, {3, 13}, {-1, 13}, {4, 10}, {-6, 12}}) {
+        SCOPED_TRACE(iFacing);
+        BranchRandom random(0);
+        const i32 aBlock[5] = {400, 600, 480, 680, iFacing};
+        const std::string steps = WithoutFirstSpeed(Run(eBehavior_WatchStuffGetArranged, aBlock));
+        const std::string turn = "Pose " + std::to_string(iStance) + " -1 -1 t ";
+        EXPECT_EQ(steps.substr(steps.find('\n') + 1), "PlaySound eSound_Ohman7\n" + turn + "4\nPose 0 -1 -1 t 2\n" + turn + "3\n");
+        EXPECT_STREQ(m_v.m_szDoing, "Watching stuff get arranged");
+    }
+}
+
+TEST_F(WatchingWorkersTest, ArrangedPieceWithAnInsideOutRectangleStillPlansAWalkInsideTheWorld)
+{
+    BranchRandom random(0);
+    const i32 aBlock[5] = {900, 900, 100, 100, 2};
+    const std::string steps = Run(eBehavior_WatchStuffGetArranged, aBlock);
+    ASSERT_EQ(steps.rfind("FollowPath (", 0), 0u) << steps;
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(steps.c_str(), "FollowPath (%d, %d)", &x, &y), 2);
+    EXPECT_TRUE(x >= 0 && x < 2048 && y >= 0 && y < 2048) << steps;
+}
+} // namespace
