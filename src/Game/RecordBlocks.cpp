@@ -1,4 +1,5 @@
 #include "Game/RecordBlocks.h"
+#include "Achievements/Achievement.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
@@ -63,7 +64,8 @@ bool ResetOnLoad(const u8*)
 #define UNSAVED(name, reset) {name, eRecord_GameWide, 0, reset, AcceptNothingSaved, ResetOnLoad<reset>, SaveNothing}
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
-    KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
+    {"achievements", eRecord_Achievements, CAchievement::c_uBlockSize, CAchievement::Reset, CAchievement::Check,
+     CAchievement::Load, CAchievement::Save},
     KEPT("collectables", eBlock_Collectables, eRecord_Collectables, 2152),
     KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),
     {"family tree", eRecord_FamilyTree, CFamilyTree::c_uBlockSize, CFamilyTree::Clear, CFamilyTree::Check, CFamilyTree::Load, CFamilyTree::Save},
