@@ -151,4 +151,123 @@ TEST_F(WatchingWorkersTest, ArrangedPieceWithAnInsideOutRectangleStillPlansAWalk
     ASSERT_EQ(std::sscanf(steps.c_str(), "FollowPath (%d, %d)", &x, &y), 2);
     EXPECT_TRUE(x >= 0 && x < 2048 && y >= 0 && y < 2048) << steps;
 }
+
+// The other sites with every draw 0 and the last middle part: ranges at
+// their low end, boxes at their first corner, near walks at their box's
+// first cell, standing rather than sitting.
+struct Golden {
+    i32 iId;
+    const char* szSteps;
+};
+
+TEST_F(WatchingWorkersTest, EachSiteStrollFollowsItsStepList)
+{
+    const Golden goldens[] = {
+        {336,
+             "FollowPath (1515, 1565) speed 200\n"
+             "Animate \"StandNEHeadMove\" speed 0.02 t 2\n"
+             "FollowPath (1515, 1565) speed 200\n"
+             "Pose 10 -1 -1 t 10\n"
+             "FollowPath (1515, 1565) speed 200\n"
+             "Pose 0 -1 t 10\n"
+             "FollowPath (1606, 1619) speed 200\n"
+             "Pose 0 -1 -1 t 4\n"
+             "FollowPath (1515, 1565) speed 200\n"
+             "Pose 0 -1 t 10\n"
+             "FollowPath (1612, 1420) speed 200\n"
+             "Animate \"CheckingAbove\" speed 0.02 t 2\n"
+             "Pose 0 -1 t 5\n"},
+        {337,
+             "FollowPath (625, 1037) speed 200\n"
+             "Pose 16 -1 -1 t 16\n"
+             "FollowPath (625, 1037) speed 200\n"
+             "Animate \"StandStillNW\" speed 0.02 t 10\n"
+             "FollowPath (662, 1068) speed 200\n"
+             "Pose 16 -1 -1 t 12\n"
+             "FollowPath (625, 1037) speed 200\n"
+             "Pose 13 -1 -1 t 12\n"},
+        {338,
+             "FollowPath (972, 1163) speed 200\n"
+             "Pose 16 -1 -1 t 16\n"
+             "FollowPath (1038, 1123) speed 200\n"
+             "FollowPath (1117, 1073) speed 200\n"
+             "FollowPath (1038, 1123) speed 200\n"
+             "FollowPath (1117, 1073) speed 200\n"
+             "Pose 16 -1 -1 t 9\n"
+             "Pose 0 -1 -1 t 9\n"},
+        {339,
+             "FollowPath (881, 782) speed 200\n"
+             "Pose 16 -1 -1 t 12\n"
+             "FollowPath (946, 745) speed 200\n"
+             "Pose 16 -1 -1 t 12\n"
+             "FollowPath (881, 782) speed 200\n"
+             "Animate \"StandNWHeadMove\" speed 0.02 t 8\n"
+             "FollowPath (946, 745) speed 200\n"
+             "Animate \"StandNEHeadMove\" speed 0.02 t 8\n"
+             "Pose 0 -1 -1 t 12\n"},
+        {340,
+             "FollowPath (1162, 939) speed 200\n"
+             "Pose 16 -1 -1 t 6\n"
+             "FollowPath (1162, 939) speed 200\n"
+             "Pose 10 -1 -1 t 6\n"
+             "FollowPath (1203, 951) speed 200\n"
+             "Animate \"StandNEHeadMove\" speed 0.02 t 2\n"
+             "FollowPath (1125, 900) speed 200\n"
+             "Pose 0 -1 -1 t 6\n"
+             "FollowPath (1203, 951) speed 200\n"
+             "Pose 0 -1 t 12\n"
+             "FollowPath (1247, 884) speed 200\n"
+             "Animate \"CheckingAbove\" speed 0.02 t 2\n"
+             "Pose 0 -1 t 5\n"
+             "FollowPath (1162, 939) speed 200\n"
+             "Pose 0 -1 -1 t 6\n"},
+        {343,
+             "FollowPath (670, 1513) speed 200\n"
+             "Pose 16 -1 -1 t 5\n"
+             "FollowPath (698, 1576) speed 200\n"
+             "Pose 0 -1 2 t 6\n"
+             "Animate \"ReachingSW\" speed 0.02 t 4\n"
+             "Animate \"ReachingSE\" speed 0.02 t 4\n"
+             "FollowPath (670, 1513) speed 200\n"
+             "Pose 12 -1 -1 t 10\n"
+             "FollowPath (698, 1576) speed 200\n"
+             "Pose 16 -1 -1 t 10\n"
+             "FollowPath (670, 1513) speed 200\n"
+             "FollowPath (670, 1513) speed 200\n"
+             "Pose 0 -1 2 t 6\n"
+             "FollowPath (644, 1627) speed 200\n"
+             "Animate \"CheckingAbove\" speed 0.02 t 4\n"},
+        {344,
+             "FollowPath (207, 631) speed 200\n"
+             "Pose 16 -1 -1 t 6\n"
+             "FollowPath (207, 631) speed 200\n"
+             "Pose 11 -1 -1 t 6\n"
+             "FollowPath (207, 631) speed 200\n"
+             "Pose 0 -1 -1 t 10\n"
+             "FollowPath (207, 631) speed 200\n"
+             "Pose 16 -1 -1 t 6\n"
+             "FollowPath (207, 631) speed 200\n"
+             "Pose 11 -1 -1 t 16\n"
+             "FollowPath (207, 631) speed 200\n"
+             "Pose 0 -1 -1 t 6\n"},
+        {345,
+             "FollowPath (789, 1230) speed 200\n"
+             "Pose 16 -1 -1 t 6\n"
+             "FollowPath (808, 1248) speed 200\n"
+             "Animate \"ReachingSW\" speed 0.02 t 8\n"
+             "Animate \"ReachingSE\" speed 0.02 t 6\n"
+             "Pose 16 -1 -1 t 10\n"
+             "FollowPath (808, 1248) speed 200\n"
+             "Pose 16 -1 -1 t 10\n"
+             "FollowPath (826, 1231) speed 200\n"
+             "FollowPath (694, 1305) speed 200\n"
+             "Animate \"Cheer\" speed 0.02 t 4\n"},
+    };
+    for (const Golden& golden : goldens) {
+        SCOPED_TRACE(testing::Message() << "id " << golden.iId);
+        BranchRandom random(4);
+        EXPECT_EQ(WithoutFirstSpeed(Run(golden.iId)), WithoutFirstSpeed(golden.szSteps));
+        EXPECT_STREQ(m_v.m_szDoing, "Watching the workers");
+    }
+}
 } // namespace
