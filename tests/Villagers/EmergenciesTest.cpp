@@ -13,40 +13,18 @@
 #include "support/PlanDump.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
+#include "support/ScriptFixture.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-class EmergenciesTest : public ::testing::Test {
+class EmergenciesTest : public ScriptFixture {
 protected:
     void SetUp() override
     {
-        theGameState::Destroy();
-        theGameState::Instance();
-        CTextManager::Instance();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        m_v.m_iId = 4;
-        m_v.m_bInUse = true;
-        m_v.m_sIdentity.m_iSex = 0; // a man: the second voice of each pair
-        ASSERT_TRUE(CVillagerAnims::LoadFiles(KH_BUNDLE_DIR "/anims.dat", KH_BUNDLE_DIR "/animpts.dat"));
-        // Every area the scripts walk to, one cell each, at (8 n, 8 n).
-        for (i32 iArea : {2, 22, 26, 27, 32, 34, 40, 42, 59, 67, 73, 89, 104, 110})
-            Object(iArea, iArea, iArea);
-    }
-    void TearDown() override
-    {
-        CVillagerAnims::Reset();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        theGameState::Destroy();
-    }
-    static void Object(i32 iObject, i32 iRow, i32 iColumn)
-    {
-        ContentCell cell;
-        cell.object = iObject;
-        ContentMap.SetCellInfo(iRow, iColumn, cell);
+        ScriptFixture::SetUp();
+        Areas({2, 22, 26, 27, 32, 34, 40, 42, 59, 67, 73, 89, 104, 110});
     }
     // The steps of script iId with every draw 0, and the draws.
     std::string Run(i32 iId, std::string* pDraws = nullptr)
@@ -61,21 +39,7 @@ protected:
         return PlanDump::Steps(m_v);
     }
 
-    TempFolders m_folders;
-    FakeTime m_time;
-    CVillager m_v;
 };
-
-// The started head walks at the pace the villager can keep, whatever the
-// list asked: the first line is compared without its speed.
-std::string WithoutFirstSpeed(const std::string& steps)
-{
-    const size_t end = steps.find('\n');
-    const size_t at = steps.rfind(" speed ", end);
-    if (steps.rfind("FollowPath", 0) != 0 || at == std::string::npos)
-        return steps;
-    return steps.substr(0, at) + steps.substr(end);
-}
 
 struct Golden {
     i32 iId;
@@ -477,7 +441,7 @@ TEST_F(EmergenciesTest, EachAlarmAndAntCureStepFollowsItsStepList)
         SCOPED_TRACE(testing::Message() << "id " << golden.iId);
         std::string draws;
         const std::string steps = Run(golden.iId, &draws);
-        EXPECT_EQ(WithoutFirstSpeed(steps), WithoutFirstSpeed(golden.szSteps));
+        EXPECT_EQ(ScriptDumps::WithoutFirstSpeed(steps), ScriptDumps::WithoutFirstSpeed(golden.szSteps));
         EXPECT_EQ(draws.rfind(golden.szDraws, 0), 0u) << draws;
     }
 }

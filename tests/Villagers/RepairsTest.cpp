@@ -12,43 +12,26 @@
 #include "support/PlanDump.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
+#include "support/ScriptFixture.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-class RepairsTest : public ::testing::Test {
+class RepairsTest : public ScriptFixture {
 protected:
     void SetUp() override
     {
-        theGameState::Destroy();
-        theGameState::Instance();
-        CTextManager::Instance();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        m_v.m_iId = 4;
-        m_v.m_bInUse = true;
-        m_v.m_sIdentity.m_iSex = 0; // a man: his "hmm"
-        // Every area the repairs walk to, one cell each, at (8 n, 8 n) in
-        // the world (row and column n).
-        for (i32 iArea : {26, 32, 33, 34, 35, 36, 42, 59, 63, 64, 67, 68, 72, 73, 74, 77, 110})
-            Object(iArea, iArea, iArea);
+        ScriptFixture::SetUp();
+        Areas({26, 32, 33, 34, 35, 36, 42, 59, 63, 64, 67, 68, 72, 73, 74, 77, 110});
     }
     void TearDown() override
     {
         for (i32 iItem : {262, 264, 265})
             if (CInventory::IsOwned(iItem))
                 CInventory::ReturnToStore(iItem);
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        theGameState::Destroy();
-    }
-    static void Object(i32 iObject, i32 iRow, i32 iColumn)
-    {
-        ContentCell cell;
-        cell.object = iObject;
-        ContentMap.SetCellInfo(iRow, iColumn, cell);
+        ScriptFixture::TearDown();
     }
     // The steps of script iId under fallback draws.
     std::string StepsOf(i32 iId)
@@ -60,9 +43,6 @@ protected:
         return PlanDump::Steps(m_v);
     }
 
-    TempFolders m_folders;
-    FakeTime m_time;
-    CVillager m_v;
 };
 
 size_t Count(const std::string& s, const std::string& what)

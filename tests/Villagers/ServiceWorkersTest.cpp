@@ -14,40 +14,20 @@
 #include "support/PlanDump.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolders.h"
+#include "support/ScriptFixture.h"
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
 namespace {
 
-class ServiceWorkersTest : public ::testing::Test {
+class ServiceWorkersTest : public ScriptFixture {
 protected:
     void SetUp() override
     {
-        theGameState::Destroy();
-        theGameState::Instance();
-        CTextManager::Instance();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        ASSERT_TRUE(CVillagerAnims::LoadFiles(KH_BUNDLE_DIR "/anims.dat", KH_BUNDLE_DIR "/animpts.dat"));
+        ScriptFixture::SetUp();
         m_v.m_iId = 31; // a crew worker who does not ring
-        m_v.m_bInUse = true;
-        // The door and the work areas, one cell each, at (8 n, 8 n).
-        for (i32 iArea : {122, 51, 52, 53, 48, 49, 105, 106, 107, 109, 108})
-            Object(iArea, iArea, iArea);
-    }
-    void TearDown() override
-    {
-        CVillagerAnims::Reset();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        theGameState::Destroy();
-    }
-    static void Object(i32 iObject, i32 iRow, i32 iColumn)
-    {
-        ContentCell cell;
-        cell.object = iObject;
-        ContentMap.SetCellInfo(iRow, iColumn, cell);
+        Areas({122, 51, 52, 53, 48, 49, 105, 106, 107, 109, 108});
     }
     // Script iId under the draws "n>v n>v ..." (each asked for n, giving v).
     std::string Run(i32 iId, const char* szDraws, ScriptedRandom& random)
@@ -61,9 +41,6 @@ protected:
         return PlanDump::Steps(m_v);
     }
 
-    TempFolders m_folders;
-    FakeTime m_time;
-    CVillager m_v;
 };
 
 struct Golden {

@@ -12,6 +12,7 @@
 #include "support/FakeTime.h"
 #include "support/PlanDump.h"
 #include "support/TempFolders.h"
+#include "support/ScriptFixture.h"
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
@@ -37,27 +38,8 @@ private:
     bool m_bDrawn = false;
 };
 
-class WatchingWorkersTest : public ::testing::Test {
+class WatchingWorkersTest : public ScriptFixture {
 protected:
-    void SetUp() override
-    {
-        theGameState::Destroy();
-        theGameState::Instance();
-        CTextManager::Instance();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        ASSERT_TRUE(CVillagerAnims::LoadFiles(KH_BUNDLE_DIR "/anims.dat", KH_BUNDLE_DIR "/animpts.dat"));
-        m_v.m_iId = 2;
-        m_v.m_bInUse = true;
-        m_v.m_sIdentity.m_iSex = 0; // a man
-    }
-    void TearDown() override
-    {
-        CVillagerAnims::Reset();
-        ContentMap.Clear();
-        CBehaviors::ClearReservations();
-        theGameState::Destroy();
-    }
     std::string Run(i32 iId, const i32* pBlock = nullptr)
     {
         CVillagerPlans::Clear(m_v, m_v, false);
@@ -65,18 +47,7 @@ protected:
         return PlanDump::Steps(m_v);
     }
 
-    TempFolders m_folders;
-    FakeTime m_time;
-    CVillager m_v;
 };
-
-// The started head walks at the villager's own pace: compared without it.
-std::string WithoutFirstSpeed(const std::string& steps)
-{
-    const size_t end = steps.find('\n');
-    const size_t at = steps.rfind(" speed ", end);
-    return at == std::string::npos ? steps : steps.substr(0, at) + steps.substr(end);
-}
 
 const char* const c_aUpstairsBranches[5] = {
     "Pose 13 -1 -1 t 10\nPose 10 -1 -1 t 6\n",
@@ -103,7 +74,7 @@ TEST_F(WatchingWorkersTest, SecondBedroomWatchersTakeEachOfTheFiveMiddleParts)
                                      "Pose 13 -1 -1 t 9\n"
                                      "FollowPath (1274, 550) speed 200\n"
                                      "Pose 13 -1 -1 t 9\n";
-        EXPECT_EQ(WithoutFirstSpeed(Run(eBehavior_WatchWorkers6)), expected);
+        EXPECT_EQ(ScriptDumps::WithoutFirstSpeed(Run(eBehavior_WatchWorkers6)), expected);
         EXPECT_STREQ(m_v.m_szDoing, "Watching the workers");
     }
 }
@@ -123,7 +94,7 @@ TEST_F(WatchingWorkersTest, SecondBathroomWatchersTakeEachOfTheFiveMiddlePartsAn
                                      "FollowPath (1061, 444) speed 200\n"
                                      "Animate \"ReachingNW\" speed 0.02 t 12\n"
                                      "PlaySound eSound_MaleYay1\n";
-        EXPECT_EQ(WithoutFirstSpeed(Run(eBehavior_WatchWorkers7)), expected);
+        EXPECT_EQ(ScriptDumps::WithoutFirstSpeed(Run(eBehavior_WatchWorkers7)), expected);
     }
 }
 
@@ -134,7 +105,7 @@ TEST_F(WatchingWorkersTest, ArrangedPieceWatchersTurnByTheFacingTakenAsZeroToThr
         SCOPED_TRACE(iFacing);
         BranchRandom random(0);
         const i32 aBlock[5] = {400, 600, 480, 680, iFacing};
-        const std::string steps = WithoutFirstSpeed(Run(eBehavior_WatchStuffGetArranged, aBlock));
+        const std::string steps = ScriptDumps::WithoutFirstSpeed(Run(eBehavior_WatchStuffGetArranged, aBlock));
         const std::string turn = "Pose " + std::to_string(iStance) + " -1 -1 t ";
         EXPECT_EQ(steps.substr(steps.find('\n') + 1), "PlaySound eSound_Ohman7\n" + turn + "4\nPose 0 -1 -1 t 2\n" + turn + "3\n");
         EXPECT_STREQ(m_v.m_szDoing, "Watching stuff get arranged");
@@ -266,7 +237,7 @@ TEST_F(WatchingWorkersTest, EachSiteStrollFollowsItsStepList)
     for (const Golden& golden : goldens) {
         SCOPED_TRACE(testing::Message() << "id " << golden.iId);
         BranchRandom random(4);
-        EXPECT_EQ(WithoutFirstSpeed(Run(golden.iId)), WithoutFirstSpeed(golden.szSteps));
+        EXPECT_EQ(ScriptDumps::WithoutFirstSpeed(Run(golden.iId)), ScriptDumps::WithoutFirstSpeed(golden.szSteps));
         EXPECT_STREQ(m_v.m_szDoing, "Watching the workers");
     }
 }
