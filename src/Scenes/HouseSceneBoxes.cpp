@@ -42,8 +42,8 @@ Boxes s_boxes;
 
 const char* Text(i32 iString) { return CTextManager::Instance()->GetString(iString); }
 
-// A dialog answers one box: one that went away unanswered (its memory
-// reused for this one) is no longer waited for.
+// A box that went without its answer (its scene changed under it) leaves a
+// pointer that a new dialog may reuse: only the box just shown keeps it.
 void Show(eHouseBox eBox, const GameTextBox& box)
 {
     vyoDialog* pDialog = GameScreens::Get().ShowTextBox(box);

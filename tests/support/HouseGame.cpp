@@ -4,6 +4,7 @@
 #include "House/Daylight.h"
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
+#include "NPC/ButterflyFlock.h"
 #include "Utils/ImageManager.h"
 #include "core/vyoInputQueue.h"
 #include "graphics/vyoGraphics.h"
@@ -36,6 +37,11 @@ bool HouseGame::Start(bool bWide)
     theGameState* pState = theGameState::Instance();
     if (bWide)
         pState->SetWideScreen();
+    // A test before this one may have left images drawn from the old pages
+    // (the butterflies a timed block startled, the image manager's cache):
+    // they go with the pages, as the game's own shutdown lets them go.
+    CButterflyFlock::Destroy();
+    CImageManager::DestroyInstance();
     vyoTexturePages::Shutdown();
     vyoTexturePages::Init(c_iTexturePageSlots);
     vyoRenderer::Init(pState->GetScreenWidth(), pState->GetScreenHeight());
