@@ -1,4 +1,6 @@
 #include "Game/RecordBlocks.h"
+#include "Collectables/CollectableItem.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
@@ -64,7 +66,8 @@ bool ResetOnLoad(const u8*)
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
     KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
-    KEPT("collectables", eBlock_Collectables, eRecord_Collectables, 2152),
+    {"collectables", eRecord_Collectables, CollectableItem_c_uBlockSize, CCollectableItem::Reset, CCollectableItem::Check,
+     CCollectableItem::Load, CCollectableItem::Save},
     KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),
     {"family tree", eRecord_FamilyTree, CFamilyTree::c_uBlockSize, CFamilyTree::Clear, CFamilyTree::Check, CFamilyTree::Load, CFamilyTree::Save},
     {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, CFoodSupply::Check, CFoodSupply::Load, CFoodSupply::Save},
