@@ -22,6 +22,7 @@ constexpr i32 c_iLastMess = 133;
 constexpr i32 c_iCollectionSize = 12;
 constexpr i32 c_iStartWeeds = 7;
 constexpr i32 c_iStartWrappers = 7;
+constexpr u32 c_uAreaCountAt = 2140;
 
 // The collections' first kinds.
 constexpr i32 c_aCollections[] = {79, 91, 103, 134, 146, 158};
@@ -171,7 +172,14 @@ void CCollectableItem::Reset()
     }
 }
 
-bool CCollectableItem::Check(const u8*) { return true; }
+// No game writes more spawn areas than there is room for: such a block is
+// damaged. Whatever else is out of range is dropped or mended by Load.
+bool CCollectableItem::Check(const u8* pBlock)
+{
+    i32 iNumAreas = 0;
+    std::memcpy(&iNumAreas, pBlock + c_uAreaCountAt, sizeof iNumAreas);
+    return iNumAreas >= 0 && iNumAreas <= CollectableItem_c_iMaxSpawnAreas;
+}
 
 bool CCollectableItem::Save(u8* pBlock)
 {

@@ -18,16 +18,16 @@ public:
     i32 FindItemAt(CVillager& villager, vyoPoint pt) override;
 
     // The collectables' block of the game record; Reset lays out a new game
-    // with some weeds and wrappers. Load drops what a game cannot have
-    // left (Check accepts every block); Load and Save answer false when
-    // they fail. Collectables are not saved: they vanish with the game.
+    // with some weeds and wrappers. Check refuses a block with more spawn
+    // areas than there is room for; Load drops or mends whatever else a
+    // game cannot have left. Load and Save answer false when they fail. Collectables are not saved: they vanish with the game.
     static void Reset();
     static bool Check(const u8* pBlock);
     static bool Load(const u8* pBlock);
     static bool Save(u8* pBlock);
     // Their image strip, loaded in the first loading step.
     static void LoadImages();
-    // Called at shutdown with the world's other resources.
+    // Called at shutdown with the world's other resources: lets the images go.
     static void Shutdown();
 
     // Once per house-scene simulation step: expiry, sparkles, new messes.

@@ -37,7 +37,19 @@ void CCollectableItem::LoadImages()
     CSceneManager::SetOwnerCallback(eSceneElement_Collectable, DrawItem);
 }
 
-void CCollectableItem::Shutdown() {}
+// The images go with the world's other resources: a game started after
+// this one takes them afresh instead of drawing from freed ones.
+void CCollectableItem::Shutdown()
+{
+    CollectableItemState& s = CollectableItemData::Get();
+    CImageManager* pImages = CImageManager::Instance();
+    if (s.pStrip)
+        pImages->Release(eImage_CollectablesSmall, false);
+    if (s.pMound)
+        pImages->Release(eImage_FossilMound, false);
+    s.pStrip = nullptr;
+    s.pMound = nullptr;
+}
 
 void CCollectableItem::QueueDraw()
 {
