@@ -59,7 +59,10 @@ const CollectableSpawnArea* DrawArea(bool bForced)
 bool DrawPoint(const CollectableSpawnArea& a, vyoPoint& ptOut)
 {
     for (i32 i = 0; i < c_iPointTries; ++i) {
-        const vyoPoint pt(a.x1 + RandomInt(a.x2 - a.x1), a.y1 + RandomInt(a.y2 - a.y1));
+        // x is drawn before y: in one expression the order would be the
+        // compiler's.
+        const i32 x = a.x1 + RandomInt(a.x2 - a.x1);
+        const vyoPoint pt(x, a.y1 + RandomInt(a.y2 - a.y1));
         if (ContentMap.IsOpenGround(pt)) {
             ptOut = pt;
             return true;
