@@ -5,9 +5,12 @@
 // (mode 1: the settings file), record.seed (mode 6: the game record
 // alone, given a header by the target) and sealed.seed (mode 14: the same,
 // given the trailer too). The game has a family: a couple
-// expecting, a child, and their generation in the family tree; its
+// expecting, a child, and their generation in the family tree, with messes
+// of every kind on the floor and a collection found; its
 // household block (mode 0) and family tree block (mode 1) are the seeds of
 // the villager-block target.
+#include "Collectables/CollectableItem.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameRecord.h"
@@ -49,6 +52,17 @@ void MakeFamily()
     wife.GiveBirth(1, husband.GetFirstName(), husband.m_sIdentity.m_iFace, husband.m_sIdentity.m_iBody);
 }
 
+// Every mess group on the floor, one claimed, and a found collection.
+void MakeMesses()
+{
+    CCollectableItem::AddSocks(3);
+    CCollectableItem::AddDirtSmudges(2);
+    CollectableItemData::PlaceMess(129, vyoPoint(600, 400));
+    CollectableItemData::Get().slots[0].iClaimant = 1;
+    for (i32 i = 0; i < 12; ++i)
+        CollectableItemData::Get().found[i] = i + 1;
+}
+
 bool WriteBlockSeeds(const std::string& folder, const std::string& record)
 {
     const RecordBlock& household = GetRecordBlock(eBlock_Villagers);
@@ -87,6 +101,7 @@ int main(int argc, char** argv)
     CFoodSupply::MarkFoodKind(2);
     StrCopy(pState->Wide().familyName, "Hollis");
     MakeFamily();
+    MakeMesses();
     pState->Settings().currentSlot = 1;
     if (!pState->SaveAll())
         return 1;
