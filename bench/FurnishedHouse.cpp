@@ -8,33 +8,22 @@
 #include "Inventory/FurnitureManager.h"
 #include "Inventory/FurnitureState.h"
 #include "Utils/SceneManager.h"
+#include "support/FurnishedRooms.h"
 #include "support/HouseGame.h"
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
 
-// Every kind of furniture but the pets in turn, spread over the house's
-// rooms and garden in rows, overlapping as a crowded house does.
+// Every kind of furniture but the pets in turn, placed
+// (support/FurnishedRooms.h).
 bool Furnish(HouseGame& game, benchmark::State& state)
 {
-    if (!game.Start() || !game.FramesUntil(eScene_Menu, 200) || !game.EnterHouse()) {
+    if (!FurnishedRooms::EnterAndFurnish(game)) {
         state.SkipWithError("the game did not reach the house");
         return false;
     }
-    CFurnitureManager::Reset();
     FurnitureManagerState& s = FurnitureState::Get();
-    i32 iItem = 430;
-    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
-        while (CFurnitureManager::IsPet(iItem) || iItem > 745)
-            iItem = iItem > 745 ? 430 : iItem + 1;
-        CFurnitureManager::AddToInventory(iItem++);
-        FurnitureRecord& r = s.aRecords[i];
-        r.x = 200 + (i % 32) * 52;
-        r.y = 300 + (i / 32) * 100;
-        r.iRotation = i % 2;
-        r.uFlags |= eFurnitureFlag_Placed;
-    }
     i32 iWithFootprint = 0;
     for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i)
         iWithFootprint += CFurnitureManager::GetFootprintView(s.aRecords[i].mId, s.aRecords[i].iRotation) ? 1 : 0;

@@ -202,8 +202,14 @@ vyoPoint CContentMap::FindObject(i32 iObject)
     CellPos aFree[c_iMaxFreeHits];
     CellPos aBlocked[c_iMaxBlockedHits];
     i32 iFree = 0, iBlocked = 0;
-    for (i32 r = 255; r >= 1 && iFree < iFreeLimit; --r) {
-        for (i32 c = 255; c >= 1 && iFree < iFreeLimit; --c) {
+    // The sweep runs from the last row and column to the first; the index
+    // skips the rows and columns where the object is not.
+    const bool bIndexed = iObject >= 0 && iObject < 256;
+    for (i32 r = 255; bIndexed && r >= 1 && iFree < iFreeLimit; --r) {
+        if (m_aObjectRowCount[iObject][r] == 0)
+            continue;
+        const i32 iFirst = m_aObjectRowFirst[iObject][r];
+        for (i32 c = m_aObjectRowLast[iObject][r]; c >= iFirst && iFree < iFreeLimit; --c) {
             ContentCell cell = GetCellInfo(r, c);
             if (cell.object != iObject)
                 continue;
@@ -248,23 +254,68 @@ bool CContentMap::IsCountedCell(i32 iIndex) { return iIndex / 256 != 0 && iIndex
 
 void CContentMap::StoreCell(i32 iIndex, u32 uWord)
 {
-    if (IsCountedCell(iIndex)) {
-        const ContentCell old = DecodeWord(m_aCells[iIndex]);
-        const ContentCell cell = DecodeWord(uWord);
-        m_aFreeObjectCells[old.object] -= !old.blocking;
-        m_aFreeObjectCells[cell.object] += !cell.blocking;
-    }
+    const ContentCell old = DecodeWord(m_aCells[iIndex]);
     m_aCells[iIndex] = uWord;
     ++m_uRevision;
+    if (!IsCountedCell(iIndex))
+        return;
+    const ContentCell cell = DecodeWord(uWord);
+    m_aFreeObjectCells[old.object] -= !old.blocking;
+    m_aFreeObjectCells[cell.object] += !cell.blocking;
+    // The cell is written first, so that a row looked at again sees it.
+    if (old.object != cell.object) {
+        RemoveFromObjectRow(old.object, iIndex / 256, iIndex % 256);
+        AddToObjectRow(cell.object, iIndex / 256, iIndex % 256);
+    }
+}
+
+CContentMap::CContentMap() { CountFreeObjects(); }
+
+void CContentMap::AddToObjectRow(i32 iObject, i32 iRow, i32 iColumn)
+{
+    u16& uCount = m_aObjectRowCount[iObject][iRow];
+    u8& uFirst = m_aObjectRowFirst[iObject][iRow];
+    u8& uLast = m_aObjectRowLast[iObject][iRow];
+    if (uCount == 0 || iColumn < uFirst)
+        uFirst = (u8)iColumn;
+    if (uCount == 0 || iColumn > uLast)
+        uLast = (u8)iColumn;
+    ++uCount;
+}
+
+void CContentMap::RemoveFromObjectRow(i32 iObject, i32 iRow, i32 iColumn)
+{
+    u16& uCount = m_aObjectRowCount[iObject][iRow];
+    if (uCount == 0)
+        return;
+    --uCount;
+    // An end of the row's span went: the row is short, look again.
+    if (uCount > 0 && (iColumn == m_aObjectRowFirst[iObject][iRow] || iColumn == m_aObjectRowLast[iObject][iRow]))
+        RescanObjectRow(iObject, iRow);
+}
+
+void CContentMap::RescanObjectRow(i32 iObject, i32 iRow)
+{
+    i32 iFirst = 0, iLast = 0;
+    for (i32 c = 1; c < ContentMap_c_iSize; ++c)
+        if (DecodeWord(m_aCells[iRow * 256 + c]).object == iObject) {
+            iFirst = iFirst == 0 ? c : iFirst;
+            iLast = c;
+        }
+    m_aObjectRowFirst[iObject][iRow] = (u8)iFirst;
+    m_aObjectRowLast[iObject][iRow] = (u8)iLast;
 }
 
 void CContentMap::CountFreeObjects()
 {
     std::fill(std::begin(m_aFreeObjectCells), std::end(m_aFreeObjectCells), 0);
+    std::fill(&m_aObjectRowCount[0][0], &m_aObjectRowCount[0][0] + 256 * ContentMap_c_iSize, (u16)0);
     for (i32 i = 0; i < ContentMap_c_iCells; ++i) {
+        if (!IsCountedCell(i))
+            continue;
         const ContentCell cell = DecodeWord(m_aCells[i]);
-        if (IsCountedCell(i) && !cell.blocking)
-            ++m_aFreeObjectCells[cell.object];
+        m_aFreeObjectCells[cell.object] += !cell.blocking;
+        AddToObjectRow(cell.object, i / 256, i % 256);
     }
 }
 

@@ -53,6 +53,8 @@ enum eSearchStatus {
 
 class CContentMap {
 public:
+    // The open map of a fresh program, its object index built.
+    CContentMap();
     static u32 EncodeCell(const ContentCell& cell);
     static ContentCell DecodeWord(u32 uWord);
     // Whether a raw cell word blocks a walker (water too, unless allowed).
@@ -112,11 +114,20 @@ private:
     bool IsUsableOpenCell(i32 iRow, i32 iColumn, bool bAllowWater);
     vyoPoint NearestUsableCell(vyoPoint ptFrom, bool bAllowWater);
     void MergeFootprintCell(i32 iIndex, u32 uViewCell);
-    // Every write goes through StoreCell, which keeps the free-cell counts
-    // that let ContainsObject answer without a sweep of the map.
+    // Every write goes through StoreCell (or rebuilds through
+    // CountFreeObjects), which keeps the free-cell counts that let
+    // ContainsObject answer without a sweep of the map, and the object
+    // index of FindObject.
     static bool IsCountedCell(i32 iIndex);
     void StoreCell(i32 iIndex, u32 uWord);
     void CountFreeObjects();
+    // The object index, kept by the same writes: per object id and row,
+    // how many counted cells carry the object and its first and last
+    // column there, so that FindObject visits only those cells, in the
+    // order of the whole sweep (same hits, same draws).
+    void AddToObjectRow(i32 iObject, i32 iRow, i32 iColumn);
+    void RemoveFromObjectRow(i32 iObject, i32 iRow, i32 iColumn);
+    void RescanObjectRow(i32 iObject, i32 iRow);
 
     i32 m_iSearchStatus = eSearchStatus_Found;
     i32 m_iSearchX = 0;
@@ -125,6 +136,9 @@ private:
     u32 m_uScratch = 0;
     // Per object id, the free cells of rows and columns 1-255 that carry it.
     i32 m_aFreeObjectCells[256] = {ContentMap_c_iCells - 2 * ContentMap_c_iSize + 1};
+    u16 m_aObjectRowCount[256][ContentMap_c_iSize] = {};
+    u8 m_aObjectRowFirst[256][ContentMap_c_iSize] = {};
+    u8 m_aObjectRowLast[256][ContentMap_c_iSize] = {};
     u32 m_uRevision = 0;
 };
 

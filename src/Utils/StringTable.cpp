@@ -9,14 +9,25 @@
 
 namespace {
 
-const CStringRow s_aRows[] = {
+constexpr CStringRow s_aRows[] = {
 #define KH_STRING(id, key, text) {id, #key, text},
 #define KH_STRING_AGAIN(id, key, text) {id, #key, text},
 #include "Utils/StringTable.inc"
+// The doing texts of the behaviours, made from the behaviour list.
+#include "Villagers/Behaviours/BehaviorTexts.inc"
 #undef KH_STRING
 #undef KH_STRING_AGAIN
 };
 constexpr i32 s_iRowCount = (i32)vyoCountOf(s_aRows);
+
+constexpr bool EveryIdIndexed()
+{
+    for (const CStringRow& row : s_aRows)
+        if (row.id <= 0 || row.id >= StringTable_c_iIndexSize)
+            return false;
+    return true;
+}
+static_assert(EveryIdIndexed(), "every string id has a place in the index");
 
 // "\n" written as two characters becomes a line break; real line feeds and
 // carriage returns are dropped. Returns the new length.

@@ -9,7 +9,9 @@ struct CStringRow {
     const char* szText;
 };
 
-constexpr i32 StringTable_c_iIndexSize = 2959;
+// Room for the game's ids (up to 2958) and the behaviours' doing texts
+// (from 3000).
+constexpr i32 StringTable_c_iIndexSize = 3400;
 // A larger "sm.xml" is refused (built-in texts only).
 constexpr long StringTable_c_lMaxOverrideBytes = 16L * 1024 * 1024;
 

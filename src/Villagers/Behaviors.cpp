@@ -2,6 +2,7 @@
 #include "Villagers/Behaviours/BehaviorScripts.h"
 #include "Villagers/StartJournal.h"
 #include "core/vyoAssert.h"
+#include "core/vyoLog.h"
 
 // The rows run in id order, so a key names its own row; a duplicate or a
 // missing id stops the build here.
@@ -50,22 +51,28 @@ i32 CBehaviors::sm_iSittingTime = 0;
 
 bool CBehaviors::Start(CVillager& villager, i32 iId, const i32* pBlock)
 {
-    VYO_ASSERT(iId >= 0 && iId < eBehavior_NumberOf);
-    if (iId < 0 || iId >= eBehavior_NumberOf)
-        return false; // should the assertion ever let it pass
+    // Ids reach here from saved blocks, plan steps and events: one outside
+    // the table is refused, not trusted.
+    if (iId < 0 || iId >= eBehavior_NumberOf) {
+        vyoLog::Instance()->Write("CBehaviors::Start: behaviour %d is outside 0-%d, refused", iId, eBehavior_NumberOf - 1);
+        return false;
+    }
     const CBehaviorSlot& slot = c_slots[iId];
     if (slot.IsEmpty()) {
         StartJournal::Record(iId, villager, nullptr, eStart_EmptySlot);
         return false;
     }
+    // A flagged script reads its block; a starter that has none (an event
+    // with nothing to pass) gives it a zeroed one.
+    static const BehaviorArgumentBlock c_zeroBlock;
+    const i32* pGiven = slot.bTakesArgument ? (pBlock ? pBlock : c_zeroBlock.aInts) : nullptr;
     // Recorded before the script runs, so that a start the script makes
     // itself follows its own.
-    StartJournal::Record(iId, villager, slot.bTakesArgument ? pBlock : nullptr,
-                         slot.bTakesArgument ? eStart_WithBlock : eStart_Plain);
+    StartJournal::Record(iId, villager, pGiven, slot.bTakesArgument ? eStart_WithBlock : eStart_Plain);
     if (!StartJournal::ScriptsOn())
         return true;
     if (slot.bTakesArgument)
-        slot.script.pWithBlock(villager, pBlock);
+        slot.script.pWithBlock(villager, pGiven);
     else
         slot.script.pPlain(villager);
     return true;

@@ -62,8 +62,9 @@ public:
     // nothing and answers false; any other answers true, whatever its script
     // did. Every start, an empty slot's too, goes into the start journal
     // (Villagers/StartJournal.h); while its scripts are off (tests) nothing
-    // runs but the answer is the same. An id outside the table is a
-    // programming error.
+    // runs but the answer is the same. An id outside the table is refused
+    // with a log line (false); a flagged slot started without a block gets
+    // a zeroed one.
     static bool Start(CVillager& villager, i32 iId, const i32* pBlock);
 
     static const CBehaviorSlot& GetSlot(i32 iId);

@@ -39,9 +39,7 @@ void RoutineSecondUpdate(CVillagerPlans& plans, CVillager& v);
 // House states, furniture, weather, effects and sounds
 // (PlanStepsActHouse.cpp).
 void StartHouseStateStart(CVillagerPlans& plans, CVillager& v);
-void StartHouseStateUpdate(CVillagerPlans& plans, CVillager& v);
 void StopHouseStateStart(CVillagerPlans& plans, CVillager& v);
-void StopHouseStateUpdate(CVillagerPlans& plans, CVillager& v);
 void SetHouseValueStart(CVillagerPlans& plans, CVillager& v);
 void StampMapStart(CVillagerPlans& plans, CVillager& v);
 void SwitchOnFurnitureStart(CVillagerPlans& plans, CVillager& v);
@@ -59,7 +57,6 @@ void MakeBabyUpdate(CVillagerPlans& plans, CVillager& v);
 void CallChildrenUpdate(CVillagerPlans& plans, CVillager& v);
 void DisruptAdultsUpdate(CVillagerPlans& plans, CVillager& v);
 void FamilyBehaviorStart(CVillagerPlans& plans, CVillager& v);
-void FamilyBehaviorUpdate(CVillagerPlans& plans, CVillager& v);
 void StartBehaviorUpdate(CVillagerPlans& plans, CVillager& v);
 
 // The service workers' pick-ups, the messes and leaving

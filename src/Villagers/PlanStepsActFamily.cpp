@@ -168,8 +168,6 @@ void FamilyBehaviorStart(CVillagerPlans& plans, CVillager&)
     CVillagerManager::StartBehaviorForAll(iBehavior, c_iOpenBound, c_iOpenBound, -1, nullptr, 0);
 }
 
-void FamilyBehaviorUpdate(CVillagerPlans& plans, CVillager& v) { FamilyBehaviorStart(plans, v); }
-
 // Clearing the plan empties this very step, so the behaviour and its
 // block are taken first.
 void StartBehaviorUpdate(CVillagerPlans& plans, CVillager& v)

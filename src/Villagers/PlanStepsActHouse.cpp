@@ -38,12 +38,9 @@ f32 ArgFloat(i32 i)
 
 namespace PlanStepsAct {
 
-// The house-state kinds act at their start and once more in their update;
-// a step whose deadline passes in between acts only once.
+// The house-state kinds act once, at their start.
 void StartHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(SubjectState(plans)); }
-void StartHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StartState(SubjectState(plans)); }
 void StopHouseStateStart(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(SubjectState(plans)); }
-void StopHouseStateUpdate(CVillagerPlans& plans, CVillager&) { CEnvironment::StopState(SubjectState(plans)); }
 
 void SetHouseValueStart(CVillagerPlans& plans, CVillager&)
 {

@@ -62,7 +62,7 @@ protected:
     {
         i32 n = 0;
         CStringTable table;
-        for (i32 id = 1; id <= StringTable_c_iMaxId; ++id)
+        for (i32 id = 1; id < StringTable_c_iIndexSize; ++id)
             n += table.FindRow(id) != nullptr;
         return n;
     }

@@ -2,6 +2,7 @@
 // The behaviour table's rows as the tests read them, the ids the table
 // leaves without a script, and the ids whose script takes the starter's
 // argument block.
+#include "Utils/StringIds.h"
 #include "Villagers/Behaviors.h"
 #include <algorithm>
 
@@ -11,7 +12,7 @@ struct BehaviorRow {
     const char* szScript;
     u32 flags;
     const char* szGroup;
-    const char* szText;
+    i32 iText; // the usual doing text's string id, 0 for none
 };
 
 inline constexpr BehaviorRow c_behaviorRows[] = {

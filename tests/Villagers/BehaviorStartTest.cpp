@@ -200,14 +200,8 @@ TEST_F(BehaviorStartTest, TheStandinWalksToAnOpenFloorPointAndPoses)
     }
 }
 
-TEST_F(BehaviorStartTest, AnIdOutsideTheTableIsAProgrammingError)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const char* szMessage = "Assertion failed in Start \\(.*Villagers/Behaviors\\.cpp:[0-9]+\\): "
-                            "iId >= 0 && iId < eBehavior_NumberOf";
-    for (i32 id : {-1, (i32)eBehavior_NumberOf, 100000})
-        EXPECT_DEATH(CBehaviors::Start(Villager(0), id, nullptr), szMessage) << "id " << id;
-}
+// An id outside the table is refused, not asserted: see
+// BehaviorDispatchTest.IdsOutsideTheTableAreRefusedWithOneLogLineEach.
 
 // A villager's release frees its spots among 0-50 and nobody else's; spot
 // 51 stays with the script that took it. A new game frees them all.

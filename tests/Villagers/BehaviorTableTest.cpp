@@ -1,4 +1,5 @@
 #include "BehaviorRows.h"
+#include "Utils/StringTable.h"
 #include <gtest/gtest.h>
 #include <cctype>
 #include <cstring>
@@ -49,7 +50,7 @@ TEST(BehaviorTable, ExactlyTheUnusedIdsHaveNoScript)
         EXPECT_EQ(std::strcmp(row.szScript, "NoScript") == 0, bExpectEmpty) << "id " << row.id;
         if (bExpectEmpty) {
             EXPECT_STREQ(row.szGroup, "None") << "id " << row.id;
-            EXPECT_EQ(row.szText, nullptr) << "id " << row.id;
+            EXPECT_EQ(row.iText, eString_None) << "id " << row.id;
         } else {
             EXPECT_STREQ(row.szScript, row.szKey + std::strlen("eBehavior_")) << "id " << row.id;
             EXPECT_TRUE(IsFileName(row.szGroup) && std::strcmp(row.szGroup, "None") != 0)
@@ -70,3 +71,27 @@ TEST(BehaviorTable, ExactlyTheThirteenFlaggedIdsTakeTheBlock)
     }
     EXPECT_EQ(iFlagged, 13);
 }
+
+namespace {
+
+// Every row with a text names a string of the table; the texts fit the
+// villager's 39 bytes, and a script that sets one shows it as it stands.
+TEST(BehaviorTable, EveryDoingTextIsAStringThatFitsTheVillager)
+{
+    const CStringTable table;
+    i32 iTexts = 0;
+    for (const BehaviorRow& row : c_behaviorRows) {
+        if (row.iText == eString_None)
+            continue;
+        ++iTexts;
+        const char* szText = table.Find(row.iText);
+        ASSERT_NE(szText, nullptr) << "id " << row.id;
+        EXPECT_LE(std::strlen(szText), 39u) << "id " << row.id << ": " << szText;
+    }
+    EXPECT_EQ(iTexts, 442 - 23 - 9) << "every script but the nine that set no text of their own";
+    // The generated rows follow the game's ids.
+    EXPECT_STREQ(table.Find(StringTable_c_iFirstDoingText), "Unsure what to do");
+    EXPECT_EQ(c_behaviorRows[0].iText, StringTable_c_iFirstDoingText);
+}
+
+} // namespace

@@ -239,10 +239,11 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
              EXPECT_EQ(v.m_sAnim.m_fSpeed, 0.5f);
          },
          Nothing, End_Deadline},
-        // The laundry plays its sound at each start, the fridge at each stop.
+        // The laundry plays its sound at its start, the fridge at its stop,
+        // once: the update does not switch the state again.
         {"StartHouseState", eAction_StartHouseState, [](CVillager& v) { CVillagerPlans::PlanToStartHouseState(v, eHouseState_LaundryRunning); },
          [](CVillager&) { EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_LaundryRunning)); },
-         [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 2); }, End_NextFrame},
+         [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 1); }, End_NextFrame},
         {"StampMap", eAction_StampMap,
          [](CVillager& v) {
              ContentCell cell;
@@ -261,7 +262,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
              EXPECT_FALSE(CEnvironment::IsStateOn(eHouseState_FridgeOpen));
              EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_FridgeClose);
          },
-         [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 2); }, End_NextFrame},
+         [](CVillager&) { EXPECT_EQ(CSoundBank::GetPlayCount(), 1); }, End_NextFrame},
         {"SwitchOnFurniture", eAction_SwitchOnFurniture,
          [](CVillager& v) { CVillagerPlans::PlanToSwitchOnFurniture(v, 4, 2); }, Nothing, Nothing, End_Deadline},
         {"SwitchOffFurniture", eAction_SwitchOffFurniture,
@@ -619,9 +620,11 @@ TEST_F(PlanStepsActTest, ANegativeMealRaisesTheHungerAndTakesNoFood)
     EXPECT_EQ(CFoodSupply::GetFoodCount(), iFood);
 }
 
-// Kinds 42, 44 and 80 act at their start and again in their update, unless
-// the elapsed second moves on in between: then the deadline ends them first.
-TEST_F(PlanStepsActTest, TheTwiceActingKindsActOnceWhenTheSecondChanges)
+// Kinds 42, 44 and 80 act once, at their start, whether the elapsed second
+// moves on before their next frame (their deadline ends them first) or not
+// (a second act would switch the state again or start the family's
+// behaviour twice, adding its happiness twice).
+TEST_F(PlanStepsActTest, TheOneShotHouseAndFamilyKindsActOnceAcrossTheirDeadline)
 {
     ScriptedRandom random;
     random.SetFallback(50);
@@ -659,7 +662,7 @@ TEST_F(PlanStepsActTest, TheTwiceActingKindsActOnceWhenTheSecondChanges)
                 SetNow(c_uNow + 1);
             for (i32 i = 0; i < 3; ++i)
                 Frame(worker);
-            EXPECT_EQ(c.count(), bSecondMoves ? 1 : 2);
+            EXPECT_EQ(c.count(), 1);
             EXPECT_EQ(worker.m_aActions[0].kind, eAction_Hold);
         }
 }

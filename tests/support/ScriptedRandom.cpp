@@ -12,6 +12,13 @@ void ScriptedRandom::Push(int iValue, int iExpectedN) { m_values.push_back({iVal
 
 int ScriptedRandom::Next(int n)
 {
+    const int iValue = Draw(n);
+    m_drawn.push_back(iValue);
+    return iValue;
+}
+
+int ScriptedRandom::Draw(int n)
+{
     m_asked.push_back(n);
     if (m_next >= m_values.size()) {
         if (m_bFallback)

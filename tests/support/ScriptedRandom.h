@@ -22,13 +22,17 @@ public:
     void Seed(u32) override {}
 
     const std::vector<int>& Asked() const { return m_asked; }
+    // The value each draw returned, in draw order (beside Asked).
+    const std::vector<int>& Drawn() const { return m_drawn; }
     size_t Remaining() const { return m_values.size() - m_next; }
 
 private:
+    int Draw(int n);
     struct Entry { int value; int expectedN; };
     std::vector<Entry> m_values;
     size_t m_next = 0;
     std::vector<int> m_asked;
+    std::vector<int> m_drawn;
     bool m_bFallback = false;
     int m_iFallback = 0;
 };

@@ -7,8 +7,11 @@ src/Villagers/Behaviours/)
 
 FOLDER receives BehaviorTable.inc, one row per id whose script column names
 the row's own function (the key without its eBehavior_ prefix; NoScript for
-an empty slot), and one <Group>.cpp per group of the list's group column,
-defining each of its rows' functions as a call of the walking stand-in.
+an empty slot) and whose text column names the string of its usual doing
+text; BehaviorTexts.inc, a string row for every doing text of the list that
+the string table (src/Utils/StringTable.inc) has no row for, from id 3000
+on; and one <Group>.cpp per group of the list's group column, defining each
+of its rows' functions as a call of the walking stand-in.
 
 A group file is rewritten only while it is still what this script writes:
 its own opening lines and stand-in definitions, nothing else. A group lands
@@ -34,8 +37,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_LIST = os.path.join(HERE, "behaviour_list.txt")
 DEFAULT_FOLDER = os.path.normpath(os.path.join(HERE, "..", "..", "src", "Villagers", "Behaviours"))
 TABLE_NAME = "BehaviorTable.inc"
-# Files of the folder that belong to no group.
-NOT_GROUPS = {"Standin.cpp"}
+TEXTS_NAME = "BehaviorTexts.inc"
+STRING_TABLE = os.path.normpath(os.path.join(HERE, "..", "..", "src", "Utils", "StringTable.inc"))
+FIRST_TEXT_ID = 3000
+# Files of the folder that belong to no group: the stand-in and the pieces
+# every group shares (their building functions, texts, animation keys,
+# shared routines and checked block values).
+NOT_GROUPS = {"Standin.cpp", "ScriptSteps.cpp", "BehaviorText.cpp", "AnimKeys.cpp", "SharedRoutines.cpp",
+              "SharedRoutinesKitchen.cpp", "BlockValues.cpp"}
 
 TABLE_HEADER = """\
 // Behaviour table rows, one per behaviour id in id order:
@@ -50,12 +59,20 @@ TABLE_HEADER = """\
 //         argument block, else BehaviorFlag_None.
 // group   the file Villagers/Behaviours/<group>.cpp that defines the script
 //         (None for an empty slot).
-// text    the usual doing text as the game shows it, or nullptr when the
-//         script sets none of its own; the other texts it may choose follow
-//         in a comment.
+// text    the string key of the usual doing text, or eString_None when the
+//         script sets none of its own; the text itself and the other texts
+//         it may choose follow in a comment.
 // Written by tools/behaviours/make_behaviour_table.py from our behaviour
 // list (tools/behaviours/behaviour_list.txt); change the list and run it
 // again, never this file. A group lands by rewriting its own file.
+"""
+
+TEXTS_HEADER = """\
+// The doing texts of the behaviours that the string table has no row for,
+// one string row each: KH_STRING(id, key, "text"), ids from 3000 on in the
+// order the behaviour list first gives them.
+// Written by tools/behaviours/make_behaviour_table.py from our behaviour
+// list; the texts are the game's, the ids and keys ours.
 """
 
 GROUP_HEADER = """\
@@ -110,21 +127,69 @@ def script_name(key):
     return key[len("eBehavior_"):]
 
 
-def format_row(row):
+def string_keys():
+    """{text: key} of the string table's rows, and the set of its keys."""
+    with open(STRING_TABLE, encoding="utf-8") as f:
+        table = f.read()
+    keys, by_text = set(), {}
+    for m in re.finditer(r'^KH_STRING(_AGAIN)?\((\d+), (\w+), "((?:[^"\\]|\\.)*)"\)', table, re.M):
+        keys.add(m.group(3))
+        if not m.group(1):
+            by_text.setdefault(m.group(4), m.group(3))
+    return by_text, keys
+
+
+def text_key(text, taken):
+    base = "eSay" + "".join(w[:1].upper() + w[1:] for w in re.findall(r"[A-Za-z0-9]+", text))
+    key, n = base, 2
+    while key in taken:
+        key, n = "%s%d" % (base, n), n + 1
+    return key
+
+
+def text_rows(rows):
+    """{text: key} for every doing text, and the new rows [(id, key, text)]."""
+    by_text, taken = string_keys()
+    keys, new_rows = {}, []
+    for row in rows:
+        for text in row[4]:
+            if text in keys:
+                continue
+            c_text = c_string(text)[1:-1]
+            if c_text in by_text:
+                keys[text] = by_text[c_text]
+                continue
+            key = text_key(text, taken)
+            taken.add(key)
+            keys[text] = key
+            new_rows.append((FIRST_TEXT_ID + len(new_rows), key, text))
+    return keys, new_rows
+
+
+def format_row(row, keys):
     behaviour_id, key, group, takes_block, texts = row
     empty = group == "-"
     script = "NoScript" if empty else script_name(key)
     flags = "BehaviorFlag_TakesArgument" if takes_block else "BehaviorFlag_None"
-    text = c_string(texts[0]) if texts else "nullptr"
+    text = keys[texts[0]] if texts else "eString_None"
     line = "BEHAVIOUR(%d, %s, %s, %s, %s, %s)" % (
         behaviour_id, key, script, flags, "None" if empty else group, text)
+    if texts:
+        line += " // " + c_string(texts[0])
     if len(texts) > 1:
-        line += " // or " + ", ".join(c_string(t) for t in texts[1:])
+        line += "; or " + ", ".join("%s %s" % (keys[t], c_string(t)) for t in texts[1:])
     return line
 
 
 def table_text(rows):
-    return TABLE_HEADER + "".join(format_row(row) + "\n" for row in rows)
+    keys, _ = text_rows(rows)
+    return TABLE_HEADER + "".join(format_row(row, keys) + "\n" for row in rows)
+
+
+def texts_text(rows):
+    _, new_rows = text_rows(rows)
+    return TEXTS_HEADER + "".join('KH_STRING(%d, %s, %s) // ours: id, key\n' % (i, k, c_string(t))
+                                  for i, k, t in new_rows)
 
 
 def groups_of(rows):
@@ -179,12 +244,13 @@ def main():
     problems = []
     kept = []
 
-    table_path = os.path.join(folder, TABLE_NAME)
-    if read_text(table_path) != table_text(rows):
-        if check:
-            problems.append("%s is not what the list makes" % table_path)
-        else:
-            write_text(table_path, table_text(rows))
+    for name, wanted in ((TABLE_NAME, table_text(rows)), (TEXTS_NAME, texts_text(rows))):
+        path = os.path.join(folder, name)
+        if read_text(path) != wanted:
+            if check:
+                problems.append("%s is not what the list makes" % path)
+            else:
+                write_text(path, wanted)
     for group, scripts in sorted(groups.items()):
         path = os.path.join(folder, group + ".cpp")
         current = read_text(path)

@@ -86,7 +86,7 @@ def check_generator(tmp):
     table = read(os.path.join(folder, "BehaviorTable.inc"))
     expect("BEHAVIOUR(45, eBehavior_PickUpSock, PickUpSock, BehaviorFlag_TakesArgument, Messes, " in table,
            "a row names its own function")
-    expect("BEHAVIOUR(7, eBehavior_Unused7, NoScript, BehaviorFlag_None, None, nullptr)" in table,
+    expect("BEHAVIOUR(7, eBehavior_Unused7, NoScript, BehaviorFlag_None, None, eString_None)" in table,
            "an empty slot is NoScript")
     expect(run("--check", LIST, folder).returncode == 0, "--check passes on what the generator wrote")
 

@@ -24,6 +24,7 @@ const Row kRows[] = {
 #define KH_STRING(id, key, text) {#key, text},
 #define KH_STRING_AGAIN(id, key, text)
 #include "Utils/StringTable.inc"
+#include "Villagers/Behaviours/BehaviorTexts.inc"
 #undef KH_STRING
 #undef KH_STRING_AGAIN
 };

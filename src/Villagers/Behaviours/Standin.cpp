@@ -13,7 +13,10 @@ constexpr i32 c_iWalkSpeed = 200;
 constexpr i32 c_iStandingPose = 0;
 constexpr i32 c_iShortestPose = 2;
 constexpr i32 c_iPoseSpread = 3;
+int s_iPlansMade = 0;
 } // namespace
+
+int PlansMade() { return s_iPlansMade; }
 
 void PlanWalkAbout(CVillager& villager)
 {
@@ -23,6 +26,7 @@ void PlanWalkAbout(CVillager& villager)
     CVillagerPlans::PlanToWalk(villager, pt, c_iWalkSpeed, 0);
     CVillagerPlans::PlanToPose(villager, iSeconds, c_iStandingPose);
     CVillagerPlans::StartStep(villager, villager);
+    ++s_iPlansMade;
 }
 
 } // namespace BehaviorStandin

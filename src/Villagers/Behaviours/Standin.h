@@ -11,5 +11,9 @@ namespace BehaviorStandin {
 
 // The walk and the pose, started.
 void PlanWalkAbout(CVillager& villager);
+// How many plans the stand-in has made since the program started: the
+// sweep of the scripts tells a landed script from one still on the
+// stand-in by it.
+int PlansMade();
 
 } // namespace BehaviorStandin
