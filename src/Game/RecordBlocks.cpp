@@ -1,4 +1,5 @@
 #include "Game/RecordBlocks.h"
+#include "Achievements/Achievement.h"
 #include "Collectables/CollectableItem.h"
 #include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
@@ -65,7 +66,8 @@ bool ResetOnLoad(const u8*)
 #define UNSAVED(name, reset) {name, eRecord_GameWide, 0, reset, AcceptNothingSaved, ResetOnLoad<reset>, SaveNothing}
 
 const RecordBlock c_blocks[eBlock_NumberOf] = {
-    KEPT("achievements", eBlock_Achievements, eRecord_Achievements, 3516),
+    {"achievements", eRecord_Achievements, CAchievement::c_uBlockSize, CAchievement::Reset, CAchievement::Check,
+     CAchievement::Load, CAchievement::Save},
     {"collectables", eRecord_Collectables, CollectableItem_c_uBlockSize, CCollectableItem::Reset, CCollectableItem::Check,
      CCollectableItem::Load, CCollectableItem::Save},
     KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),

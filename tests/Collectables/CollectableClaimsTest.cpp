@@ -199,24 +199,24 @@ TEST_F(CollectableClaimsTest, PuttingACollectableDownAddsItOrSellsIt)
     };
     for (const Sale& s : {Sale{79, 5, 78}, Sale{84, 15, 80}, Sale{90, 50, 82}}) {
         SCOPED_TRACE(s.iKind);
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         CBank::SetBalance(100);
         S().found[s.iKind - 79] = 2;
         CCollectable::StopCarrying(v, s.iKind);
         EXPECT_EQ(CBank::GetBalance(), 100 + s.fCoins);
         EXPECT_EQ(S().found[s.iKind - 79], 3);
-        EXPECT_EQ(AchievementStandin::State().progress[s.iGoal], 1);
-        EXPECT_EQ(AchievementStandin::State().progress[s.iGoal + 1], 1);
+        EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(s.iGoal)), 1);
+        EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(s.iGoal + 1)), 1);
     }
     S() = CollectableItemState();
-    AchievementStandin::Reset();
+    CAchievement::Reset();
     RecordingClients clients;
     CBank::SetBalance(100);
     for (i32 i = 0; i < 12; ++i)
         CCollectable::StopCarrying(v, 146 + i);
     EXPECT_EQ(CBank::GetBalance(), 100);
-    EXPECT_EQ(AchievementStandin::State().progress[eAchievement_CollectedBottleCaps], 12);
-    EXPECT_EQ(AchievementStandin::State().progress[eAchievement_CollectedAll], 1);
+    EXPECT_EQ(CAchievement::GetProgress(eAchievement_CollectedBottleCaps), 12);
+    EXPECT_EQ(CAchievement::GetProgress(eAchievement_CollectedAll), 1);
     EXPECT_TRUE(CCollectableItem::IsCollectionComplete(150));
     EXPECT_EQ(CCollectableItem::CountFoundAll(), 12);
     EXPECT_EQ(CCollectableItem::CountFound(146, false, false, true), 4);

@@ -1,7 +1,7 @@
 #pragma once
 // The lying items of one test: an empty floor, an empty household, no
 // services owned, the clock at its start and no behaviour scripts.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Collectables/CollectableItem.h"
 #include "Collectables/CollectableItemState.h"
 #include "Game/GameClock.h"
@@ -28,7 +28,7 @@ protected:
         CStatusLine::Clear();
         CInventory::Reset();
         CWeather::Reset();
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         SetElapsed(c_uNow);
         CGameClock::Init(CGameClock::c_iNormalSpeed);
         S() = CollectableItemState();

@@ -262,12 +262,12 @@ TEST_F(CollectableSpawnTest, ACleanHouseAdvancesTheCleanHouseGoals)
     const Case cases[] = {{-1, {1, 1, 1}}, {125, {1, 0, 0}}, {115, {0, 1, 0}}, {129, {1, 1, 1}}, {131, {0, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iMess);
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         S().slots[0] = c.iMess < 0 ? CollectableSlot() : Mess(c.iMess, vyoPoint(300, 300));
         ScriptedRandom random;
         random.SetFallback(99);
         CCollectableItem::Update();
         for (i32 i = 0; i < 3; ++i)
-            EXPECT_EQ(AchievementStandin::State().progress[71 + i], c.progress[i]) << 71 + i;
+            EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(71 + i)), c.progress[i]) << 71 + i;
     }
 }

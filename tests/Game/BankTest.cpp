@@ -73,7 +73,7 @@ TEST_F(BankTest, EarningsAdvanceTheEarningGoals)
         ResetStandins();
         CBank::AddCoins(c.bEarning, c.fAmount);
         for (i32 id = 0; id <= 3; ++id)
-            EXPECT_EQ(AchievementStandin::State().progress[id], c.iProgress) << c.fAmount << " goal " << id;
+            EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(id)), c.iProgress) << c.fAmount << " goal " << id;
         EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_Coin);
     }
     ResetStandins();
@@ -99,7 +99,7 @@ TEST_F(BankTest, AmountsThatAreNotFiniteChangeNothingAndAreLoggedOnce)
             EXPECT_EQ(CBank::GetBalance(), 250.0);
             EXPECT_EQ(CSoundBank::GetPlayCount(), 0);
             for (i32 id = 0; id <= 3; ++id)
-                EXPECT_EQ(AchievementStandin::State().progress[id], 0) << "goal " << id;
+                EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(id)), 0) << "goal " << id;
             EXPECT_TRUE(m_clients.analytics.events.empty());
         }
     }

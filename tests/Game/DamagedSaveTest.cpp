@@ -2,6 +2,7 @@
 // anything is restored, a refused file gives way to its backup, and the save
 // after such a fall-back keeps the backup that saved the game.
 #include "GameStateFixture.h"
+#include "Achievements/Achievement.h"
 #include "Game/Bank.h"
 #include "Game/RecordBlocks.h"
 #include "core/vyoLog.h"
@@ -70,7 +71,6 @@ struct Damage {
 };
 
 const Damage c_damages[] = {
-    {"achievements", eRecord_Achievements + 12 * 7, 2, 1},                // done flag
     {"collectables", eRecord_Collectables + 2140, 31, 4},                 // spawn areas beyond the 30
     {"family news", eRecord_FamilyNews + 36, 9, 4},                       // no such kind of news
     {"family tree", eRecord_FamilyTree, 5, 4},                            // evict mark
@@ -278,4 +278,22 @@ TEST_F(DamagedSaveTest, EachFallBackToTheBackupIsToldInOneLine)
         EXPECT_EQ(Count(log, "The game was loaded from the backup"), 1u) << log;
         EXPECT_EQ(Count(log, "Save slot 1"), c.bSlotLine ? 1u : 0u) << log;
     }
+}
+
+// The goals' block has nothing to refuse: what no game writes there is
+// repaired as the game loads (a done byte beyond 1 is done, a negative
+// progress none) and the rest of the record comes back.
+TEST_F(DamagedSaveTest, DamagedGoalsAreRepairedAndTheGameLoads)
+{
+    SaveTwoGames();
+    PatchPayload(1, eRecord_Achievements + 12 * 7, 2);
+    PatchU32(1, eRecord_Achievements + 12 * 8 + 4, (u32)-5);
+    CBank::SetBalance(7);
+    ASSERT_TRUE(m_pState->Load(1));
+    EXPECT_EQ(CBank::GetBalance(), 200.0);
+    EXPECT_TRUE(CAchievement::IsComplete(eAchievement_MarriedForLove));
+    EXPECT_EQ(CAchievement::GetProgress(eAchievement_MarriedSameCareer), 0);
+    ASSERT_TRUE(m_pState->SaveAll());
+    ASSERT_TRUE(m_pState->Load(1));
+    EXPECT_TRUE(CAchievement::IsComplete(eAchievement_MarriedForLove));
 }

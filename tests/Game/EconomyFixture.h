@@ -1,7 +1,7 @@
 #pragma once
 // Game time for economy tests: a fake wall clock drives the elapsed seconds,
 // and the clock starts at normal speed.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
 #include "Utils/SoundBank.h"
 #include "support/Household.h"
@@ -23,7 +23,7 @@ protected:
     // sent to the analytics client.
     void ResetStandins()
     {
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         m_clients.analytics.events.clear();
         CSoundBank::ClearPlayRecord();
         Household::Clear();

@@ -47,7 +47,7 @@ TEST_F(FoodTest, DeliveryBoostsEveryoneAndCountsTheGoal)
         EXPECT_EQ(member.m_sStats.m_ucBoost[iBoost], 1) << iBoost;
         EXPECT_EQ(member.m_sStats.m_uBoostUntil[iBoost], vyoGameState::GetElapsedSeconds() + 86400) << iBoost;
     }
-    EXPECT_EQ(AchievementStandin::State().progress[29], 1);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(29)), 1);
 }
 
 TEST_F(FoodTest, LastDeliveryAheadOfTheClockDeliversNothing)
@@ -79,18 +79,24 @@ TEST_F(FoodTest, AllFourSpecialKindsCompleteTheGoal)
 {
     for (i32 k : {0, 1, 2})
         CFoodSupply::MarkFoodKind(k);
-    EXPECT_EQ(AchievementStandin::State().progress[30], 0);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(30)), 0);
     CFoodSupply::MarkFoodKind(3);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(30)), 1);
+    EXPECT_TRUE(CAchievement::IsComplete(eAchievement_BoughtAllOrganicFoodGroups));
+    // The goal completes at its first step: the next ones are counted on
+    // fresh goals. Marked again, all four count again.
+    CAchievement::Reset();
     CFoodSupply::MarkFoodKind(3);
-    EXPECT_EQ(AchievementStandin::State().progress[30], 2);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(30)), 1);
     // Not kinds: ignored, so the goal does not advance again.
+    CAchievement::Reset();
     for (i32 k : {7, 4, -1})
         CFoodSupply::MarkFoodKind(k);
-    EXPECT_EQ(AchievementStandin::State().progress[30], 2);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(30)), 0);
 
     // Nor do they count as served on a fresh stock (the saved block's last
     // four bytes are the served kinds).
-    AchievementStandin::Reset();
+    CAchievement::Reset();
     ScriptedRandom rnd({10});
     CFoodSupply::Reset(false);
     for (i32 k : {7, 4, -1})
@@ -101,7 +107,7 @@ TEST_F(FoodTest, AllFourSpecialKindsCompleteTheGoal)
         EXPECT_EQ(block[12 + k], 0) << k;
     for (i32 k : {0, 1, 2})
         CFoodSupply::MarkFoodKind(k);
-    EXPECT_EQ(AchievementStandin::State().progress[30], 0);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(30)), 0);
 }
 
 TEST(GameStats, ResetMarksNoGameAndSavesThirteenWords)

@@ -1,7 +1,7 @@
 // The overlay list the house draws over its background: which pictures,
 // where, with which frame, for what the family owns and the house states
 // that are on.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
@@ -152,12 +152,12 @@ TEST_F(HouseOverlayTest, AnExpansionShowsUnfinishedUntilItIsBuilt)
     for (i32 iItem = 225; iItem <= 233; ++iItem)
         CInventory::MarkBought(iItem);
     CHouseOverlay::Rebuild();
-    EXPECT_FALSE(AchievementStandin::State().complete[57]) << "nine of ten";
+    EXPECT_FALSE(CAchievement::IsComplete(static_cast<AchievementId>(57))) << "nine of ten";
     CInventory::MarkBought(234);
     CEnvironment::StartState(eHouseState_BuildingReardeck);
-    EXPECT_FALSE(AchievementStandin::State().complete[57]) << "the tenth is still being built";
+    EXPECT_FALSE(CAchievement::IsComplete(static_cast<AchievementId>(57))) << "the tenth is still being built";
     CEnvironment::StopState(eHouseState_BuildingReardeck);
-    EXPECT_TRUE(AchievementStandin::State().complete[57]);
+    EXPECT_TRUE(CAchievement::IsComplete(static_cast<AchievementId>(57)));
     EXPECT_EQ(SpritesOf(eImage_FoundationBackporch).size(), 0u);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A new game's inventory on a fake clock and calendar, with the parts it
 // asks (the family tree, the achievements, the analytics) on their seams.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Game/GameClock.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryRecord.h"
@@ -28,7 +28,7 @@ protected:
     {
         vyoLog::Destroy();
         CFamilyTree::Clear();
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         CGameClock::Init(CGameClock::c_iNormalSpeed);
         CInventory::ResetRun();
         NewGame({0, 0, 0, 0, 0, 0});
@@ -37,7 +37,7 @@ protected:
     {
         CInventory::ResetRun();
         CFamilyTree::Clear();
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         vyoLog::Destroy();
     }
     // A new game whose outfit offers take these six draws, in the order the

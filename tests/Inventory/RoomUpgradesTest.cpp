@@ -7,7 +7,7 @@
 
 namespace {
 
-i32 Progress(i32 iAchievement) { return AchievementStandin::State().progress[iAchievement]; }
+i32 Progress(i32 iAchievement) { return CAchievement::GetProgress(static_cast<AchievementId>(iAchievement)); }
 
 void Buy(i32 iFirst, i32 iLast)
 {
@@ -22,7 +22,6 @@ TEST_F(InventoryTest, CountTrackSetsTheRoomsGoalToItsUpgrades)
     Buy(246, 255); // all ten kitchen upgrades
     Buy(235, 245); // all eleven office upgrades
     Buy(256, 258); // three of the workshop's
-    AchievementStandin::State().progress[54] = 3; // an earlier count
     const struct {
         i32 track, count, achievement, progress;
     } cases[] = {
@@ -30,23 +29,29 @@ TEST_F(InventoryTest, CountTrackSetsTheRoomsGoalToItsUpgrades)
         {CRoomUpgrades::eTrack_Office, 11, 55, 10}, // the goal counts ten at most
         {CRoomUpgrades::eTrack_Workshop, 3, 56, 3},
     };
-    i32 iAny = 0;
+    // The upgrade goal completes at its first step: each track is counted
+    // on fresh goals, each with an earlier count of 3.
     for (const auto& c : cases) {
+        CAchievement::Reset();
+        CAchievement::AddProgress(static_cast<AchievementId>(c.achievement), 3); // an earlier count
         EXPECT_EQ(CRoomUpgrades::CountTrack(c.track), c.count) << c.track;
         EXPECT_EQ(Progress(c.achievement), c.progress) << c.track;
-        EXPECT_EQ(Progress(53), ++iAny) << "one step for a room with an upgrade";
+        EXPECT_EQ(Progress(53), 1) << "one step for a room with an upgrade";
     }
     // Counted again, the goal is set, not added to.
-    EXPECT_EQ(CRoomUpgrades::CountTrack(CRoomUpgrades::eTrack_Kitchen), 10);
-    EXPECT_EQ(Progress(54), 10);
+    EXPECT_EQ(CRoomUpgrades::CountTrack(CRoomUpgrades::eTrack_Workshop), 3);
+    EXPECT_EQ(Progress(56), 3);
+    CAchievement::Reset();
     for (i32 track : {-1, 3, 100})
         EXPECT_EQ(CRoomUpgrades::CountTrack(track), 0) << track;
-    EXPECT_EQ(Progress(53), 4) << "other tracks change nothing";
+    EXPECT_EQ(Progress(53), 0) << "other tracks change nothing";
 
     NewGame({0, 0, 0, 0, 0, 0});
+    CAchievement::Reset();
+    CAchievement::AddProgress(eAchievement_Bought10KitchenUpgrades, 3);
     EXPECT_EQ(CRoomUpgrades::CountTrack(CRoomUpgrades::eTrack_Kitchen), 0);
     EXPECT_EQ(Progress(54), 0);
-    EXPECT_EQ(Progress(53), 4) << "no step without an upgrade";
+    EXPECT_EQ(Progress(53), 0) << "no step without an upgrade";
 }
 
 TEST(RoomUpgradesBlock, CountersAreWrittenAndNeverRead)

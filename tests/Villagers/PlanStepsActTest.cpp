@@ -1,7 +1,7 @@
 // The plan-step kinds that do not move the villager: what each does when it
 // starts, what its update does, and how it ends; the embrace and the
 // conception with scripted draws; the workers' pick-up rounds; leaving.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Collectables/CollectableItemState.h"
 #include "Game/FoodSupply.h"
 #include "Game/LifeEventQueue.h"
@@ -48,7 +48,7 @@ protected:
         StartJournal::Clear();
         CEnvironment::Reset();
         CSoundBank::ClearPlayRecord();
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         CollectableItemData::Get() = CollectableItemState();
         TipsForTests::OnlyShown(-1);
         SetNow(c_uNow);
@@ -302,7 +302,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          [](CVillager& v) { EXPECT_GT(v.m_sJob.m_iProgress, 0); }, End_NextFrame},
         {"AddAchievementProgress", eAction_AddAchievementProgress,
          [](CVillager& v) { CVillagerPlans::PlanToAddAchievementProgress(v, eAchievement_BoughtAllOrganicFoodGroups, 0); }, Nothing,
-         [](CVillager&) { EXPECT_EQ(AchievementStandin::State().progress[30], 1); }, End_NextFrame},
+         [](CVillager&) { EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(30)), 1); }, End_NextFrame},
         {"DisruptAdults", eAction_DisruptAdults, [](CVillager& v) { CVillagerPlans::PlanToDisruptAdults(v); }, Nothing,
          [&child](CVillager& v) {
              // The adults only, the villager itself among them.
@@ -349,7 +349,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
          },
          [](CVillager&) {
              for (i32 iAchievement : {59, 60, 61})
-                 EXPECT_EQ(AchievementStandin::State().progress[iAchievement], 4) << iAchievement;
+                 EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(iAchievement)), 4) << iAchievement;
              EXPECT_EQ(theGameState::Instance()->Flag(eGameFlag_StepCounter).value, 0);
              EXPECT_EQ(theGameState::Instance()->Flag(eGameFlag_StepCounter).set, 1);
          },
@@ -409,7 +409,7 @@ TEST_F(PlanStepsActTest, EachKindStartsUpdatesAndEndsAsItsRowSays)
         StartJournal::Clear();
         CEnvironment::Reset();
         CSoundBank::ClearPlayRecord();
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         CFloatingAnim::Reset();
         CStatusLine::Clear();
         CDaylight::EndForcedDay();
@@ -860,7 +860,7 @@ TEST_F(PlanStepsActTest, APickUpWalksToEachMessInTurnAndEndsWhenNoneIsLeft)
             CVillagerPlans::NextStep(v, v, true);
             const i32 iLying = lying();
             CVillagerPlans::UpdateStep(v, v);
-            EXPECT_EQ(AchievementStandin::State().progress[iAchievement], 1);
+            EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(iAchievement)), 1);
             EXPECT_EQ(lying(), iLying - 1);
             CVillagerPlans::NextStep(v, v, true);
             ASSERT_EQ(v.m_aActions[0].kind, c.iKind);

@@ -6,7 +6,7 @@
 #include "Villagers/Behaviors.h"
 #include "Villagers/StartJournal.h"
 #include "VillagerFixture.h"
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
 #include "House/HouseOverlay.h"
@@ -711,12 +711,14 @@ TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
 TEST_F(VillagerAITest, GameFlagsSetTheirMilestonesAndNothingElse)
 {
     CVillager& v = Fixture();
-    AchievementStandin::Reset();
+    CAchievement::Reset();
     for (i32 n : {6, 7, 8, 13, 18, 19, 20, -1, 99})
         CVillagerAI::SetGameFlag(v, n);
     for (i32 i = 0; i < GameRecord_c_iNumFlags; ++i)
         EXPECT_EQ(m_pState->Flag(i).set, (i == 8 || i == 13 || i == 18 || i == 19) ? 1 : 0) << i;
+    // The goals that count completions count the ants' one.
     for (i32 a = 0; a < CAchievement::c_iNumRecords; ++a)
-        EXPECT_EQ(AchievementStandin::State().progress[a], a == 31 ? 1 : 0) << a;
-    AchievementStandin::Reset();
+        EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(a)), (a == 31 || (a >= 90 && a <= 92)) ? 1 : 0) << a;
+    EXPECT_TRUE(CAchievement::IsComplete(eAchievement_AntsGoneForGood));
+    CAchievement::Reset();
 }

@@ -1,5 +1,5 @@
 // Professions, salaries and careers.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "support/TipsOnScreen.h"
 #include "Game/Bank.h"
 #include "Game/GameClock.h"
@@ -106,7 +106,7 @@ class CareerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         CStatusLine::Clear();
         theGameState::Destroy();
         theGameState::Instance();
@@ -118,9 +118,9 @@ protected:
     void TearDown() override
     {
         theGameState::Destroy();
-        AchievementStandin::Reset();
+        CAchievement::Reset();
     }
-    i32 Progress(i32 iAchievement) const { return AchievementStandin::State().progress[iAchievement]; }
+    i32 Progress(i32 iAchievement) const { return CAchievement::GetProgress(static_cast<AchievementId>(iAchievement)); }
 
     TempFolders m_folders;
     FakeTime m_time;
@@ -143,27 +143,32 @@ TEST_F(CareerTest, WorkPaysAndPromotesAtTheMark)
     EXPECT_EQ(Progress(49), 1);
     EXPECT_STREQ(CStatusLine::GetText(), "Maren earned some money!");
 
-    // Forced at level 3: straight to 4, progress from 0.
+    // Forced at level 3: straight to 4, progress from 0. (The promotion goal
+    // completes at its first step: each promotion is counted on fresh goals.)
+    CAchievement::Reset();
     job.m_iLevel = 3;
     job.m_iProgress = 100;
     job.AdvanceCareer(m_v, false, true);
     EXPECT_EQ(job.m_iLevel, 4);
     EXPECT_EQ(job.m_iProgress, 0);
     EXPECT_EQ(job.m_iSalary, 80);
+    EXPECT_EQ(Progress(49), 1);
 
     // 6 -> 7: the kitchen's Master achievement; the progress stays past the
     // mark and is held there by the next unit.
+    CAchievement::Reset();
     job.m_iLevel = 6;
     job.AdvanceCareer(m_v, false, true);
     EXPECT_EQ(job.m_iLevel, 7);
     EXPECT_EQ(job.m_iSalary, 140);
     EXPECT_EQ(Progress(51), 1);
-    EXPECT_EQ(Progress(49), 3);
+    EXPECT_EQ(Progress(49), 1);
     EXPECT_GT(job.m_iProgress, 3000);
+    CAchievement::Reset();
     job.AdvanceCareer(m_v, false, true);
     EXPECT_EQ(job.m_iLevel, 7);
     EXPECT_EQ(job.m_iProgress, 3000);
-    EXPECT_EQ(Progress(49), 3);
+    EXPECT_EQ(Progress(49), 0) << "held, not promoted";
 }
 
 // There is no salary row for "no profession": such a villager's work adds

@@ -3,7 +3,7 @@
 // conception to birth.
 #include "Game/LifeEventQueue.h"
 #include "VillagerFixture.h"
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameStats.h"
@@ -25,7 +25,7 @@ protected:
         CGameStats::Reset();
         CBank::Reset();
         CFoodSupply::Reset(false);
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         TipsForTests::OnlyShown(-1);
         // A game well under way, so that clocks can be set into the past.
         m_time.AdvanceSeconds(1000000);
@@ -310,7 +310,7 @@ TEST_F(VillagerLifeTest, TwinsAndTripletsNeedPlacesInTheFamilyTree)
             id = -1;
         CVillager* pWife = nullptr;
         MakeCouple(c.iChildren, pWife);
-        AchievementStandin::Reset();
+        CAchievement::Reset();
         CGameStats::Reset();
         ScriptedRandom rnd;
         rnd.Push(c.iRoll, 100);
@@ -336,11 +336,10 @@ TEST_F(VillagerLifeTest, TwinsAndTripletsNeedPlacesInTheFamilyTree)
         }
         EXPECT_EQ(CVillagerManager::FamilySize(), 2 + c.iChildren + c.iBabies) << c.iChildren;
         EXPECT_EQ(CGameStats::Get(CGameStats::eWord_BabiesBorn), c.iBabies) << c.iChildren;
-        const i32* pProgress = AchievementStandin::State().progress;
-        EXPECT_EQ(pProgress[9], c.iBabies == 1 ? 1 : 0);
-        EXPECT_EQ(pProgress[10], c.iBabies >= 2 ? 1 : 0);
-        EXPECT_EQ(pProgress[11], c.iBabies == 3 ? 1 : 0);
-        EXPECT_EQ(pProgress[12], c.iBabies);
+        EXPECT_EQ(CAchievement::GetProgress(eAchievement_HadBaby), c.iBabies == 1 ? 1 : 0);
+        EXPECT_EQ(CAchievement::GetProgress(eAchievement_HadTwins), c.iBabies >= 2 ? 1 : 0);
+        EXPECT_EQ(CAchievement::GetProgress(eAchievement_HadTriplets), c.iBabies == 3 ? 1 : 0);
+        EXPECT_EQ(CAchievement::GetProgress(eAchievement_HadFourChildren), c.iBabies);
     }
     // A full generation has no place for a child.
     Household::Clear();

@@ -1,6 +1,6 @@
 // The attribute block: its clamping setters and adders, sicknesses and
 // boosts, and the life step's mood and sickness updates.
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
@@ -144,7 +144,7 @@ TEST(VillagerStats, BoostsEndAndSicknessesRunOutOrAreCuredEarly)
     EXPECT_EQ(s.m_ucBoost[3], 0);
     EXPECT_EQ(s.m_ucBoost[2], 3);
 
-    AchievementStandin::Reset();
+    CAchievement::Reset();
     ScriptedRandom rnd;
     rnd.Push(5, 12);
     s.CatchSickness(eSickness_Cough);
@@ -161,9 +161,9 @@ TEST(VillagerStats, BoostsEndAndSicknessesRunOutOrAreCuredEarly)
     s.Cure(eSickness_Stomach); // never had it
     EXPECT_FALSE(s.IsSick());
     EXPECT_EQ(s.m_uSickUntil[eSickness_Cough], 0u);
-    EXPECT_EQ(AchievementStandin::State().progress[32], 1);
-    EXPECT_EQ(AchievementStandin::State().progress[35], 1);
-    AchievementStandin::Reset();
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(32)), 1);
+    EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(35)), 1);
+    CAchievement::Reset();
 }
 
 TEST(VillagerStats, WishForChildrenAnswersAndTheSicknessAMemberSpreads)

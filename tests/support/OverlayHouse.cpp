@@ -1,5 +1,5 @@
 #include "support/OverlayHouse.h"
-#include "Achievements/AchievementStandin.h"
+#include "Achievements/Achievement.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameRecord.h"
 #include "Game/theGameState.h"
@@ -16,7 +16,7 @@ void OverlayHouse::Empty()
     CEnvironment::Reset();
     CFoodSupply::Reset(false);
     CFoodSupply::Add(-CFoodSupply::GetFoodCount());
-    AchievementStandin::Reset();
+    CAchievement::Reset();
 }
 
 void OverlayHouse::EveryRuleFiring()

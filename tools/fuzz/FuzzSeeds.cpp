@@ -4,11 +4,12 @@
 // game.seed (mode 0: the game slot's file as it stands), settings.seed
 // (mode 1: the settings file), record.seed (mode 6: the game record
 // alone, given a header by the target) and sealed.seed (mode 14: the same,
-// given the trailer too). The game has a family: a couple
-// expecting, a child, and their generation in the family tree, with messes
-// of every kind on the floor and a collection found; its
+// given the trailer too). The game has goals done and under way, messes of
+// every kind on the floor, a collection found, and a family: a couple
+// expecting, a child, and their generation in the family tree; its
 // household block (mode 0) and family tree block (mode 1) are the seeds of
 // the villager-block target.
+#include "Achievements/Achievement.h"
 #include "Collectables/CollectableItem.h"
 #include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
@@ -99,6 +100,11 @@ int main(int argc, char** argv)
     CGameStats::Set(CGameStats::eWord_BabiesBorn, 2);
     CBank::SetBalance(1234);
     CFoodSupply::MarkFoodKind(2);
+    // Goals under way and done, with the goals that count them.
+    CAchievement::AddProgress(eAchievement_Spent5000OnFood, 1200);
+    CAchievement::AddProgress(eAchievement_Earned1000Coins, 1234);
+    CAchievement::SetComplete(eAchievement_HadBaby);
+    CAchievement::SetComplete(eAchievement_CollectedInsects);
     StrCopy(pState->Wide().familyName, "Hollis");
     MakeFamily();
     MakeMesses();

@@ -17,7 +17,7 @@ import re
 import sys
 
 from keys import key_for
-from ourtexts import our_text
+from ourtexts import REPLACED_TEXTS, our_text
 from sections import furniture_table, read_sections
 
 MAX_ID = 2958
@@ -389,6 +389,9 @@ def main(paths):
         note = [ours] if ours else []
         if text is None:
             text = our_text(i, key)
+            note.append('text')
+        elif i in REPLACED_TEXTS:
+            text = REPLACED_TEXTS[i]
             note.append('text')
         line = 'KH_STRING(%d, %s, %s)' % (i, key, c_literal(text))
         if note:

@@ -23,6 +23,14 @@ KEY_TEXTS = [
 INVENTED_NAMES = {'Purell': 'Germ Away', 'Spackle': 'Wall Patch', 'Shopvac': 'Dust Hog', 'Ipod': 'Tune Pod',
                   'Barbies': 'Fashion Dolls'}
 
+# Texts the documents give that a player would read as a real person's or
+# a television series' name: ours instead, same ids and keys.
+REPLACED_TEXTS = {
+    668: 'Top this!',
+    776: 'Good as new',
+    796: 'Eagle eye!',
+}
+
 ID_TEXTS = {
     # The guided tutorial's steps, each instruction and what follows it.
     2299: 'Welcome! Tap the arrow to adopt the first member of your family.',
