@@ -6,6 +6,7 @@
 #include "Inventory/ItemIds.h"
 #include "Utils/StatusLine.h"
 #include "Utils/StringIds.h"
+#include "Utils/TextManager.h"
 #include "Villagers/Villager.h"
 #include "Villagers/VillagerPlans.h"
 #include "core/vyoAssert.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr i32 c_iMaxObservers = 3;
-constexpr const char* c_szNeedsTraining = "Special training is needed to collect this"; // ours
 
 struct KindObservers {
     ICollectable* apObservers[c_iMaxObservers] = {};
@@ -93,7 +93,7 @@ void StartCollecting(CVillager& villager, i32 iKind)
     } else if (IsFossil(iKind) && !CInventory::IsOwned(eItem_RockHoundCertificate)) {
         const i32 aConfused[1] = {eString_Confused};
         villager.SetBehavior(eBehavior_BeConfused, aConfused);
-        CStatusLine::ShowText(c_szNeedsTraining);
+        CStatusLine::ShowText(CTextManager::Instance()->GetString(eString_NeedsSpecialTraining));
     } else {
         villager.SetBehavior(eBehavior_CollectItemForScientists, aBlock);
     }
