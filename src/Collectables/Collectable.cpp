@@ -2,6 +2,7 @@
 // and collecting what lies at a dropped villager's feet.
 #include "Collectables/Collectable.h"
 #include "Collectables/CollectableItem.h"
+#include "Collectables/CollectableItemState.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
 #include "Utils/StatusLine.h"
@@ -53,24 +54,6 @@ Registry& TheRegistry()
 
 bool IsKind(i32 iKind) { return iKind >= 0 && iKind < CCollectable::c_iNumKinds; }
 
-bool IsFossil(i32 iKind) { return (iKind >= 103 && iKind <= 114) || (iKind >= 134 && iKind <= 145); }
-
-// The cleaning behaviour of a mess kind, or -1 for a kind that is no mess.
-i32 CleanerOf(i32 iKind)
-{
-    if (iKind >= 115 && iKind <= 120)
-        return eBehavior_PickUpSock;
-    if (iKind >= 121 && iKind <= 124)
-        return eBehavior_ThrowAwayWrapper;
-    if (iKind >= 125 && iKind <= 128)
-        return eBehavior_PullWeed;
-    if (iKind >= 129 && iKind <= 130)
-        return eBehavior_CleanCobwebs;
-    if (iKind >= 131 && iKind <= 133)
-        return eBehavior_CleanDirtSmudge;
-    return -1;
-}
-
 i32 FindAt(CVillager& villager, vyoPoint pt)
 {
     for (const KindObservers& k : TheRegistry().kinds)
@@ -88,9 +71,9 @@ void StartCollecting(CVillager& villager, i32 iKind)
     if (iKind < 79) {
         CVillagerPlans::PlanToHoldItem(villager, iKind);
         CVillagerPlans::StartStep(villager, villager);
-    } else if (CleanerOf(iKind) >= 0) {
-        villager.SetBehavior((eBehavior)CleanerOf(iKind), aBlock);
-    } else if (IsFossil(iKind) && !CInventory::IsOwned(eItem_RockHoundCertificate)) {
+    } else if (CollectableItemData::CleanerOf(iKind) >= 0) {
+        villager.SetBehavior((eBehavior)CollectableItemData::CleanerOf(iKind), aBlock);
+    } else if (CollectableItemData::IsFossil(iKind) && !CInventory::IsOwned(eItem_RockHoundCertificate)) {
         const i32 aConfused[1] = {eString_Confused};
         villager.SetBehavior(eBehavior_BeConfused, aConfused);
         CStatusLine::ShowText(CTextManager::Instance()->GetString(eString_NeedsSpecialTraining));

@@ -6,6 +6,7 @@
 #include "House/ContentMap.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/ItemIds.h"
+#include "Villagers/Behaviors.h"
 #include "core/vyoAssert.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
@@ -116,6 +117,20 @@ i32 CollectableItemData::GroupOf(i32 iKind)
         return 125;
     return iKind <= 130 ? 129 : 131;
 }
+
+i32 CollectableItemData::CleanerOf(i32 iKind)
+{
+    switch (GroupOf(iKind)) {
+    case 115: return eBehavior_PickUpSock;
+    case 121: return eBehavior_ThrowAwayWrapper;
+    case 125: return eBehavior_PullWeed;
+    case 129: return eBehavior_CleanCobwebs;
+    case 131: return eBehavior_CleanDirtSmudge;
+    default: return -1;
+    }
+}
+
+bool CollectableItemData::IsFossil(i32 iKind) { return (iKind >= 103 && iKind <= 114) || (iKind >= 134 && iKind <= 145); }
 
 bool CollectableItemData::IsLyingMess(i32 iKind) { return GroupOf(iKind) >= 0 && iKind != 130; }
 

@@ -15,8 +15,6 @@ constexpr i32 c_iCobwebLift = 80;
 constexpr i32 c_iCobweb = 129;
 constexpr i32 c_iMembers = 30;
 
-bool IsFossil(i32 iKind) { return (iKind >= 103 && iKind <= 114) || (iKind >= 134 && iKind <= 145); }
-
 // A mess a household member claimed is in its hand, except the cobweb and
 // the smudges, which are cleaned where they are.
 bool IsInHand(const CollectableSlot& slot)
@@ -71,7 +69,7 @@ void CCollectableItem::DrawItem(i32 iIndex)
         return;
     const i32 iLift = slot.iKind == c_iCobweb ? c_iCobwebLift : 0;
     const vyoPoint pt(slot.pt.x - c_iHalf, slot.pt.y - c_iHalf - iLift);
-    if (iIndex < 2 && IsFossil(slot.iKind)) {
+    if (iIndex < 2 && CollectableItemData::IsFossil(slot.iKind)) {
         if (s.pMound)
             CSceneManager::DrawImage(s.pMound, pt, 1.0f);
         return;

@@ -102,18 +102,6 @@ void UpdateCollectable(CollectableSlot& slot, u32 uElapsed)
         slot.iClaimant = -1;
 }
 
-// The cleaning behaviour of a mess group.
-i32 CleanerOf(i32 iGroup)
-{
-    switch (iGroup) {
-    case 115: return eBehavior_PickUpSock;
-    case 121: return eBehavior_ThrowAwayWrapper;
-    case 125: return eBehavior_PullWeed;
-    case 129: return eBehavior_CleanCobwebs;
-    default: return eBehavior_CleanDirtSmudge;
-    }
-}
-
 void UpdateMess(CollectableSlot& slot)
 {
     const i32 iGroup = CollectableItemData::GroupOf(slot.iKind);
@@ -121,7 +109,7 @@ void UpdateMess(CollectableSlot& slot)
     if (slot.iKind == 130 || !IsMemberDoing(slot.iClaimant, iBehavior))
         return;
     const bool bMaidKeeps = iGroup != 125 && iBehavior == eBehavior_DoMaidServices;
-    if (iBehavior != CleanerOf(iGroup) && !bMaidKeeps)
+    if (iBehavior != CollectableItemData::CleanerOf(slot.iKind) && !bMaidKeeps)
         slot.iClaimant = -1;
 }
 

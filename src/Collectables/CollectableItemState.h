@@ -47,6 +47,11 @@ constexpr i32 WalkSlot(i32 i) { return i < 2 ? CollectableItem_c_iMaxMesses + i 
 // The mess group a kind belongs to, by its first kind (115, 121, 125, 129,
 // 131), or -1 for a kind that is no mess.
 i32 GroupOf(i32 iKind);
+// The behaviour that cleans a mess of iKind's group, or -1 for a kind that
+// is no mess.
+i32 CleanerOf(i32 iKind);
+// Whether iKind is a bone of either fossil collection.
+bool IsFossil(i32 iKind);
 // Whether a kind may lie in a mess slot (kind 130 never does).
 bool IsLyingMess(i32 iKind);
 // Fills the first free mess slot with a mess of iKind at pt; false when all
