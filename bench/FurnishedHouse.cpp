@@ -2,7 +2,8 @@
 // the kinds' footprint files and strips): stamping every piece and lifting
 // them all again; picking up the first piece, which lifts and restamps the
 // 511 stamped after it; a drop whose spiral tries every cell of the grid;
-// and queuing the pieces into the world draw list and sorting it.
+// queuing the pieces into the world draw list and sorting it; and a whole
+// house frame with every piece drawn.
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
 #include "Inventory/FurnitureManager.h"
@@ -113,6 +114,26 @@ void BM_QueueAndSortAllPieces(benchmark::State& state)
     CFurnitureManager::Reset();
 }
 BENCHMARK(BM_QueueAndSortAllPieces)->Unit(benchmark::kMicrosecond);
+
+// One measured frame, out of line so that an instruction count can take it
+// alone (valgrind --tool=callgrind --toggle-collect='*DrawMeasuredFrame*').
+[[gnu::noinline]] void DrawMeasuredFrame(HouseGame& game) { game.Draw(); }
+
+// A frame of the house with all 512 pieces placed and stamped, drawn into
+// the renderer's batcher as the shell draws it.
+void BM_DrawFurnishedHouse(benchmark::State& state)
+{
+    HouseGame game;
+    if (!Furnish(game, state))
+        return;
+    CFurnitureManager::RestampAll();
+    game.Draw();
+    for (auto _ : state)
+        DrawMeasuredFrame(game);
+    state.counters["elements"] = CSceneManager::GetElementCount();
+    CFurnitureManager::Reset();
+}
+BENCHMARK(BM_DrawFurnishedHouse)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

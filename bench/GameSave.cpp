@@ -8,6 +8,7 @@
 #include "Game/theGameState.h"
 #include "core/vyoSaveFile.h"
 #include "support/FullHousehold.h"
+#include "support/HouseGame.h"
 #include "support/TempFolders.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -164,22 +165,48 @@ void BM_SaveAll(benchmark::State& state)
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadGameRecord(benchmark::State& state)
+// The game saved in slot 1 once, then loaded from it in every iteration.
+bool SaveThenLoadRepeatedly(benchmark::State& state, theGameState* pGame)
 {
-    TempFolders folders;
-    theGameState* pGame = StartedGame();
     if (!pGame->Save(1)) {
         state.SkipWithError("the game could not be saved");
-        return;
+        return false;
     }
     for (auto _ : state) {
         bool bLoaded = pGame->Load(1);
         benchmark::DoNotOptimize(bLoaded);
     }
+    return true;
+}
+
+void BM_LoadGameRecord(benchmark::State& state)
+{
+    TempFolders folders;
+    theGameState* pGame = StartedGame();
+    if (!SaveThenLoadRepeatedly(state, pGame))
+        return;
     state.SetBytesProcessed((i64)state.iterations() * GameRecord_c_uSize);
     theGameState::Destroy();
 }
 BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
+
+// A long game's full household loaded in the running house: every villager
+// picks a walk on the house's own map as the load places it.
+void BM_LoadFullGame(benchmark::State& state)
+{
+    HouseGame game;
+    if (!(game.Start() && game.FramesUntil(eScene_Menu, 200) && game.EnterHouse())) {
+        state.SkipWithError("the game did not reach the house");
+        return;
+    }
+    FullHousehold::Make();
+    theGameState* pGame = theGameState::Instance();
+    pGame->Settings().currentSlot = 1;
+    if (!SaveThenLoadRepeatedly(state, pGame))
+        return;
+    state.counters["members"] = CVillagerManager::FamilySize();
+}
+BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

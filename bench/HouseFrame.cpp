@@ -3,8 +3,14 @@
 // renderer's batcher and its flush), without a GL context (GL's calls do
 // nothing, so this is the game's and the batcher's own work) and with one
 // on a hidden window of the offscreen driver (the frame waited for with
-// glFinish).
+// glFinish); and a whole frame of a full house: the full household in view,
+// 200 placed pieces and 50 effects, without GL.
 #include "Game/theGameState.h"
+#include "House/Camera.h"
+#include "Villagers/FloatingAnim.h"
+#include "Villagers/VillagerManager.h"
+#include "support/FullHousehold.h"
+#include "support/FurnishedRooms.h"
 #include "Platform/PlatformWindow.h"
 #include "support/HouseGame.h"
 #include <GLES/gl.h>
@@ -56,6 +62,32 @@ void BM_GameFrameInTheHouse(benchmark::State& state)
     window.Destroy();
 }
 BENCHMARK(BM_GameFrameInTheHouse)->ArgName("gl")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 200 pieces in rows over the house, the full household gathered in the
+// view and 50 effects around them.
+void FillTheHouse()
+{
+    FurnishedRooms::PlaceKinds(200);
+    FullHousehold::Make();
+    const vyoPoint origin = Camera.GetOrigin();
+    FullHousehold::GatherInView(origin);
+    for (i32 i = 0; i < 50; ++i)
+        CFloatingAnim::Spawn(i % 20, vyoPoint(origin.x + 80 + (i % 10) * 64, origin.y + 60 + (i / 10) * 90), 1, true,
+                             eEffectMotion_None, 7, true);
+}
+
+void BM_FullHouseFrame(benchmark::State& state)
+{
+    HouseGame game;
+    if (!EnterTheHouse(game, state))
+        return;
+    FillTheHouse();
+    for (auto _ : state)
+        game.Frame();
+    state.counters["villagers"] = CVillagerManager::FamilySize();
+    state.counters["free effect slots"] = CFloatingAnim::CountOfKind(-1);
+}
+BENCHMARK(BM_FullHouseFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -99,7 +99,9 @@ void BM_WeatherFrame(benchmark::State& state)
 }
 BENCHMARK(BM_WeatherFrame)->DenseRange(eWeather_Sunbeams, eWeather_Snow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void AllEffectsFrame() { OneFrame(1.0f); }
+// Out of line, so that an instruction count can take the frame alone
+// (valgrind --tool=callgrind --toggle-collect='*AllEffectsFrame*').
+[[gnu::noinline]] void AllEffectsFrame() { OneFrame(1.0f); }
 
 void BM_WeatherFrameEveryEffect(benchmark::State& state)
 {

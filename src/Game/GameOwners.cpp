@@ -20,6 +20,7 @@
 #include "NPC/ButterflyFlock.h"
 #include "NPC/PetAnims.h"
 #include "NPC/PetManager.h"
+#include "Scenes/Ball.h"
 #include "Scenes/MenuButterflies.h"
 #include "Utils/ImageManager.h"
 #include "Utils/MusicPlayer.h"

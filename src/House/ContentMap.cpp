@@ -394,14 +394,54 @@ vyoPoint CContentMap::NearestUsableCell(vyoPoint ptFrom, bool bAllowWater)
     return ptFrom;
 }
 
+void CContentMap::RefreshTerrainIndex()
+{
+    if (m_uTerrainIndexRevision == m_uRevision)
+        return;
+    m_uTerrainIndexRevision = m_uRevision;
+    std::fill(&m_aTerrainRowCells[0][0], &m_aTerrainRowCells[0][0] + 32 * ContentMap_c_iSize, (u16)0);
+    std::fill(std::begin(m_aTerrainCells), std::end(m_aTerrainCells), 0);
+    for (i32 i = 0; i < ContentMap_c_iCells; ++i) {
+        const ContentCell cell = DecodeWord(m_aCells[i]);
+        if (cell.blocking)
+            continue;
+        ++m_aTerrainRowCells[0][i / 256];
+        ++m_aTerrainCells[0];
+        if (cell.terrain != 0) {
+            ++m_aTerrainRowCells[cell.terrain][i / 256];
+            ++m_aTerrainCells[cell.terrain];
+        }
+    }
+}
+
+// Draws one of the terrain's free cells, counted in row-major order (terrain
+// 0: any free cell); false, without a draw, when it has none.
+bool CContentMap::PickTerrainCell(i32 iTerrain, i32& iRowOut, i32& iColumnOut)
+{
+    if (iTerrain < 0 || iTerrain >= 32)
+        return false;
+    RefreshTerrainIndex();
+    if (m_aTerrainCells[iTerrain] == 0)
+        return false;
+    i32 k = RandomInt(m_aTerrainCells[iTerrain]);
+    i32 r = 0;
+    while (k >= m_aTerrainRowCells[iTerrain][r])
+        k -= m_aTerrainRowCells[iTerrain][r++];
+    for (i32 c = 0; c < 256; ++c) {
+        const ContentCell cell = DecodeWord(m_aCells[r * 256 + c]);
+        if (!cell.blocking && (iTerrain == 0 || cell.terrain == iTerrain) && k-- == 0) {
+            iRowOut = r;
+            iColumnOut = c;
+            return true;
+        }
+    }
+    return false;
+}
+
 vyoPoint CContentMap::RandomPointInTerrain(i32 iTerrain)
 {
-    auto isCandidate = [&](i32 r, i32 c) {
-        ContentCell cell = GetCellInfo(r, c);
-        return !cell.blocking && (iTerrain == 0 || cell.terrain == iTerrain);
-    };
     i32 iRow = 0, iColumn = 0;
-    if (!PickCandidate(0, 255, 0, 255, isCandidate, iRow, iColumn))
+    if (!PickTerrainCell(iTerrain, iRow, iColumn))
         return iTerrain != 0 ? RandomPointInTerrain(0) : vyoPoint(1024, 1024);
     i32 dx = RandomInt(8);
     i32 dy = RandomInt(8);

@@ -121,6 +121,11 @@ private:
     static bool IsCountedCell(i32 iIndex);
     void StoreCell(i32 iIndex, u32 uWord);
     void CountFreeObjects();
+    // The terrain index: per terrain, the free cells of each row, so that a
+    // random point is drawn without a sweep of the map. Built again from the
+    // grid on the first draw after a change.
+    void RefreshTerrainIndex();
+    bool PickTerrainCell(i32 iTerrain, i32& iRowOut, i32& iColumnOut);
     // The object index, kept by the same writes: per object id and row,
     // how many counted cells carry the object and its first and last
     // column there, so that FindObject visits only those cells, in the
@@ -140,6 +145,10 @@ private:
     u8 m_aObjectRowFirst[256][ContentMap_c_iSize] = {};
     u8 m_aObjectRowLast[256][ContentMap_c_iSize] = {};
     u32 m_uRevision = 0;
+    // Slot 0 counts the free cells of every terrain; slot t those of terrain t.
+    u16 m_aTerrainRowCells[32][ContentMap_c_iSize] = {};
+    i32 m_aTerrainCells[32] = {};
+    u32 m_uTerrainIndexRevision = ~0u;
 };
 
 extern CContentMap ContentMap;

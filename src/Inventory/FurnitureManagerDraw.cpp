@@ -51,6 +51,11 @@ constexpr i32 c_iShrinkSpan = 32;
 constexpr i32 c_iLowestInBar = 103;
 constexpr f32 c_fLargestIcon = 1.35f;
 
+// The strip each kind was last drawn with, good while no grid has gone
+// since they were looked up.
+FurnitureStrip s_aDrawnStrips[Furniture_c_iNumKinds];
+u32 s_uDrawnStripsStamp = 0;
+
 bool IsDraggedIndex(i32 i) { return S().bDragging && i == S().iDragged; }
 bool IsSelectedIndex(i32 i) { return S().bSelected && i == S().iSelected; }
 vyoPoint Camera0() { return Camera.GetOrigin(); }
@@ -66,7 +71,7 @@ void DrawGlow(const FurnitureStrip& strip, vyoPoint p, i32 iFrame, vyoColor colo
 void DrawSold()
 {
     FurnitureManagerState& s = S();
-    const FurnitureStrip strip = FurnitureParts::StripOf(s.iSoldId);
+    const FurnitureStrip& strip = FurnitureParts::DrawnStripOf(s.iSoldId);
     if (strip.pGrid)
         DrawPiece(strip, s.ptSold, FurnitureParts::IsPetId(s.iSoldId) ? FurnitureParts::PetIconFrame(s.iSoldId) : 0);
     CStatusLine::ShowString(FurnitureParts::IsPetId(s.iSoldId) ? eString_YourPetHasANewHome : eString_YouSoldSomeFurniture, -1);
@@ -119,7 +124,7 @@ void DrawSelected(const FurnitureRecord& r, const FurnitureStrip& strip, vyoPoin
 void DrawBarItem(i32 iIndex, vyoPoint pt, bool bShrink)
 {
     FurnitureRecord& r = S().aRecords[iIndex];
-    const FurnitureStrip strip = FurnitureParts::StripOf(r.mId);
+    const FurnitureStrip& strip = FurnitureParts::DrawnStripOf(r.mId);
     if (strip.iWidth == 0 || !strip.pGrid)
         return;
     const i32 m = std::max(strip.iWidth, strip.iHeight);
@@ -159,6 +164,22 @@ void DrawDraggedInBar()
 }
 
 } // namespace
+
+const FurnitureStrip& FurnitureParts::DrawnStripOf(i32 iItem)
+{
+    static const FurnitureStrip s_none;
+    if (!IsFurnitureId(iItem))
+        return s_none;
+    if (s_uDrawnStripsStamp != vyoImageGrid::GetDestroyedCount()) {
+        std::fill(std::begin(s_aDrawnStrips), std::end(s_aDrawnStrips), FurnitureStrip());
+        s_uDrawnStripsStamp = vyoImageGrid::GetDestroyedCount();
+    }
+    FurnitureStrip& cached = s_aDrawnStrips[iItem - Furniture_c_iFirstId];
+    // A grid with no frame yet (its page not read) is asked again next time.
+    if (!cached.pGrid || cached.iWidth == 0)
+        cached = StripOf(iItem);
+    return cached;
+}
 
 vyoPoint CFurnitureManager::GetAlignedPosition(i32 iIndex)
 {
@@ -205,7 +226,7 @@ void CFurnitureManager::Draw(i32 iIndex)
     const FurnitureRecord* p = FurnitureParts::RecordAt(iIndex);
     if (!p)
         return;
-    const FurnitureStrip strip = FurnitureParts::StripOf(p->mId);
+    const FurnitureStrip& strip = FurnitureParts::DrawnStripOf(p->mId);
     if (!strip.pGrid)
         return;
     const vyoPoint a = GetAlignedPosition(iIndex);
@@ -247,7 +268,7 @@ void CFurnitureManager::DrawInventoryBar()
 
 void CFurnitureManager::DrawIcon(i32 iItem, vyoPoint ptTopLeft, vyoPoint ptBottomRight, i32 iFrame)
 {
-    const FurnitureStrip strip = FurnitureParts::StripOf(iItem);
+    const FurnitureStrip& strip = FurnitureParts::DrawnStripOf(iItem);
     vyoGraphics* g = vyoGraphics::Instance();
     if (!g || !strip.pGrid || strip.iWidth <= 0 || strip.iHeight <= 0)
         return;

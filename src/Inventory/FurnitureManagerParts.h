@@ -44,6 +44,10 @@ inline i32 PetIconFrame(i32 iItem) { return Furniture_c_iPetIconFrame + Furnitur
 
 // The strip of furniture id iItem; the image manager keeps the handle.
 FurnitureStrip StripOf(i32 iItem);
+// The same strip for drawing, from a cache of the kinds drawn before: a
+// frame draws every piece, and the strip changes only when the image
+// manager's grid for the kind does.
+const FurnitureStrip& DrawnStripOf(i32 iItem);
 // Record iIndex, or null for an index outside the list.
 FurnitureRecord* RecordAt(i32 iIndex);
 // The footprint view record r stands on: its rotation's (a rotation above 3

@@ -1,7 +1,5 @@
 #include "Scenes/HouseSceneBasics.h"
 #include "Game/HouseLink.h"
-#include "Utils/MusicPlayer.h"
-#include "Utils/StatusLine.h"
 #include "Villagers/Bubbles.h"
 #include "Villagers/FloatingAnim.h"
 #include "Villagers/VillagerManager.h"
@@ -9,8 +7,6 @@
 #include "graphics/vyoGraphics.h"
 
 namespace {
-constexpr i32 c_iStatusY = 570;
-
 struct Drag {
     bool bDragging = false;
     vyoPoint ptLast;
@@ -61,15 +57,4 @@ void HouseSceneBasics::DrawEffects(vyoGraphics&)
     // Effects and bubbles float over the villagers.
     CFloatingAnim::DrawDirect();
     CBubbles::Draw();
-}
-
-// Keeps the songs coming; while one plays this changes nothing.
-void HouseSceneBasics::UpdateMusic() { CMusicPlayer::Update(false); }
-
-void HouseSceneBasics::UpdateStatusLine() { CStatusLine::Update(); }
-
-void HouseSceneBasics::DrawStatusLine(vyoGraphics& g)
-{
-    if (CStatusLine::GetText()[0])
-        g.DrawTextCentered(CStatusLine::GetText(), g.GetWidth() / 2, c_iStatusY);
 }

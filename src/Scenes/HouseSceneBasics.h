@@ -1,7 +1,6 @@
 #pragma once
 // The house scene's first parts: the camera the player drags, the
-// household, the effects and bubbles over it, the songs and the status
-// line.
+// household and the effects and bubbles over it.
 #include "core/vyoTypes.h"
 
 class vyoGraphics;
@@ -18,9 +17,4 @@ void QueueHousehold();
 void UpdateEffects();
 void QueueEffects();
 void DrawEffects(vyoGraphics& g);
-
-void UpdateMusic();
-
-void UpdateStatusLine();
-void DrawStatusLine(vyoGraphics& g);
 } // namespace HouseSceneBasics

@@ -1,11 +1,17 @@
 #include "Scenes/HouseSceneDecor.h"
+#include "Game/GameScreens.h"
 #include "Game/HouseLink.h"
+#include "House/Camera.h"
+#include "Scenes/HouseSceneDrops.h"
+#include "Utils/StringIds.h"
 #include "Game/theGameState.h"
 #include "Inventory/FurnitureManager.h"
 #include "NPC/PetManager.h"
 #include "core/vyoEventHandler.h"
 
 namespace {
+
+constexpr i32 c_iMaxPets = 30;
 
 struct Drag {
     bool bDragging = false;
@@ -42,8 +48,13 @@ bool Move(vyoPoint pt)
         return true;
     if (!s_drag.bDragging)
         return false;
+    // The view scrolls toward the piece as toward a carried villager, and
+    // holds still while the piece hangs over the bar it may go back into.
+    HouseSceneDrops::HangBelow(pt);
     const vyoPoint w = ToWorld(pt);
     CFurnitureManager::MoveDragged(vyoPoint(w.x - s_drag.ptLastWorld.x, w.y - s_drag.ptLastWorld.y));
+    if (CFurnitureManager::IsOverInventoryBar())
+        Camera.Stop();
     s_drag.ptLastWorld = w;
     return true;
 }
@@ -56,6 +67,13 @@ bool Up()
     }
     if (!s_drag.bDragging)
         return false;
+    Camera.Stop();
+    // The family keeps no more than 30 pets: one must go back to storage.
+    if (CFurnitureManager::IsPet(CFurnitureManager::GetDraggedItem()) && CPetManager::CountPets() >= c_iMaxPets) {
+        GameTextBox box;
+        box.iStringId = eString_TooManyPets;
+        GameScreens::Get().ShowTextBox(box);
+    }
     CFurnitureManager::DropFurniture();
     s_drag.bDragging = false;
     return true;

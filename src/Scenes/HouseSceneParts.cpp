@@ -6,6 +6,7 @@ constexpr HouseScenePart c_aParts[] = {
 #include "Scenes/HouseSceneParts.inc"
 };
 constexpr i32 c_iNumParts = (i32)(sizeof c_aParts / sizeof c_aParts[0]);
+bool s_bTickEnded = false;
 } // namespace
 
 const HouseScenePart* HouseSceneParts::Rows() { return c_aParts; }
@@ -13,10 +14,16 @@ i32 HouseSceneParts::Count() { return c_iNumParts; }
 
 void HouseSceneParts::UpdateAll()
 {
-    for (const HouseScenePart& p : c_aParts)
+    s_bTickEnded = false;
+    for (const HouseScenePart& p : c_aParts) {
         if (p.Update)
             p.Update();
+        if (s_bTickEnded)
+            return;
+    }
 }
+
+void HouseSceneParts::EndTick() { s_bTickEnded = true; }
 
 void HouseSceneParts::QueueWorldAll()
 {
@@ -32,10 +39,33 @@ void HouseSceneParts::DrawOverAll(vyoGraphics& g)
             p.DrawOver(g);
 }
 
+void HouseSceneParts::DrawOverlayAll(vyoGraphics& g)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.DrawOverlay)
+            p.DrawOverlay(g);
+}
+
 bool HouseSceneParts::MouseAll(i32 iType, vyoPoint pt)
 {
     for (i32 i = c_iNumParts - 1; i >= 0; --i)
         if (c_aParts[i].OnMouse && c_aParts[i].OnMouse(iType, pt))
+            return true;
+    return false;
+}
+
+bool HouseSceneParts::NotifyAll(i32 iCode, i32 iValue)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.OnNotify && p.OnNotify(iCode, iValue))
+            return true;
+    return false;
+}
+
+bool HouseSceneParts::KeyAll(i32 iType, i32 iCode, i32 iChar)
+{
+    for (const HouseScenePart& p : c_aParts)
+        if (p.OnKey && p.OnKey(iType, iCode, iChar))
             return true;
     return false;
 }

@@ -3,32 +3,45 @@
 #include "House/Camera.h"
 #include "NPC/Pet.h"
 #include "NPC/PetManager.h"
+#include "Scenes/HouseSceneDrops.h"
 #include "core/vyoEventHandler.h"
 #include <cstdlib>
 
 namespace {
 
-// A finger that moves this far is carrying, not tapping.
-constexpr i32 c_iTapSlop = 8;
-constexpr i32 c_iBelowFinger = 20;
+// A finger that moves more than this on either axis is carrying, not
+// tapping.
+constexpr i32 c_iTapSlop = 14;
+// A carried pet's feet hang this far below the hang point.
+constexpr i32 c_iBelowHang = 20;
 
 struct Hand {
     i32 iPet = -1;
     vyoPoint ptDown;
+    vyoPoint ptHang;
     bool bCarrying = false;
 };
 Hand s_hand;
 
-void CarryTo(CPet& pet, vyoPoint ptScreen)
+// The pet hangs where a carried villager would, wherever the view scrolls.
+void HangAt(CPet& pet)
 {
     const vyoPoint o = Camera.GetOrigin();
-    pet.SetFeetPosition(vyoPoint(ptScreen.x + o.x, ptScreen.y + o.y + c_iBelowFinger));
+    pet.SetFeetPosition(vyoPoint(s_hand.ptHang.x + o.x, s_hand.ptHang.y + o.y + c_iBelowHang));
+}
+
+void CarryTo(CPet& pet, vyoPoint ptScreen)
+{
+    s_hand.ptHang = HouseSceneDrops::HangBelow(ptScreen);
+    HangAt(pet);
 }
 
 } // namespace
 
 void HouseScenePets::Update()
 {
+    if (s_hand.bCarrying && CPetManager::IsValidPet(s_hand.iPet))
+        HangAt(CPetManager::GetPet(s_hand.iPet));
     if (!CGameClock::IsFrozen())
         CPetManager::Update();
 }
@@ -61,7 +74,6 @@ bool HouseScenePets::OnMouse(i32 iType, vyoPoint pt)
             return false;
         CPet& pet = CPetManager::GetPet(s_hand.iPet);
         if (s_hand.bCarrying) {
-            CarryTo(pet, pt);
             pet.OnDropped();
         } else {
             pet.OnTapped();

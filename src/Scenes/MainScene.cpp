@@ -28,7 +28,16 @@ void theMainScene::Draw()
     HouseSceneParts::DrawOverAll(*m_pGraphics);
 }
 
+void theMainScene::DrawOverlay()
+{
+    if (m_pGraphics)
+        HouseSceneParts::DrawOverlayAll(*m_pGraphics);
+}
+
 bool theMainScene::OnMouse(i32 iType, vyoPoint pt) { return HouseSceneParts::MouseAll(iType, pt); }
+
+bool theMainScene::OnNotify(i32 iCode, i32 iValue) { return HouseSceneParts::NotifyAll(iCode, iValue); }
+bool theMainScene::OnKey(i32 iType, i32 iCode, i32 iChar) { return HouseSceneParts::KeyAll(iType, iCode, iChar); }
 
 void theMainScene::OnActivate(bool bActive)
 {

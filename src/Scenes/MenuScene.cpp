@@ -1,4 +1,5 @@
 #include "Scenes/MenuScene.h"
+#include "Scenes/FounderAdoption.h"
 #include "Game/GameStats.h"
 #include "Game/HouseLink.h"
 #include "Game/theGameState.h"
@@ -13,37 +14,6 @@
 
 namespace {
 constexpr vyoColor c_background = vyoMakeColor(36, 70, 52, 255);
-
-// The house opens on the founder: the camera's origin that puts its feet at
-// the centre of the view.
-void ShowFounder(const CVillager& founder)
-{
-    const vyoPoint feet = founder.FeetPos();
-    HouseLink::PutCamera(vyoPoint(feet.x - ViewOffset.x - Camera.GetViewWidth() / 2,
-                                  feet.y - ViewOffset.y - Camera.GetViewHeight() / 2));
-}
-
-// Until the story and the adoption certificate exist, a new game adopts its
-// founder as the certificate's new-family mode does: a stranger of 24 to
-// 29 shown years joins the empty household and looks round the house.
-void AdoptFounder()
-{
-    CVillagerManager::ResetHousehold();
-    static CVillager s_candidate;
-    const i32 iSexRoll = RandomInt(2);
-    const i32 iYears = RandomInt(6);
-    s_candidate.Create(-1, iSexRoll == 0 ? 1 : 0, 480 + 20 * iYears, nullptr, nullptr, 0, 0, 0, vyoPoint());
-    const i32 iSlot = CVillagerManager::AddAdopted(s_candidate);
-    if (iSlot < 0)
-        return;
-    CVillager& founder = CVillagerManager::GetMember(iSlot);
-    CVillagerPlans::Clear(founder, founder, false);
-    founder.SetBehavior(eBehavior_CheckOutHouse, nullptr);
-    CVillagerManager::Select(iSlot);
-    theGameState::Instance()->SetLastSelectedVillager(iSlot);
-    CFamilyTree::StartNewGeneration(founder);
-    ShowFounder(founder);
-}
 } // namespace
 
 void theMenuScene::Update() { CMusicPlayer::Update(true); }
@@ -74,7 +44,7 @@ void theMenuScene::StartPlaying()
 {
     theGameState* pState = theGameState::Instance();
     if (pState->LoadOrStartGame()) {
-        AdoptFounder();
+        FounderAdoption::AdoptFounder();
         // As the intro story does at its end: the game starts now and is
         // saved, in slot 1 like every game. A start stamp of 0 would mean
         // no game at all, which a touch in the first second of the very

@@ -80,7 +80,7 @@ TEST_F(GameObjectTest, LoadingStepsFillTheBarThenTheTitleMenuFollows)
               "load CFloatingAnim", "load CWeather", "load CDaylight", "load CVillagerManager", "load CWaypoints",
               "load CFallingLeaves", "load CWorldMap", "load CVillagerAnims", "load CPetAnims",
               "create theMainScene"}},
-        {40, {"load theGameState", "load CMusicPlayer", "load CSoundBank", "create theMenuScene"}},
+        {40, {"load theGameState", "load CMusicPlayer", "load CSoundBank", "load CBall", "create theMenuScene"}},
         {50, {"create theVillagerScene", "create CAdoptionScene", "create CDatingScene", "create CFamilyTreeScene"}},
         {60, {"create CAchievementsScene", "create CCollectionScene", "create theHelpScene"}},
         {70, {"load CMusicPlayer", "load CSoundBank"}},

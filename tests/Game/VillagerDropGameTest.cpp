@@ -50,6 +50,9 @@ TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
     ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
     ASSERT_TRUE(game.EnterHouse());
     game.Time().SetUnix(1781827200 + 11 * 3600);
+    // The jump of the clock is a stall of the house's round: the next tick
+    // puts the household back on open ground, before the member is placed.
+    game.Frame();
     const i32 iSlot = CVillagerManager::AddVillager(-1, 1, 400);
     ASSERT_GE(iSlot, 0);
     CVillager& v = CVillagerManager::GetVillager(iSlot);
@@ -58,11 +61,15 @@ TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
 
     vyoPoint target;
     ASSERT_TRUE(FindDropPoint(c_iFridgeRoom, target));
-    // The finger holds the villager by the head, its feet 20 pixels above
-    // where it comes down.
-    const vyoPoint finger(target.x, target.y - 80);
-    Camera.SetOrigin(vyoPoint(finger.x - 400, finger.y - 300));
+    // The villager hangs 148 px above the finger (the tests' settings name
+    // no tablet), its feet 62 px below where it hangs and 20 px above where
+    // it comes down. Where it hangs is the view's centre, so the view does
+    // not scroll toward it.
+    const vyoPoint hang(target.x - 3, target.y - 82);
+    const vyoPoint centre((ViewOffset.x + ViewSize.x) / 2, (ViewOffset.y + ViewSize.y) / 2);
+    Camera.SetOrigin(vyoPoint(hang.x - centre.x, hang.y - centre.y));
     const vyoPoint o = Camera.GetOrigin();
+    const vyoPoint finger(hang.x, hang.y + 148);
     v.SetFeetPos(vyoPoint(finger.x + 150, finger.y + 60));
     game.Frame();
     ASSERT_FALSE(CEnvironment::IsStateOn(c_iFridgeState));
@@ -77,6 +84,11 @@ TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
         game.Frame();
     }
     ASSERT_TRUE(v.m_bCarried);
+    // The moves on the way scrolled the view a little: back to where the
+    // villager hangs over the target.
+    Camera.SetOrigin(o);
+    pInput->PushMove(finger.x - o.x, finger.y - o.y);
+    game.Frame();
     pInput->PushButton(false, finger.x - o.x, finger.y - o.y);
     game.Frame();
 
@@ -87,7 +99,9 @@ TEST(VillagerDropGame, AMemberDroppedInTheKitchenOpensTheFridge)
     EXPECT_EQ(v.m_eBehavior, 25);
     EXPECT_TRUE(CEnvironment::IsStateOn(c_iFridgeState));
     EXPECT_GT(CHouseOverlay::GetRebuildCount(), iRebuilds);
-    EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_Sink);
+    // The sink runs; the landing's own sound comes after it.
+    EXPECT_TRUE(CSoundBank::IsPlaying(eSound_Sink));
+    EXPECT_EQ(CSoundBank::GetLastPlayed(), eSound_Dirt);
 }
 
 // The marked cells at the east door send a walker round by the route; the
@@ -99,6 +113,9 @@ TEST(VillagerDropGame, AWalkerOverTheDoorMarkTakesTheRouteAndArrives)
     ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
     ASSERT_TRUE(game.EnterHouse());
     game.Time().SetUnix(1781827200 + 11 * 3600);
+    // The jump of the clock is a stall of the house's round: the next tick
+    // puts the household back on open ground, before the walker sets off.
+    game.Frame();
     const i32 iSlot = CVillagerManager::AddVillager(-1, 0, 400);
     ASSERT_GE(iSlot, 0);
     CVillager& v = CVillagerManager::GetVillager(iSlot);

@@ -125,4 +125,24 @@ TEST_F(HouseSceneDecorTest, APieceLetGoOverTheBarGoesBackIntoIt)
     EXPECT_FALSE(CFurnitureManager::IsDragging());
 }
 
+// A piece hanging over the bar it may go back into holds the view still.
+TEST_F(HouseSceneDecorTest, APieceOverTheBarHoldsTheView)
+{
+    ASSERT_NE(m_pRow, nullptr);
+    Place(c_iBowl, 400, 400);
+    CFurnitureManager::SetEditMode(true);
+    Frames(20);
+    EXPECT_TRUE(Touch(eMouse_Down, 404, 404));
+    ASSERT_EQ(CFurnitureManager::GetDraggedItem(), c_iBowl);
+    // Away from the view's centre the view scrolls toward the piece...
+    EXPECT_TRUE(Touch(eMouse_Move, 700, 500));
+    EXPECT_NE(Camera.GetVelocity(), vyoPoint(0, 0));
+    // ...and over the bar it holds still.
+    const i32 iLift = CPlatform::IsPhoneIdiom() ? 90 : 60;
+    EXPECT_TRUE(Touch(eMouse_Move, 72 + 104 + 34, iLift + 44));
+    EXPECT_TRUE(CFurnitureManager::IsOverInventoryBar());
+    EXPECT_EQ(Camera.GetVelocity(), vyoPoint(0, 0));
+    Touch(eMouse_Up, 0, 0);
+}
+
 } // namespace

@@ -6,12 +6,14 @@
 
 namespace FurnishedRooms {
 
-void PlaceEveryKind()
+void PlaceEveryKind() { PlaceKinds(Furniture_c_iMaxRecords); }
+
+void PlaceKinds(i32 iCount)
 {
     CFurnitureManager::Reset();
     FurnitureManagerState& s = FurnitureState::Get();
     i32 iItem = 430;
-    for (i32 i = 0; i < Furniture_c_iMaxRecords; ++i) {
+    for (i32 i = 0; i < iCount && i < Furniture_c_iMaxRecords; ++i) {
         while (CFurnitureManager::IsPet(iItem) || iItem > 745)
             iItem = iItem > 745 ? 430 : iItem + 1;
         CFurnitureManager::AddToInventory(iItem++);

@@ -9,6 +9,7 @@
 #include "graphics/vyoGraphics.h"
 #include "graphics/vyoRenderer.h"
 #include "graphics/vyoTexturePages.h"
+#include "toolkit/vyoDialog.h"
 #include "toolkit/vyoScene.h"
 
 namespace {
@@ -44,7 +45,14 @@ bool HouseGame::Start(bool bWide)
 
 void HouseGame::Update()
 {
-    m_pGame->Update();
+    // As the shell does: under an open dialog the game stands still and the
+    // dialog updates.
+    if (vyoDialog* pDialog = theGameState::Instance()->GetTopDialog()) {
+        m_pGame->ActivateCurrentScene();
+        pDialog->DoUpdate();
+    } else {
+        m_pGame->Update();
+    }
     if (vyoGraphics* pGraphics = vyoGraphics::Instance())
         pGraphics->PumpInput();
 }
@@ -53,7 +61,10 @@ void HouseGame::Draw()
 {
     theGameState* pState = theGameState::Instance();
     vyoRenderer::BeginFrame(0, pState->GetScreenWidth(), pState->GetScreenHeight());
-    m_pGame->Draw();
+    if (vyoDialog* pDialog = pState->GetTopDialog())
+        pDialog->DoDraw();
+    else
+        m_pGame->Draw();
     vyoRenderer::EndFrame();
 }
 

@@ -2,7 +2,11 @@
 // folder, runs a full household at the top game speed for a number of game
 // days on a clock of its own that steps 1/30 s per update, as fast as the
 // machine goes. It saves every game hour and draws once a game minute (into
-// the renderer's batcher; no GL context is needed). A child process runs
+// the renderer's batcher; no GL context is needed, and without one no
+// texture page is ever read). With --gl the child opens a hidden window with
+// a GLES context on the offscreen driver first, as the game does, so that
+// pages are read, uploaded and drawn and the peak memory counts them and
+// the driver's copies. A child process runs
 // the game, so that an assertion, which stops the program, is still
 // reported here with the figures reached until then:
 //   frames      updates and draws run
@@ -12,7 +16,8 @@
 //   CPU         the child's user and system seconds
 // Exit status 0 when every game day was lived without an assertion and
 // every save succeeded.
-//   kh_soak [--days N] [--hours N] [--bundle DIR]
+//   kh_soak [--days N] [--hours N] [--bundle DIR] [--gl]
+#include "Platform/PlatformWindow.h"
 #include "Game/GameClock.h"
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
@@ -48,6 +53,7 @@ constexpr i32 c_iMaxStartFrames = 2000;
 struct Options {
     u32 uGameSeconds = 86400;
     std::string bundle = KH_BUNDLE_DIR;
+    bool bGL = false;
 };
 
 // What the child reports through the pipe, written whole after every game
@@ -90,8 +96,10 @@ bool ParseOptions(int argc, char** argv, Options& o)
             o.uGameSeconds = (u32)std::strtoul(argv[++i], nullptr, 10) * c_uGameHour;
         else if (a == "--bundle" && bHasValue)
             o.bundle = argv[++i];
+        else if (a == "--gl")
+            o.bGL = true;
         else {
-            std::fprintf(stderr, "usage: kh_soak [--days N] [--hours N] [--bundle DIR]\n");
+            std::fprintf(stderr, "usage: kh_soak [--days N] [--hours N] [--bundle DIR] [--gl]\n");
             return false;
         }
     }
@@ -100,7 +108,7 @@ bool ParseOptions(int argc, char** argv, Options& o)
 
 class SoakGame {
 public:
-    explicit SoakGame(SoakClock& clock) : m_clock(clock) {}
+    SoakGame(SoakClock& clock, CPlatformWindow* pWindow) : m_clock(clock), m_pWindow(pWindow) {}
     ~SoakGame()
     {
         if (m_pGame) {
@@ -135,6 +143,8 @@ public:
         vyoRenderer::BeginFrame(0, pState->GetScreenWidth(), pState->GetScreenHeight());
         m_pGame->Draw();
         vyoRenderer::EndFrame();
+        if (m_pWindow)
+            m_pWindow->Present();
         ++m_figures.uDraws;
     }
     bool UpdatesUntil(i32 iScene)
@@ -206,6 +216,7 @@ public:
 
 private:
     SoakClock& m_clock;
+    CPlatformWindow* m_pWindow = nullptr;
     theGame* m_pGame = nullptr;
     Figures m_figures;
 };
@@ -220,8 +231,15 @@ int RunChild(const Options& o, const fs::path& documents, int iPipe)
     SoakClock clock;
     SetTimeSource(&clock);
     int iStatus = 0;
+    // The window outlives the game, whose shutdown frees the textures.
+    CPlatformWindow window;
+    if (o.bGL && !window.Create("kh_soak", 800, 600, true)) {
+        std::fprintf(stderr, "kh_soak: no GLES context on the offscreen driver\n");
+        SetTimeSource(nullptr);
+        return 2;
+    }
     {
-        SoakGame game(clock);
+        SoakGame game(clock, o.bGL ? &window : nullptr);
         if (!game.Start() || !game.EnterHouseWithHousehold()) {
             std::fprintf(stderr, "kh_soak: the game did not reach the house\n");
             iStatus = 2;
@@ -229,6 +247,7 @@ int RunChild(const Options& o, const fs::path& documents, int iPipe)
             game.Run(o.uGameSeconds, iPipe);
         }
     }
+    window.Destroy();
     SetTimeSource(nullptr);
     return iStatus;
 }
@@ -296,7 +315,8 @@ int main(int argc, char** argv)
                 (unsigned long long)last.uDraws);
     std::printf("saves       %u hourly, %u failed\n", last.uSaves, last.uFailedSaves);
     std::printf("assertions  %d%s%s\n", iAssertions, iAssertions ? ": " : "", assertion.c_str());
-    std::printf("peak memory %.1f MiB\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak memory %.1f MiB (%s)\n", usage.ru_maxrss / 1024.0,
+                o.bGL ? "with an offscreen GL context" : "without GL: no texture page read");
     std::printf("CPU         %.1f s\n", dCpu);
     if (!bExited && iAssertions == 0)
         std::printf("the run ended %s\n", WIFSIGNALED(iWait) ? strsignal(WTERMSIG(iWait)) : "with a failure");

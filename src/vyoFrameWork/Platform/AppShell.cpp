@@ -272,6 +272,16 @@ void CAppShell::TextEdit(const char* szUtf8)
         m_parts.pEvents->SendChar(edit.iChar);
 }
 
+void CAppShell::KeyPress(i32 iChar, i32 iCode)
+{
+    if (m_parts.pView->IsTextInputActive())
+        return;
+    if (iChar > 0)
+        m_parts.pEvents->SendKey(eKey_Char, 0, iChar);
+    else if (iCode > 0)
+        m_parts.pEvents->SendKey(eKey_Code, iCode, 0);
+}
+
 void CAppShell::OnRemoteResources() { m_parts.pAnalytics->OnRemoteResources(); }
 void CAppShell::OnCampaignAction(const char* szActions) { m_parts.pAnalytics->HandleCampaignAction(szActions ? szActions : ""); }
 

@@ -65,6 +65,10 @@ public:
     void PointerUp(f64 x, f64 y);
     // An edit of the text input: the text typed, "" for a deletion.
     void TextEdit(const char* szUtf8);
+    // A key pressed: while no text field takes typing, the character (0 for
+    // none) or else the key code (0 for none) reaches the scene or the top
+    // dialog; with a field focused the typing goes to TextEdit instead.
+    void KeyPress(i32 iChar, i32 iCode);
 
     bool IsActive() const { return m_bActive; }
     bool IsTerminated() const { return m_bTerminated; }

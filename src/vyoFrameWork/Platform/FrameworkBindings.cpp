@@ -60,6 +60,10 @@ void CFrameworkBindings::PumpInput()
 }
 
 void CFrameworkBindings::SendChar(i32 iChar) { vyoEventManager::Instance()->DispatchKey(eKey_Char, 0, iChar); }
+void CFrameworkBindings::SendKey(i32 iType, i32 iCode, i32 iChar)
+{
+    vyoEventManager::Instance()->DispatchKey(iType, iCode, iChar);
+}
 void CFrameworkBindings::Broadcast(i32 iCode, i32 iValue) { vyoEventManager::Instance()->DispatchNotify(iCode, iValue); }
 
 bool CFrameworkBindings::IsKeyboardRequested()

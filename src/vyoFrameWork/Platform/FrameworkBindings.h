@@ -20,6 +20,7 @@ public:
     void PushMove(i32 x, i32 y) override;
     void PumpInput() override;
     void SendChar(i32 iChar) override;
+    void SendKey(i32 iType, i32 iCode, i32 iChar) override;
     void Broadcast(i32 iCode, i32 iValue) override;
     bool IsKeyboardRequested() override;
     // IShellRenderer

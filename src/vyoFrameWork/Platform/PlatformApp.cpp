@@ -1,6 +1,7 @@
 #include "Platform/PlatformApp.h"
 #include "Platform/EventWait.h"
 #include "Platform/PlatformPaths.h"
+#include "core/vyoEventHandler.h"
 #include "core/vyoLog.h"
 #include <SDL2/SDL.h>
 #include <csignal>
@@ -172,8 +173,38 @@ void CPlatformApp::HandleWindowEvent(CAppShell& shell, const SDL_Event& ev)
     }
 }
 
+namespace {
+// What a key means to a scene while no text field takes typing: a
+// character (space, digits, letters; upper case with shift) or a key code
+// (Escape cancels, Enter confirms, F1-F3 are the debug codes 1022-1024).
+// Both 0 for any other key.
+void SceneKey(const SDL_Keysym& key, i32& iChar, i32& iCode)
+{
+    iChar = iCode = 0;
+    const SDL_Keycode k = key.sym;
+    if (k == SDLK_SPACE || (k >= SDLK_0 && k <= SDLK_9))
+        iChar = (i32)k;
+    else if (k >= SDLK_a && k <= SDLK_z)
+        iChar = (key.mod & KMOD_SHIFT) ? (i32)(k - SDLK_a + 'A') : (i32)k;
+    else if (k == SDLK_ESCAPE)
+        iCode = eKeyCode_Cancel;
+    else if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
+        iCode = eKeyCode_Confirm;
+    else if (k >= SDLK_F1 && k <= SDLK_F3)
+        iCode = c_iFirstDebugKeyCode + (i32)(k - SDLK_F1);
+}
+} // namespace
+
 void CPlatformApp::HandleKeyEvent(CAppShell& shell, const SDL_Event& ev)
 {
+    if (!m_bTextInput) {
+        i32 iChar = 0, iCode = 0;
+        SceneKey(ev.key.keysym, iChar, iCode);
+        if (iChar || iCode) {
+            shell.KeyPress(iChar, iCode);
+            return;
+        }
+    }
     switch (ev.key.keysym.sym) {
     case SDLK_BACKSPACE:
         shell.TextEdit("");

@@ -41,6 +41,9 @@ public:
     virtual void PushMove(i32 x, i32 y) = 0;
     virtual void PumpInput() = 0;
     virtual void SendChar(i32 iChar) = 0;
+    // A key pressed while no text field takes typing: a character
+    // (eKey_Char) or a key code (eKey_Code) for the scene or top dialog.
+    virtual void SendKey(i32 iType, i32 iCode, i32 iChar) = 0;
     virtual void Broadcast(i32 iCode, i32 iValue) = 0;
     virtual bool IsKeyboardRequested() = 0;
 };

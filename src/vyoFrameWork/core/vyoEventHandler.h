@@ -22,6 +22,8 @@ enum eKeyCode : i32 {
     eKeyCode_Cancel = 1000,
     eKeyCode_Confirm = 1003,
 };
+// The first of three key codes that only debug settings act on.
+constexpr i32 c_iFirstDebugKeyCode = 1022;
 
 // Notification codes. Codes with eNotify_Broadcast set pass modal entries
 // and reach every registered handler.

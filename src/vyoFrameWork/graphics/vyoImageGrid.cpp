@@ -47,6 +47,7 @@ vyoImageGrid::vyoImageGrid(const char* szBaseName, const char* szExtension, i32 
 vyoImageGrid::~vyoImageGrid()
 {
     SelectData(nullptr);
+    ++sm_uDestroyed;
 }
 
 void vyoImageGrid::BuildParts(const char* szBaseName, const char* szExtension)

@@ -17,6 +17,9 @@ public:
     vyoImageGrid(const char* szBaseName, const char* szExtension, i32 iFilesAcross, i32 iFilesDown, i32 iColumns,
                  i32 iRows);
     ~vyoImageGrid() override;
+    // How many grids have gone so far: what caches a grid's pointer is
+    // still good while this has not moved.
+    static u32 GetDestroyedCount() { return sm_uDestroyed; }
 
     i32 GetColumns() const { return m_iColumns; }
     i32 GetRows() const { return m_iRows; }
@@ -64,4 +67,5 @@ private:
     i32 m_iColumnsPerPart = 1;
     i32 m_iRowsPerPart = 1;
     std::unique_ptr<std::unique_ptr<vyoImageData>[]> m_pParts;
+    static inline u32 sm_uDestroyed = 0;
 };

@@ -58,6 +58,9 @@ const FormatInfo* FindFormat(u32 formatFlags)
 bool IsCompressed(const FormatInfo& f) { return f.bytesPerPixel == 0; }
 bool IsPowerOfTwo(u32 v) { return v != 0 && (v & (v - 1)) == 0; }
 
+// The rows of an uncompressed page go to GL in bands of about this size.
+constexpr size_t c_uBandBytes = 64 * 1024;
+
 // A texture that could not be made is not kept half-made: its name goes, so
 // that the page reads as not loaded.
 bool DeleteFailed(u32& uName)
@@ -68,6 +71,22 @@ bool DeleteFailed(u32& uName)
     return false;
 }
 
+// A new texture name, bound, with the filters every page uses.
+bool BeginTexture(u32& uName)
+{
+    // An error left over from earlier drawing must not be taken for ours.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenTextures(1, &uName);
+    glBindTexture(GL_TEXTURE_2D, uName);
+    if (glGetError() != GL_NO_ERROR)
+        return DeleteFailed(uName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    return true;
+}
+
 } // namespace
 
 vyoTexture::vyoTexture(const char* szPath)
@@ -75,25 +94,65 @@ vyoTexture::vyoTexture(const char* szPath)
     std::FILE* f = szPath ? std::fopen(szPath, "rb") : nullptr;
     if (!f)
         return;
-    // A page is up to 64 MiB: the buffer is left as it comes, since the
-    // read fills every byte of it (a short read discards it).
-    std::unique_ptr<u8[]> data;
-    size_t uLength = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long length = std::ftell(f);
-        if (length > 0 && length <= c_lMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-            data.reset(new (std::nothrow) u8[(size_t)length]);
-            if (data && std::fread(data.get(), 1, (size_t)length, f) == (size_t)length)
-                uLength = (size_t)length;
-        }
-    }
-    std::fclose(f);
+    u8 aHeader[Pvr_c_uHeaderLength];
+    long length = 0;
     vyoPvrHeader header;
-    if (CheckPvr(data.get(), uLength, &header) == ePvrCheck_Ok) {
+    const bool bRead = std::fseek(f, 0, SEEK_END) == 0 && (length = std::ftell(f)) > 0 && length <= c_lMaxFileBytes &&
+                       std::fseek(f, 0, SEEK_SET) == 0 && std::fread(aHeader, 1, sizeof aHeader, f) == sizeof aHeader;
+    if (bRead && CheckPvr(aHeader, (size_t)length, &header) == ePvrCheck_Ok) {
         m_iWidth = (i32)header.width;
         m_iHeight = (i32)header.height;
+        m_bOpaque = IsOpaqueFormat(header);
+        const FormatInfo* pFormat = FindFormat(header.formatFlags);
+        if (IsCompressed(*pFormat))
+            UploadWholeFile(f, (size_t)length, m_uName, m_bOpaque);
+        else
+            UploadInBands(f, header, m_uName);
     }
-    UploadPvr(data.get(), uLength, m_uName, m_bOpaque);
+    std::fclose(f);
+}
+
+// A compressed page is small (a 512 x 512 page is 128 KiB) and is decoded
+// whole, so the file is read whole.
+bool vyoTexture::UploadWholeFile(std::FILE* f, size_t uLength, u32& uName, bool& bOpaque)
+{
+    std::unique_ptr<u8[]> data(new (std::nothrow) u8[uLength]);
+    if (!data || std::fseek(f, 0, SEEK_SET) != 0 || std::fread(data.get(), 1, uLength, f) != uLength)
+        return false;
+    return UploadPvr(data.get(), uLength, uName, bOpaque);
+}
+
+// An uncompressed page (up to 64 MiB) goes to GL a band of rows at a time
+// through one small buffer: a whole copy on the heap beside the driver's
+// own would double the page for a moment and leave the heap grown after.
+bool vyoTexture::UploadInBands(std::FILE* f, const vyoPvrHeader& h, u32& uName)
+{
+    const FormatInfo* pFormat = FindFormat(h.formatFlags);
+    const size_t uRow = (size_t)h.width * pFormat->bytesPerPixel;
+    const size_t uStride = (uRow + c_uUnpackAlignment - 1) / c_uUnpackAlignment * c_uUnpackAlignment;
+    const u32 uBandRows = (u32)(c_uBandBytes / uStride > 0 ? c_uBandBytes / uStride : 1);
+    std::unique_ptr<u8[]> band(new (std::nothrow) u8[uStride * uBandRows]);
+    if (!band || !BeginTexture(uName))
+        return false;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, (GLint)c_uUnpackAlignment);
+    glTexImage2D(GL_TEXTURE_2D, 0, (GLint)pFormat->format, (GLsizei)h.width, (GLsizei)h.height, 0, pFormat->format,
+                 pFormat->type, nullptr);
+    if (glGetError() != GL_NO_ERROR)
+        return DeleteFailed(uName);
+    for (u32 y = 0; y < h.height; y += uBandRows) {
+        const u32 uRows = h.height - y < uBandRows ? h.height - y : uBandRows;
+        // The level's last row is not padded to the stride.
+        const size_t uBytes = uStride * (uRows - 1) + uRow;
+        if (std::fread(band.get(), 1, uBytes, f) != uBytes)
+            return DeleteFailed(uName);
+        if (y + uRows < h.height && std::fseek(f, (long)(uStride - uRow), SEEK_CUR) != 0)
+            return DeleteFailed(uName);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, (GLint)y, (GLsizei)h.width, (GLsizei)uRows, pFormat->format,
+                        pFormat->type, band.get());
+        if (glGetError() != GL_NO_ERROR)
+            return DeleteFailed(uName);
+    }
+    return true;
 }
 
 vyoTexture::~vyoTexture()
@@ -179,17 +238,9 @@ bool vyoTexture::UploadPvr(const u8* pData, size_t uLength, u32& uName, bool& bO
     }
     // Decoded rows are tightly packed 4-byte pixels; a one-pixel-wide image
     // at 8-byte alignment would be read past its end.
-    // An error left over from earlier drawing must not be taken for ours.
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    if (!BeginTexture(uName))
+        return false;
     glPixelStorei(GL_UNPACK_ALIGNMENT, decoded ? 4 : (GLint)c_uUnpackAlignment);
-    glGenTextures(1, &uName);
-    glBindTexture(GL_TEXTURE_2D, uName);
-    if (glGetError() != GL_NO_ERROR)
-        return DeleteFailed(uName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)f->format, (GLsizei)h.width, (GLsizei)h.height, 0, f->format, f->type, pixels);
     if (glGetError() != GL_NO_ERROR)
         return DeleteFailed(uName);

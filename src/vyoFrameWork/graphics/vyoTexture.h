@@ -4,6 +4,7 @@
 // PVRTC; the other accepted formats go to GL as they are.
 #include "core/vyoTypes.h"
 #include <cstddef>
+#include <cstdio>
 
 // Pixel-format codes of the version-2 header (its low byte).
 enum ePvrFormat {
@@ -73,6 +74,9 @@ public:
     i32 GetHeight() const { return m_iHeight; }
 
 private:
+    static bool UploadWholeFile(std::FILE* f, size_t uLength, u32& uName, bool& bOpaque);
+    static bool UploadInBands(std::FILE* f, const vyoPvrHeader& header, u32& uName);
+
     u32 m_uName = 0;
     bool m_bOpaque = false;
     i32 m_iWidth = 0;

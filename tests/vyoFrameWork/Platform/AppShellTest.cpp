@@ -1,5 +1,6 @@
 #include "Platform/AdState.h"
 #include "ShellFakes.h"
+#include "core/vyoEventHandler.h"
 #include "support/FakeTime.h"
 #include <gtest/gtest.h>
 
@@ -279,6 +280,24 @@ TEST_F(AppShellTest, KeyboardRequestStartsAndStopsTextInput)
     m_rig.shell.Update();
     Calls expected = {"events.Char 97", "events.Char 8", "game.Update", "events.PumpInput", "view.StopTextInput", "events.Char 10"};
     EXPECT_EQ(m_rig.log.Since(n), expected);
+}
+
+// One input path: keys reach the scene or top dialog while no field takes
+// typing, and only the field while one does.
+TEST_F(AppShellTest, KeysReachTheSceneOnlyWhileNoFieldTakesTyping)
+{
+    m_rig.Start();
+    size_t n = m_rig.log.calls.size();
+    m_rig.shell.KeyPress(' ', 0);
+    m_rig.shell.KeyPress(0, eKeyCode_Cancel);
+    m_rig.shell.KeyPress(0, 0);
+    EXPECT_EQ(m_rig.log.Since(n), (Calls{"events.Key 5 0 32", "events.Key 6 1000 0"}));
+    m_rig.framework.m_bKeyboard = true;
+    m_rig.shell.Update();
+    n = m_rig.log.calls.size();
+    m_rig.shell.KeyPress('a', 0);
+    m_rig.shell.KeyPress(0, eKeyCode_Confirm);
+    EXPECT_EQ(m_rig.log.Since(n), Calls{});
 }
 
 TEST_F(AppShellTest, PointerEventsReachTheQueueInGamePixels)

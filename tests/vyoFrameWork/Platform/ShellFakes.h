@@ -53,6 +53,10 @@ public:
     void PushMove(i32 x, i32 y) override;
     void PumpInput() override { m_log.Add("events.PumpInput"); }
     void SendChar(i32 iChar) override { m_log.Add("events.Char " + std::to_string(iChar)); }
+    void SendKey(i32 iType, i32 iCode, i32 iChar) override
+    {
+        m_log.Add("events.Key " + std::to_string(iType) + " " + std::to_string(iCode) + " " + std::to_string(iChar));
+    }
     void Broadcast(i32 iCode, i32 iValue) override;
     bool IsKeyboardRequested() override { return m_bKeyboard; }
     void Init(i32 w, i32 h) override { m_log.Add("renderer.Init " + std::to_string(w) + "x" + std::to_string(h)); }

@@ -123,3 +123,87 @@ TEST_F(PvrUpload, RefusedFileLeavesNoTexture)
     EXPECT_EQ(missing.GetName(), 0u);
     EXPECT_FALSE(missing.IsOpaque());
 }
+
+namespace {
+
+// The texture drawn 1:1 into the window's bottom-left corner with nearest
+// sampling, read back row by row from the bottom (texture row 0 first).
+std::vector<u32> DrawnTexels(u32 name, i32 w, i32 h)
+{
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    const GLfloat aVertices[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    const GLfloat aTexels[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, aVertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, aTexels);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+    std::vector<u32> texels((size_t)w * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+}
+
+// A page read from its file is uploaded a band of rows at a time; what it
+// draws must be what the same bytes uploaded whole draw. The sizes span
+// several bands and rows padded to the 8-byte stride.
+TEST_F(PvrUpload, AFileUploadedInBandsDrawsLikeTheWholeImage)
+{
+    struct Case {
+        u32 format, bpp, alphaMask;
+        i32 w, h, bytesPerPixel;
+    } cases[] = {
+        {0x12, 32, 0xFF000000u, 256, 300, 4}, // 64 rows a band: five bands
+        {0x13, 16, 0, 131, 520, 2},           // 262-byte rows padded to 264
+        {0x10, 16, 0xF, 7, 9, 2},             // one band, a padded row
+        {0x16, 8, 0xFF, 600, 500, 1},
+    };
+    const std::string path = std::string(KH_TEST_TMP) + "/banded-page.pvr";
+    for (const Case& c : cases) {
+        const size_t row = (size_t)c.w * c.bytesPerPixel, stride = (row + 7) / 8 * 8;
+        std::vector<u8> level(stride * (c.h - 1) + row);
+        for (size_t i = 0; i < level.size(); ++i)
+            level[i] = (u8)((i * 2654435761u) >> 13);
+        const std::vector<u8> file = atlas::MakePvrRaw(c.format, c.w, c.h, c.bpp, c.alphaMask, level);
+        ASSERT_TRUE(atlas::WriteFile(path, file));
+        u32 whole = 0;
+        bool opaque = false;
+        ASSERT_TRUE(vyoTexture::UploadPvr(file.data(), file.size(), whole, opaque)) << std::hex << c.format;
+        const std::vector<u32> expected = DrawnTexels(whole, c.w, c.h);
+        glDeleteTextures(1, &whole);
+
+        vyoTexture banded(path.c_str());
+        ASSERT_NE(banded.GetName(), 0u) << std::hex << c.format;
+        EXPECT_EQ(banded.IsOpaque(), opaque);
+        EXPECT_EQ(banded.GetWidth(), c.w);
+        EXPECT_EQ(banded.GetHeight(), c.h);
+        const std::vector<u32> drawn = DrawnTexels(banded.GetName(), c.w, c.h);
+        size_t uDiffering = 0;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            uDiffering += drawn[i] != expected[i];
+        EXPECT_EQ(uDiffering, 0u) << std::hex << c.format << std::dec << " " << c.w << " x " << c.h;
+
+        // The same file cut short in its last band leaves no texture.
+        std::vector<u8> cut = file;
+        cut.resize(cut.size() - 1);
+        ASSERT_TRUE(atlas::WriteFile(path, cut));
+        EXPECT_EQ(vyoTexture(path.c_str()).GetName(), 0u);
+    }
+}
+
+} // namespace
