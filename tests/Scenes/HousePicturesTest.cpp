@@ -4,11 +4,13 @@
 // folder), for people to look at. The pictures are checked as far as numbers can: the night darkens the
 // house, the rain greys it and draws its drops, each thing on the floor is
 // drawn where it lies.
+#include "Achievements/Achievement.h"
 #include "Collectables/CollectableItemState.h"
 #include "Game/theGameState.h"
 #include "House/Camera.h"
 #include "House/Daylight.h"
 #include "House/Weather.h"
+#include "Villagers/FloatingAnim.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
 #include "support/PngFile.h"
@@ -49,7 +51,10 @@ class HousePicturesTest : public GLTestContext {
 protected:
     void TearDown() override
     {
+        // A clean floor completes the clean-house goals, whose banners
+        // would hold back the next test's pop-ups.
         CollectableItemData::Get() = CollectableItemState();
+        CAchievement::Reset();
         CDaylight::SetHourOffset(0.0f);
         GLTestContext::TearDown();
     }
@@ -160,7 +165,7 @@ TEST_F(HousePicturesTest, ThingsLyingOnTheFloorInTheRain)
     for (CollectableSlot& slot : s.slots)
         slot = CollectableSlot();
     s.uMessTimer = 0xFFFFFFFFu; // no mess pass
-    SetRandomSource(nullptr);
+    SequenceDraws draws;
     game.Frame();
     const std::vector<u8> bare = Picture("floor_bare.png");
 
@@ -173,8 +178,10 @@ TEST_F(HousePicturesTest, ThingsLyingOnTheFloorInTheRain)
     const u32 uNow = vyoGameState::GetElapsedSeconds();
     for (const Item& it : items)
         s.slots[it.iSlot] = {true, it.iKind, uNow + 100000, vyoPoint(o.x + it.dx, o.y + it.dy), -1, 0};
-    for (int i = 0; i < 40; ++i)
-        game.Frame(); // the insect sparkles now and then
+    // The insect's sparkle, which comes now and then by a draw.
+    CFloatingAnim::SpawnSimple(3, vyoPoint(o.x + 450 - 5, o.y + 450 - 10));
+    for (int i = 0; i < 3; ++i)
+        game.Frame();
     const std::vector<u8> floor = Picture("floor_items_rain.png");
     for (const Item& it : items) {
         SCOPED_TRACE(it.iKind);

@@ -56,6 +56,7 @@ protected:
     void TearDown() override
     {
         StartJournal::SetScriptsOn(true);
+        CollectableItemData::Get() = CollectableItemState();
         ContentMap.Clear();
         CFloatingAnim::Reset();
         theMainScene::Destroy();

@@ -206,6 +206,7 @@ protected:
     {
         CInventory::Reset();
         FurnitureState::ResetAll();
+        CollectableItemData::Get() = CollectableItemState(); // a tidy house
         // Twelve pieces stand in the house.
         FurnitureState::Get().iRecordCount = 12;
         for (i32 i = 0; i < 12; ++i) {
