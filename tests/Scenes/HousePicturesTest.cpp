@@ -174,12 +174,13 @@ TEST_F(HousePicturesTest, ThingsLyingOnTheFloorInTheRain)
         i32 iSlot, iKind, dx, dy;
     };
     const Item items[] = {{0, 117, 150, 200}, {1, 122, 250, 200}, {2, 126, 350, 300}, {3, 127, 420, 320},
-                          {4, 129, 500, 300}, {5, 132, 600, 200}, {30, 107, 200, 420}, {31, 85, 450, 450}};
+                          {4, 129, 500, 300}, {5, 132, 600, 200}, {30, 107, 180, 320}, {31, 85, 280, 330}};
+    // Above the clean-house goal's banner, which a clean floor brings.
     const u32 uNow = vyoGameState::GetElapsedSeconds();
     for (const Item& it : items)
         s.slots[it.iSlot] = {true, it.iKind, uNow + 100000, vyoPoint(o.x + it.dx, o.y + it.dy), -1, 0};
     // The insect's sparkle, which comes now and then by a draw.
-    CFloatingAnim::SpawnSimple(3, vyoPoint(o.x + 450 - 5, o.y + 450 - 10));
+    CFloatingAnim::SpawnSimple(3, vyoPoint(o.x + 280 - 5, o.y + 330 - 10));
     for (int i = 0; i < 3; ++i)
         game.Frame();
     const std::vector<u8> floor = Picture("floor_items_rain.png");
