@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that includes keep to their layers (the
 # build checks it again), builds the normal and the sanitizer configuration
-# and runs every test in both.
+# and runs every test in both, one process per test under CTest and then each
+# test binary whole.
 # Usage: bash scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,9 @@ run_config() {
   cmake -S . -B "$dir" -G Ninja -DKH_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+  # And each test binary once whole: a test that needs a process of its own
+  # to pass fails here.
+  bash scripts/run-whole.sh "$dir" "$jobs"
 }
 
 run_config build/ci-release -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,4 +1,6 @@
 // The program: the desktop application shell driving the game object.
+#include "Game/BuildInfo.h"
+#include "Game/CommandLine.h"
 #include "Game/theGame.h"
 #include "Game/theGameState.h"
 #include "Platform/AppShell.h"
@@ -9,9 +11,9 @@
 #include "Platform/LocalClients.h"
 #include "Platform/PlatformApp.h"
 #include "Utils/AnalyticsBinding.h"
+#include "core/vyoLog.h"
 #include "toolkit/vyoDialog.h"
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -59,32 +61,17 @@ private:
     theGame* m_pGame = nullptr;
 };
 
-// "--frames N": quit after N drawn frames; "--tap N": tap the middle of the
-// window after N drawn frames. Anything else is ignored.
-vyoAppOptions ParseOptions(int argc, char** argv)
-{
-    vyoAppOptions options;
-    for (int i = 1; i + 1 < argc; ++i) {
-        i32* pValue = std::strcmp(argv[i], "--frames") == 0 ? &options.iMaxFrames
-                      : std::strcmp(argv[i], "--tap") == 0  ? &options.iTapAfterFrames
-                                                            : nullptr;
-        if (!pValue)
-            continue;
-        char* pEnd = nullptr;
-        long n = std::strtol(argv[i + 1], &pEnd, 10);
-        if (pEnd && *pEnd == '\0' && n > 0 && n < 1000000000L)
-            *pValue = (i32)n;
-    }
-    return options;
-}
-
 } // namespace
 
 int KinhollowMain(int argc, char** argv)
 {
     // First of all: the clients below already take some milliseconds.
     CPlatformApp::InstallSignalHandlers();
-    vyoAppOptions options = ParseOptions(argc, argv);
+    vyoAppOptions options;
+    const int iStatus = ParseCommandLine(argc, argv, options, stdout, stderr);
+    if (iStatus != CommandLine_c_iRun)
+        return iStatus;
+    vyoLog::SetProgramLine(BuildProgramLine());
     // Before anything reads or writes the documents folder: a second copy
     // would save its family over this one's game.
     if (!TakeProgramLock())

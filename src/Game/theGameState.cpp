@@ -68,6 +68,29 @@ u32 ReadU32At(const u8* p)
 
 bool HoldsGameInProgress(const u8* pRecord) { return ReadU32At(pRecord + eRecord_Statistics) != 0; }
 
+// The slot the game in memory was last loaded from (-1: none since the
+// start was decided), so that the log can say which game this run plays.
+i32 g_iLoadedFromSlot = -1;
+
+void LogStartingGame(bool bFresh)
+{
+    if (g_iLoadedFromSlot >= 0)
+        vyoLog::Instance()->Write("Saved game loaded from slot %d", g_iLoadedFromSlot);
+    else
+        vyoLog::Instance()->Write(bFresh ? "No saved game: a new game begins"
+                                         : "The saved game could not be loaded: a new game begins");
+}
+
+void LogAutosave(bool bSaved, i32 iGameSlot)
+{
+    if (!bSaved)
+        vyoLog::Instance()->Write("Autosave failed");
+    else if (iGameSlot != 0)
+        vyoLog::Instance()->Write("Autosave: game written to slot %d", iGameSlot);
+    else
+        vyoLog::Instance()->Write("Autosave: settings written, no game in progress");
+}
+
 bool IsSpot(i32 iSpot) { return iSpot >= 0 && iSpot < GameState_c_iNumReservations; }
 
 // Why the last game slot that was tried did not load, for the line that
@@ -277,6 +300,7 @@ bool theGameState::LoadGame(i32 iSlot)
     if (iFrom != iSlot)
         TellFallback(iSlot, iFrom);
     CommitGameRecord(pScratch);
+    g_iLoadedFromSlot = iFrom;
     if (CFamilyTree::GenerationCount() == 0)
         return LoadFamilyWithoutTree();
     return true;
@@ -430,8 +454,11 @@ bool theGameState::LoadOrStartGame()
 {
     NewGame();
     m_settings.freshGame = 0;
-    if (m_settings.currentSlot != 0 && Load(m_settings.currentSlot))
+    g_iLoadedFromSlot = -1;
+    if (m_settings.currentSlot != 0 && Load(m_settings.currentSlot)) {
+        LogStartingGame(false);
         return false;
+    }
     HouseLink::PutCamera(vyoPoint(400, 500));
     if (m_settings.savedGameFound) {
         LoadGameOrBackup(*this, 1);
@@ -442,6 +469,7 @@ bool theGameState::LoadOrStartGame()
         m_settings.currentSlot = 0;
         m_settings.freshGame = 1;
     }
+    LogStartingGame(m_settings.freshGame != 0);
     return m_settings.freshGame != 0;
 }
 
@@ -460,7 +488,8 @@ void theGameState::CheckAutoSave()
 {
     if ((i32)(GetTickMs() - m_uNextAutosaveTick) < 0)
         return;
-    SaveAll();
+    const bool bSaved = SaveAll();
+    LogAutosave(bSaved, m_bWroteGameRecord ? m_settings.currentSlot : 0);
     // Only a game actually written is announced.
     if (m_bWroteGameRecord)
         CStatusLine::ShowString(eString_GameAutoSaved, -1);

@@ -36,7 +36,16 @@ Boxes s_boxes;
 
 const char* Text(i32 iString) { return CTextManager::Instance()->GetString(iString); }
 
-void Show(eHouseBox eBox, const GameTextBox& box) { s_boxes.apWaiting[eBox] = GameScreens::Get().ShowTextBox(box); }
+// A box that went without its answer (its scene changed under it) leaves a
+// pointer that a new dialog may reuse: only the box just shown keeps it.
+void Show(eHouseBox eBox, const GameTextBox& box)
+{
+    vyoDialog* pDialog = GameScreens::Get().ShowTextBox(box);
+    for (vyoDialog*& pWaiting : s_boxes.apWaiting)
+        if (pWaiting == pDialog)
+            pWaiting = nullptr;
+    s_boxes.apWaiting[eBox] = pDialog;
+}
 
 // The question's text with its first "%s" replaced by szTitle: the text
 // may come from the bundle's overrides, so it never serves as a format.

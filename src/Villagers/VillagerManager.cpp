@@ -302,6 +302,12 @@ CVillager* CVillagerManager::RandomMemberByFlags(i32 iFlags, i32 iSex, i32* piCo
     return Matches([=](const CVillager& v) { return MatchesSex(v, iSex) && MatchesFlags(v, iFlags); }).PickVillager(piCount);
 }
 
+CVillager* CVillagerManager::RandomOtherMemberByFlags(const CVillager& except, i32 iFlags, i32 iSex, i32* piCount)
+{
+    return Matches([&](const CVillager& v) { return &v != &except && MatchesSex(v, iSex) && MatchesFlags(v, iFlags); })
+        .PickVillager(piCount);
+}
+
 CVillager* CVillagerManager::RandomMemberInAgeRange(i32 iFromAge, i32 iToAge, i32 iSex, i32* piCount)
 {
     return Matches([=](const CVillager& v) { return MatchesSex(v, iSex) && InAgeRange(v, iFromAge, iToAge); })

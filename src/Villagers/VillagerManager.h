@@ -110,6 +110,8 @@ public:
     // Of sex iSex (-1 any) matching iFlags: 1 a child, 2 an employed adult
     // who is not pregnant, 4 an elder; 7 anybody.
     static CVillager* RandomMemberByFlags(i32 iFlags, i32 iSex, i32* piCount);
+    // The same among the others of villager except.
+    static CVillager* RandomOtherMemberByFlags(const CVillager& except, i32 iFlags, i32 iSex, i32* piCount);
     // Of sex iSex (-1 any) with iFromAge <= age < iToAge; 7 leaves a bound
     // open.
     static CVillager* RandomMemberInAgeRange(i32 iFromAge, i32 iToAge, i32 iSex, i32* piCount);

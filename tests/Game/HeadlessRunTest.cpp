@@ -180,6 +180,47 @@ TEST_F(HeadlessRunTest, FramesOptionEndsTheRunAfterThatManyFrames)
     EXPECT_NE(Log().find("Kinhollow 2 terminating"), std::string::npos) << Log();
 }
 
+// The program refuses a command line it does not understand before it
+// touches anything, and a run's log opens with what ran and where.
+TEST_F(HeadlessRunTest, ABadCommandLineEndsTheStartWithStatusTwoAndARunsLogOpensWithItsHeader)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* szSaid;
+    } refused[] = {
+        {{"--frames", "abc"}, "bad value for --frames: abc"},
+        {{"--frames"}, "missing value for --frames"},
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.szSaid);
+        m_bReaped = false;
+        pid_t pid = Spawn(r.args);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(WaitForExit(pid), 2);
+        EXPECT_NE(Stderr().find(r.szSaid), std::string::npos) << Stderr();
+        EXPECT_NE(Stderr().find("Usage: "), std::string::npos) << Stderr();
+        EXPECT_FALSE(std::filesystem::exists(m_folders.Documents() + "/vyoLog.txt"));
+    }
+    m_bReaped = false;
+    pid_t pid = Spawn({"--version"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0);
+
+    m_bReaped = false;
+    pid = Spawn({"--frames", "5"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 0);
+    std::istringstream log(Log());
+    std::string line;
+    const char* c_header[] = {": Kinhollow 2 ", ": Bundle folder: /", ": Documents folder: /"};
+    for (const char* szPart : c_header) {
+        ASSERT_TRUE(std::getline(log, line));
+        EXPECT_NE(line.find(szPart), std::string::npos) << line;
+    }
+    EXPECT_NE(Log().find(m_folders.Documents()), std::string::npos) << Log();
+}
+
 TEST_F(HeadlessRunTest, AFolderThatDoesNotFitStopsTheStart)
 {
     const struct {

@@ -2,6 +2,7 @@
 // and a load restores, and blocks whose counts and looks are out of range.
 #include "InventoryFixture.h"
 #include "core/vyoRecord.h"
+#include "core/vyoSaveFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,8 +71,11 @@ TEST_F(InventoryTest, SaveAndLoadKeepTheStoreButNotTheRunsOwnUnits)
     EXPECT_EQ(CInventory::GetPurchasedOutfitLook(73), 35);
 
     // The flea market gives an unlimited item a single unit for this run;
-    // a load keeps it, whatever the block says.
+    // a load keeps it, whatever the block says. It opens on the game's
+    // elapsed time, so the test sets a game a day old itself.
     {
+        FakeTime time(NoonOfDay2026(100));
+        vyoSaveFile::ResetHeader(NoonOfDay2026(99));
         ScriptedRandom random;
         random.SetFallback(0);
         CInventory::GetCategorySize(15);

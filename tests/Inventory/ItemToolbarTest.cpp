@@ -237,6 +237,8 @@ TEST_F(ItemToolbarTest, LoadKeepsGoodSlotsAndEmptiesOrClampsTheRest)
     const Case cases[] = {
         {"a furniture id", {451, 1}, c_empty},
         {"an upgrade id", {225, 1}, c_empty},
+        {"the last consumable", {224, 3}, {224, 3}},
+        {"the first item after the gloves", {3, 2}, {3, 2}},
         {"a negative id", {-4, 1}, c_empty},
         {"no units left", {c_iMedicine, 0}, c_empty},
         {"a count below unlimited", {c_iMedicine, -7}, {c_iMedicine, 1}},

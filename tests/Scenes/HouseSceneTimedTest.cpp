@@ -295,6 +295,31 @@ TEST_F(HouseSceneTimedTest, TheCommunityPromptOpensNothingUnlessConfirmedAndIsFo
     EXPECT_FALSE(HouseSceneBoxes::OnDialogClosed(pBox->pDialog, 0));
 }
 
+// A box the player never answered (its scene changed under it) leaves a
+// dialog pointer behind that a later box may reuse: the later box's answer
+// is its own and is taken once.
+TEST_F(HouseSceneTimedTest, ABoxLeftUnansweredNeverTakesALaterBoxsAnswer)
+{
+    struct SameDialogScreens : RecordingScreens {
+        vyoDialog* pShown = nullptr;
+        vyoDialog* ShowTextBox(const GameTextBox& box) override
+        {
+            vyoDialog* pNew = RecordingScreens::ShowTextBox(box);
+            if (!pShown)
+                pShown = pNew;
+            return pShown;
+        }
+    };
+    {
+        SameDialogScreens screens;
+        HouseSceneBoxes::ShowSceneMissing("The store");
+        HouseSceneBoxes::ShowCommunityPrompt();
+        EXPECT_TRUE(HouseSceneBoxes::OnDialogClosed(screens.pShown, -1));
+        EXPECT_FALSE(HouseSceneBoxes::OnDialogClosed(screens.pShown, 0));
+    }
+    GameScreens::Install(&m_screens);
+}
+
 // What a villager at the computer hands over: an e-mail event shows (and
 // moves the hourly event on an hour), a dating offer switches scenes; both
 // end the tick. A dragged piece holds every pending event back.

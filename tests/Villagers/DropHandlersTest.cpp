@@ -160,6 +160,7 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "shower, one stall free", .iRoom = 11, .iDirtiness = 20, .takenSpots = {34}, .iBehavior = 52},
         {.szName = "shower, clean", .iRoom = 11, .iDirtiness = 19},
         {.szName = "stove, fire", .iRoom = 12, .states = {4}, .iBehavior = 108},
+        {.szName = "stove, boiling over", .iRoom = 12, .states = {34}, .iBehavior = 26},
         {.szName = "stove, child", .iRoom = 12, .iAge = 279, .iBehavior = 373, .szText = "This person is too young!"},
         {.szName = "stove", .iRoom = 12, .iFood = 31, .iBehavior = 50},
         {.szName = "stove, little food", .iRoom = 12, .iFood = 30, .iBehavior = 373, .szText = "Worried about food"},
@@ -167,12 +168,15 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "kitchen table, pregnant cook", .iRoom = 14, .iProfession = c_iCook, .bPregnant = true,
          .iHunger = 35, .iBehavior = 50},
         {.szName = "kitchen table, not hungry", .iRoom = 14, .iHunger = 34, .iBehavior = 37},
+        {.szName = "kitchen table, bugs", .iRoom = 14, .states = {81, 78}, .iBehavior = 92},
+        {.szName = "kitchen table, state 81 without insects", .iRoom = 14, .states = {81}, .iBehavior = 37},
         {.szName = "young only", .iRoom = 16, .iAge = 359, .iBehavior = 33},
         {.szName = "young only, grown", .iRoom = 16, .iAge = 360},
         {.szName = "office, clerk", .iRoom = 18, .iProfession = c_iClerk, .iBehavior = 44},
         {.szName = "office, pregnant clerk", .iRoom = 18, .iProfession = c_iClerk, .bPregnant = true,
          .iBehavior = 373, .szText = "He is not feeling up to this."},
         {.szName = "office, no career", .iRoom = 18, .iBehavior = 90},
+        {.szName = "office, power cut", .iRoom = 18, .iProfession = c_iClerk, .states = {23}, .iBehavior = 324},
         {.szName = "office door, power cut", .iRoom = 30, .states = {23}, .iBehavior = 324},
         {.szName = "snack, hungry", .iRoom = 22, .iHunger = 31, .iBehavior = 37},
         {.szName = "snack, fed", .iRoom = 22, .iHunger = 30},
@@ -180,6 +184,7 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "bed, tired", .iRoom = 24, .iEnergy = 50, .iBehavior = 245},
         {.szName = "fridge, grown", .iRoom = 26, .iHunger = 31, .iBehavior = 37},
         {.szName = "fridge, hungry", .iRoom = 26, .iHunger = 30, .iBehavior = 25},
+        {.szName = "fridge, ants", .iRoom = 26, .states = {48}, .iBehavior = 209},
         {.szName = "upgrades unseen", .iRoom = 27, .owned = {246}},
         {.szName = "upgrades seen", .iRoom = 27, .owned = {246, 255}, .szText = "He sees the blender."},
         {.szName = "upgrades seen by her", .iRoom = 28, .iSex = 1, .owned = {247, 250}, .szText = "She sees the mixer."},
@@ -190,14 +195,22 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         {.szName = "playroom", .iRoom = 32, .iBehavior = 218},
         {.szName = "couch, old and tired", .iRoom = 34, .iAge = 361, .iEnergy = 39, .iBehavior = 53},
         {.szName = "couch, young and fresh", .iRoom = 34, .iAge = 360, .iBehavior = 85},
+        {.szName = "couch, old at 40", .iRoom = 34, .iAge = 361, .iEnergy = 40, .iBehavior = 103},
+        {.szName = "couch, young and tired", .iRoom = 34, .iAge = 360, .iEnergy = 39, .iBehavior = 55},
+        {.szName = "armchair, tired", .iRoom = 35, .iEnergy = 39, .iBehavior = 55},
+        {.szName = "armchair, old at 40", .iRoom = 35, .iAge = 361, .iEnergy = 40, .iBehavior = 103},
+        {.szName = "armchair, young at 40", .iRoom = 35, .iAge = 360, .iEnergy = 40, .iBehavior = 85},
         {.szName = "armchair, sick", .iRoom = 35, .iAge = 1200, .bSick = true, .iBehavior = 55},
         {.szName = "exercise, tired", .iRoom = 41, .iEnergy = 50},
         {.szName = "exercise", .iRoom = 41, .iEnergy = 51, .iBehavior = 119},
+        {.szName = "exercise, sick", .iRoom = 41, .bSick = true, .iEnergy = 51},
         {.szName = "no piece with the hot spot", .iRoom = 44},
         {.szName = "a piece to switch on", .iRoom = 44, .hotSpots = {38}, .iBehavior = 365},
         {.szName = "a piece of another kind", .iRoom = 46, .hotSpots = {38}},
         {.szName = "a piece to use", .iRoom = 46, .hotSpots = {30}, .iBehavior = 70},
         {.szName = "a piece to play with", .iRoom = 47, .hotSpots = {55}, .draws = {0, 1}, .iBehavior = 225},
+        {.szName = "a piece to play with, first", .iRoom = 47, .hotSpots = {55}, .draws = {0, 0}, .iBehavior = 227},
+        {.szName = "a piece to play with, third", .iRoom = 47, .hotSpots = {55}, .draws = {0, 2}, .iBehavior = 228},
         {.szName = "socks, none counted", .iRoom = 73, .hotSpots = {71}},
         {.szName = "socks", .iRoom = 73, .hotSpots = {71}, .iSocks = 2, .iBehavior = 284},
         {.szName = "a toy for the young", .iRoom = 101, .iAge = 300, .hotSpots = {144}, .iBehavior = 425},
@@ -243,6 +256,122 @@ TEST_F(DropHandlersTest, EachKindOfRoomStartsWhatItOffersOrRefuses)
         EXPECT_EQ(Started(), c.iBehavior);
         EXPECT_STREQ(CStatusLine::GetText(), c.szText);
         EXPECT_EQ(random.Remaining(), 0u);
+    }
+}
+
+// Dropped in the workshop, a grown villager sees to the first trouble on
+// (in this order); in the hall (room 74) a villager above 280 does the
+// same with the hall's list, its plan cleared first.
+TEST_F(DropHandlersTest, TheWorkshopAndTheHallSeeToTheFirstTroubleOn)
+{
+    const struct {
+        i32 iRoom;
+        std::vector<i32> states;
+        i32 iBehavior;
+    } cases[] = {
+        {6, {28}, 317},     {6, {29}, 318},     {6, {31}, 316},     {6, {74}, 78},       {6, {72}, 322},
+        {6, {73}, 320},     {6, {73, 28}, 317}, {6, {72, 74}, 78},  {6, {73, 72}, 322},  {6, {31, 29}, 318},
+        {74, {26}, 321},    {74, {31}, 316},    {74, {28}, 317},    {74, {74}, 78},      {74, {72}, 322},
+        {74, {27}, 319},    {74, {73}, 320},    {74, {31, 26}, 321}, {74, {28, 31}, 316}, {74, {27, 72}, 322},
+        {74, {73, 27}, 319},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.iRoom) + ", first state " + std::to_string(c.states[0]));
+        StampedFurniture pieces;
+        DropCase d{.szName = "", .iRoom = c.iRoom, .states = c.states};
+        CEnvironment::Reset();
+        CVillager& v = Arrange(d, pieces);
+        ScriptedRandom random;
+        random.SetFallback(99);
+        EXPECT_TRUE(CDropHandlers::Run(v, c.iRoom));
+        EXPECT_EQ(Started(), c.iBehavior);
+    }
+}
+
+// Washing in a bathroom is one of six by a draw from 6: the toothbrush,
+// when placed, takes the first.
+TEST_F(DropHandlersTest, ABathroomDropWashesOneOfSixWays)
+{
+    const i32 c_aWithout[6] = {171, 171, 170, 172, 181, 182};
+    for (bool bToothbrush : {false, true}) {
+        for (i32 r = 0; r < 6; ++r) {
+            SCOPED_TRACE(std::to_string(r) + (bToothbrush ? " with the toothbrush" : ""));
+            StampedFurniture pieces;
+            DropCase d{.szName = "", .iRoom = 10};
+            if (bToothbrush)
+                d.placed = {495};
+            CEnvironment::Reset();
+            FurnitureState::ResetAll();
+            CVillager& v = Arrange(d, pieces);
+            ScriptedRandom random;
+            random.Push(r, 6);
+            random.SetFallback(99);
+            EXPECT_TRUE(CDropHandlers::Run(v, 10));
+            EXPECT_EQ(Started(), (bToothbrush && r == 0) ? 21 : c_aWithout[r]);
+        }
+    }
+}
+
+// The kitchen trash: with a bag in it the villager takes it out, without one
+// it says the can is empty. The fridge opens (state 16) whatever follows.
+TEST_F(DropHandlersTest, TheTrashIsTakenOutWhenThereIsABagAndTheFridgeOpensFirst)
+{
+    for (i32 iBags : {0, 1, 3}) {
+        SCOPED_TRACE(iBags);
+        StampedFurniture pieces;
+        DropCase d{.szName = "", .iRoom = 13};
+        CVillager& v = Arrange(d, pieces);
+        m_pState->Flag(eGameFlag_Trash).value = iBags;
+        ScriptedRandom random;
+        random.SetFallback(99);
+        EXPECT_TRUE(CDropHandlers::Run(v, 13));
+        EXPECT_EQ(Started(), iBags ? 136 : 369);
+    }
+    m_pState->Flag(eGameFlag_Trash).value = 0;
+    StampedFurniture pieces;
+    DropCase d{.szName = "", .iRoom = 26, .states = {48}};
+    CEnvironment::Reset();
+    CVillager& v = Arrange(d, pieces);
+    ScriptedRandom random;
+    random.SetFallback(99);
+    EXPECT_TRUE(CDropHandlers::Run(v, 26));
+    EXPECT_TRUE(CEnvironment::IsStateOn(eHouseState_KitchenSinkRunning));
+}
+
+// The rooms whose drop only starts a behaviour (some for the young only,
+// under 360): each starts its own, after putting the villager down on its
+// side of the room.
+TEST_F(DropHandlersTest, EachRoomThatOnlyStartsABehaviourStartsItsOwn)
+{
+    const struct {
+        i32 iRoom, iDirection, iBehavior;
+        bool bYoungOnly;
+    } rooms[] = {
+        {15, 6, 62, false},   {19, 5, 51, false},   {20, 6, 145, false},  {23, 5, 221, false},
+        {33, 5, 244, false},  {40, 6, 304, false},  {43, 6, 243, false},  {45, 6, 286, false},
+        {51, 4, 141, false},  {52, 6, 362, false},  {53, 6, 364, false},  {54, 6, 362, false},
+        {55, 6, 362, false},  {56, 6, 362, false},  {57, 6, 362, false},  {58, 6, 363, false},
+        {59, 6, 363, false},  {60, 6, 51, false},   {61, 6, 363, false},  {62, 6, 362, false},
+        {64, 6, 223, false},  {65, 5, 152, false},  {69, 6, 150, false},  {70, 6, 153, false},
+        {71, 6, 222, false},  {72, 6, 285, false},  {80, 6, 119, false},  {83, 6, 280, false},
+        {84, 6, 151, false},  {102, 6, 430, false}, {106, 6, 441, false}, {108, 6, 426, false},
+        {16, 6, 33, true},    {36, 4, 33, true},    {37, 5, 86, true},    {85, 6, 407, true},
+        {86, 6, 408, true},   {87, 6, 404, true},   {88, 6, 409, true},   {89, 6, 406, true},
+        {90, 6, 403, true},   {91, 6, 405, true},
+    };
+    for (const auto& r : rooms) {
+        for (i32 iAge : {300, 359, 360, 400}) {
+            SCOPED_TRACE("room " + std::to_string(r.iRoom) + ", age " + std::to_string(iAge));
+            StampedFurniture pieces;
+            DropCase c{.szName = "", .iRoom = r.iRoom, .iAge = iAge};
+            CVillager& v = Arrange(c, pieces);
+            ScriptedRandom random;
+            random.SetFallback(99);
+            EXPECT_TRUE(CDropHandlers::Run(v, r.iRoom));
+            const bool bStarts = !r.bYoungOnly || iAge < 360;
+            EXPECT_EQ(Started(), bStarts ? r.iBehavior : -1);
+        }
+        EXPECT_EQ(CDropHandlers::SnapZone(r.iRoom), r.iDirection) << "room " << r.iRoom;
     }
 }
 

@@ -3,6 +3,7 @@
 // footprints, the stroll's bounces, swimming, jumping, diving and climbing.
 #include "Game/theGameState.h"
 #include "House/ContentMap.h"
+#include "House/Weather.h"
 #include "Utils/TextManager.h"
 #include "Villagers/Behaviors.h"
 #include "Villagers/FloatingAnim.h"
@@ -726,6 +727,8 @@ TEST_F(MoveStepsTest, AJumpLandingInWaterSplashesAndOneOfNoHeightLandsAtOnce)
 // rains; the offset draws come before the ground is looked at.
 TEST_F(MoveStepsTest, ADancerPutsDownWhatSheHoldsAndKicksUpDust)
 {
+    // A clear sky, whatever weather an earlier test left: rain lays the dust.
+    CWeather::SetKind(eWeather_Clear);
     SetTerrain(0, 0, 255, 255, PlanStepsMove::c_iTerrainDirt);
     V().m_eCarrying = 40;
     V().m_iDx = 50;

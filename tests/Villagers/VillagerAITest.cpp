@@ -10,7 +10,9 @@
 #include "House/ContentMap.h"
 #include "House/Daylight.h"
 #include "House/HouseOverlay.h"
+#include "House/Weather.h"
 #include "Villagers/BehaviorConditions.h"
+#include "Villagers/FamilyTree.h"
 #include "Villagers/VillagerAI.h"
 #include "core/vyoGameState.h"
 #include "support/AllocationCounter.h"
@@ -34,6 +36,12 @@ protected:
         StartJournal::SetScriptsOn(false);
         ContentMap.Clear();
         AtHour(11);
+        // The weather the cases stand on: a clear sky, whatever an earlier
+        // test left.
+        CWeather::SetKind(eWeather_Clear);
+        // No family tree, as at the start of a game: generations change
+        // what may be chosen.
+        CFamilyTree::Clear();
         // Elapsed seconds well past 0, and no e-mail due.
         vyoGameState::ShiftStartTime(-5000);
         m_pState->Wide().nextFamilyEmail = UINT_MAX;
@@ -680,18 +688,26 @@ TEST_F(VillagerAITest, ThinkAndChoiceAllocateNothing)
     // What the started behaviours' scripts plan runs in the tick as well.
     StartJournal::SetScriptsOn(true);
     FixedRandom rnd;
+    // Twelve members made from reset slots, whatever earlier tests left there.
+    CVillagerManager::Reset();
     for (i32 i = 0; i < 12; ++i) {
         CVillager& v = Household::Put(i, 100 + 90 * i, i % 2);
         v.InitBehaviorProfiles();
         v.m_sStats.m_iEnergy = v.m_sStats.m_iHappiness = v.m_sStats.m_iHunger = 50;
         v.m_sStats.m_iDirtiness = v.m_sStats.m_iBladder = 50;
+        // At rest in the corner by the computer, where their short walks
+        // end soon and leave them idle to choose again.
+        v.m_iX = v.m_iY = 0;
+        v.m_iDx = v.m_iDy = 0;
     }
     PutCell(60, 60, 18, false);
     CVillagerAI::ChooseBehavior(CVillagerManager::GetVillager(0), CVillagerManager::GetVillager(0));
     i32 iStarted = 0;
     for (i32 i = 0; i < 12; ++i)
         iStarted += CVillagerManager::GetVillager(i).m_iBehaviorCount;
-    vyoLog::Instance(); // the game's log lives from the start
+    // The game's log is open from its first line at start-up; the failed
+    // walks of the bare map write to it.
+    vyoLog::Instance()->Write("Idle household");
     AllocationCounter allocations;
     for (i32 s = 0; s < 20; ++s) {
         m_time.AdvanceSeconds(1);

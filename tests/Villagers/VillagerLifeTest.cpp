@@ -8,11 +8,14 @@
 #include "Game/FoodSupply.h"
 #include "Game/GameStats.h"
 #include "House/Camera.h"
+#include "House/Daylight.h"
 #include "support/TipsOnScreen.h"
 #include "Villagers/FamilyTree.h"
 #include "core/vyoGameState.h"
 #include "support/FamilyTreeSetup.h"
 #include "support/ScriptedRandom.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,27 @@ protected:
         v.m_sStats.m_iPendingSeconds = 0;
         return v;
     }
+    // A member to take life steps iFromStep up to iAge with nothing else
+    // changing them: no profession, health and happiness 50, fed (hunger
+    // 10), an empty bladder, no sickness and no boosts, the family's food
+    // at 100.
+    static CVillager& Stepper(i32 iFromStep, i32 iAge)
+    {
+        CFoodSupply::Add(100 - CFoodSupply::GetFoodCount());
+        CVillager& v = Adult(0, iAge, 0);
+        v.m_sJob.SetNone();
+        CVillagerStats& s = v.m_sStats;
+        s.m_iLifeStep = iFromStep;
+        s.m_iHunger = 10;
+        s.m_iBladder = 0;
+        s.m_iHealth = s.m_iHappiness = 50;
+        for (bool& b : s.m_bSick)
+            b = false;
+        s.m_bIllnessA = s.m_bIllnessB = false;
+        for (i32 k = 0; k < VillagerStats_c_iNumBoosts; ++k)
+            s.m_ucBoost[k] = 0;
+        return v;
+    }
 };
 
 } // namespace
@@ -73,6 +97,14 @@ TEST_F(VillagerLifeTest, AgeingTurnsTimeAwayIntoAgeWithinTheCaps)
         {20, 23000, false, 19, 200},
         {5, 38000, false, 126, 200},
         {5, 38300, false, 103, 100},
+        // Each cap starts just above its limit.
+        {5, 38200, false, 127, 100},
+        {5, 38201, false, 103, 100},
+        {10, 31001, false, 51, 400},
+        {20, 23801, false, 19, 1000},
+        // A speed the game never sets is held to 31000 s above 31000.
+        {15, 31001, false, 34, 400},
+        {15, 36000, false, 34, 400},
         // A long absence is held to a day, and then to its speed's cap.
         {10, 100000, false, 51, 400},
         {20, 100000, false, 19, 1000},
@@ -171,6 +203,203 @@ TEST_F(VillagerLifeTest, LifeStepsCatchEveryMemberUpWithItsAge)
     // (and the bank's interest adds a little).
     EXPECT_NEAR(CBank::GetBalance() - fBefore, 7 * 48 * 3.0 / 24.0, 0.05);
     EXPECT_LT(CFoodSupply::GetFoodCount(), iFoodBefore);
+}
+
+// One life step of a member, with every chance it draws scripted: meals and
+// the food they take, a delivery when the stock runs low, starvation,
+// sickness, health regained (less often by elders), the bladder.
+TEST_F(VillagerLifeTest, OneLifeStepTakesItsMealsChancesAndHealthByTheNumbers)
+{
+    struct Case {
+        const char* szWhat;
+        i32 iFood, iHunger;
+        std::vector<int> draws; // in order, each from 100
+        i32 iFoodAfter, iHungerAfter, iHealthAfter;
+        i32 iAge = 503;  // the step is 502 (no hunger, no mood step; the energy step)
+        bool bSick = false;
+        i32 iHealth = 50;
+        i32 iBladder = 0;
+        i32 iBladderDraw = -1; // from 25, before the others
+        i32 iBladderAfter = 0;
+    };
+    const Case cases[] = {
+        {"hungry: a meal of three", 100, 60, {99}, 97, 57, 50},
+        {"not hungry: no meal", 100, 50, {99}, 100, 50, 50},
+        {"hungry from 51", 100, 51, {99}, 97, 48, 50},
+        {"a meal that leaves 59 brings a delivery of 60", 62, 60, {99}, 119, 57, 50},
+        {"a meal that leaves 60 brings none", 63, 60, {99}, 60, 57, 50},
+        {"at 51 no shortage is drawn", 51, 60, {99}, 108, 57, 50},
+        {"at 50 a shortage is drawn: 49 is none", 50, 60, {49, 99}, 107, 57, 50},
+        {"a shortage at 50 or more: delivery, and 29 costs health", 50, 60, {50, 29, 99}, 110, 60, 49},
+        {"a shortage, and 30 costs nothing", 50, 60, {50, 30, 99}, 110, 60, 50},
+        {"an empty store is always short", 0, 60, {29, 99}, 60, 60, 49},
+        {"one unit left is a shortage drawn for", 1, 60, {49, 99}, 60, 57, 50},
+        {"plenty below 1000 is not eaten faster", 1002, 60, {99}, 999, 57, 50},
+        {"plenty: 75 eats three more", 1003, 60, {75, 99}, 997, 57, 50},
+        {"plenty: 76 does not", 1003, 60, {76, 99}, 1000, 57, 50},
+        {"plenty: a fed member does not", 1003, 53, {0, 99}, 1000, 50, 50},
+        {"health regained on 49", 100, 50, {49}, 100, 50, 51},
+        {"not on 50", 100, 50, {50}, 100, 50, 50},
+        {"never above 100", 100, 50, {0}, 100, 50, 100, 503, false, 100},
+        {"an elder regains it on 19", 100, 50, {49, 19}, 100, 50, 51, 1103},
+        {"not on 20", 100, 50, {49, 20}, 100, 50, 50, 1103},
+        {"sick: 60 costs health, and none is regained", 100, 50, {60}, 100, 50, 49, 503, true},
+        {"sick: 61 costs none", 100, 50, {61}, 100, 50, 50, 503, true},
+        {"sick and weak: 30 more costs health", 100, 50, {60, 30}, 100, 50, 19, 503, true, 20},
+        {"sick and weak: 31 does not", 100, 50, {60, 31}, 100, 50, 20, 503, true, 20},
+        {"sick but not yet weak", 100, 50, {60}, 100, 50, 20, 503, true, 21},
+        {"a full bladder is emptied to 25 and more", 100, 50, {99}, 100, 50, 50, 503, false, 50, 90, 7, 32},
+        {"89 is not full", 100, 50, {99}, 100, 50, 50, 503, false, 50, 89, -1, 89},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        CVillager& v = Stepper(c.iAge - 1, c.iAge);
+        CFoodSupply::Add(c.iFood - CFoodSupply::GetFoodCount());
+        CVillagerStats& s = v.m_sStats;
+        s.m_iHunger = c.iHunger;
+        s.m_iHealth = c.iHealth;
+        s.m_iBladder = c.iBladder;
+        s.m_bSick[3] = c.bSick;
+        v.m_sIdentity.m_iNameIndex = 1;
+        {
+            ScriptedRandom rnd;
+            if (c.iBladderDraw >= 0)
+                rnd.Push(c.iBladderDraw, 25);
+            for (int d : c.draws)
+                rnd.Push(d, 100);
+            CVillagerManager::LifeStep();
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
+        EXPECT_EQ(s.m_iLifeStep, c.iAge);
+        EXPECT_EQ(CFoodSupply::GetFoodCount(), c.iFoodAfter);
+        EXPECT_EQ(s.m_iHunger, c.iHungerAfter);
+        EXPECT_EQ(s.m_iHealth, c.iHealthAfter);
+        EXPECT_EQ(s.m_iBladder, c.iBladderAfter);
+    }
+}
+
+// From age 700 each life step counts for the longevity goals, more of
+// them the older the member.
+TEST_F(VillagerLifeTest, EachStepOfALongLifeCountsForTheLongevityGoals)
+{
+    const struct {
+        i32 iAge;
+        std::vector<i32> goals;
+    } cases[] = {
+        {699, {}},
+        {700, {85}},
+        {899, {85}},
+        {900, {85, 86}},
+        {1000, {85, 86, 87}},
+        {1199, {85, 86, 87}},
+        {1200, {85, 86, 87, 88}},
+        {1300, {85, 86, 87, 88, 89}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iAge);
+        CAchievement::Reset();
+        Stepper(c.iAge - 1, c.iAge);
+        ScriptedRandom rnd;
+        rnd.SetFallback(99);
+        CVillagerManager::LifeStep();
+        for (i32 g = 84; g <= 89; ++g) {
+            const bool bCounted = std::find(c.goals.begin(), c.goals.end(), g) != c.goals.end();
+            EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(g)), bCounted ? 1 : 0) << "goal " << g;
+        }
+    }
+}
+
+// Energy follows the time of day only over the last twelve steps of a
+// catch-up (even steps): by day a tired member gains 8 a time.
+TEST_F(VillagerLifeTest, EnergyFollowsTheDayOverTheLastTwelveStepsOfACatchUp)
+{
+    CDaylight::Reset(); // the fixture's clock stands at a quarter to two in the afternoon
+    ASSERT_GE(CDaylight::GetHour(), 5.1f);
+    ASSERT_LE(CDaylight::GetHour(), 17.0f);
+    const struct {
+        i32 iFromStep, iAge;
+        i32 iEnergyAfter; // from 20
+    } cases[] = {
+        {486, 501, 68}, // 490 ... 500: six even steps within the last twelve
+        {499, 501, 28}, // 500
+        {488, 500, 68}, // 488 ... 498
+        {470, 480, 60}, // 470 ... 478: five
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iFromStep);
+        ScriptedRandom rnd;
+        rnd.SetFallback(99);
+        CVillager& v = Stepper(c.iFromStep, c.iAge);
+        v.m_sStats.m_iEnergy = 20;
+        CVillagerManager::LifeStep();
+        EXPECT_EQ(v.m_sStats.m_iEnergy, c.iEnergyAfter);
+    }
+}
+
+// Hunger grows every fourth life step (those whose count is a multiple of
+// four), however many steps a catch-up runs at once.
+TEST_F(VillagerLifeTest, HungerGrowsEveryFourthStepOfACatchUp)
+{
+    const struct {
+        i32 iFromStep, iAge;
+        i32 iHungerAfter; // from 10, 5 a time
+    } cases[] = {
+        {500, 512, 25}, // 500, 504, 508
+        {501, 513, 25}, // 504, 508, 512
+        {503, 507, 15}, // 504
+        {505, 507, 10}, // none
+        {496, 520, 40}, // 496 ... 516
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iFromStep);
+        ScriptedRandom rnd;
+        rnd.SetFallback(99); // no sickness, no meal, no other chance comes up
+        CVillager& v = Stepper(c.iFromStep, c.iAge);
+        CVillagerManager::LifeStep();
+        EXPECT_EQ(v.m_sStats.m_iLifeStep, c.iAge);
+        EXPECT_EQ(v.m_sStats.m_iHunger, c.iHungerAfter);
+    }
+}
+
+// Old age may strike every 20 units past 1100 plus 20 for every boost,
+// with 10 in 100 more for every year past that: boosts put death off.
+TEST_F(VillagerLifeTest, LongevityBoostsPutOffOldAgeDeath)
+{
+    const struct {
+        i32 iBoost;
+        i32 iDraw; // the old-age draw; -1: none is made
+        bool bDies;
+    } cases[] = {
+        // One step at life step 1180 (year 59).
+        {0, 39, true},  {0, 40, false}, // from 1100: 40 in 100
+        {1, 29, true},  {1, 30, false}, // from 1120: 30 in 100
+        {3, 9, true},   {3, 10, false}, // from 1160: 10 in 100
+        {4, -1, false},                 // from 1180: not yet
+        {6, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iBoost) + " boosts, draw " + std::to_string(c.iDraw));
+        CVillager& v = Stepper(1180, 1181);
+        v.m_sStats.m_iHealth = 90;
+        v.m_sStats.m_ucBoost[0] = (u8)c.iBoost;
+        v.m_sStats.m_uBoostUntil[0] = Now() + 86400;
+        ASSERT_EQ(v.m_sStats.BoostTotal(), c.iBoost);
+        {
+            ScriptedRandom rnd;
+            rnd.Push(99, 100); // no health gained this step
+            if (c.iDraw >= 0)
+                rnd.Push(c.iDraw, 100);
+            rnd.SetFallback(0); // the staging of a death draws its places
+            CVillagerManager::LifeStep();
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
+        EXPECT_EQ(v.m_sStats.m_iHealth, c.bDies ? 0 : 90);
+        if (c.bDies) {
+            EXPECT_EQ(v.m_sStats.m_iCauseOfDeath, eCauseOfDeath_OldAge);
+        }
+        Household::Clear();
+        CFamilyTree::Clear();
+    }
 }
 
 TEST_F(VillagerLifeTest, DeathsOfOneBatchGatherTheFamilyOnce)

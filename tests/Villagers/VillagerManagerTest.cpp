@@ -2,6 +2,7 @@
 // copies, workers and the placement after a load.
 #include "VillagerFixture.h"
 #include "House/Camera.h"
+#include "NPC/Bird.h"
 #include "support/ScriptedRandom.h"
 #include <vector>
 
@@ -217,6 +218,10 @@ TEST_F(VillagerTest, WorkersComeInUniformAtTheirSlots)
 TEST_F(VillagerTest, PlaceAllStagesEachDeathOnce)
 {
     CVillager& mourner = Household::Put(0, 500, 0);
+    // Nothing the mourner could choose, whatever an earlier test left in
+    // her slot: placing her starts nothing of her own.
+    for (CBehaviorProfile& p : mourner.m_sProfiles)
+        p.enabled = false;
     CVillager& first = Household::Put(2, 900, 1);
     first.m_sStats.m_iHealth = 0;
     CVillager& second = Household::Put(5, 900, 0);
@@ -279,4 +284,31 @@ TEST_F(VillagerTest, PairingPointsAreKeptForTheCouple)
     EXPECT_EQ(CVillagerManager::GetPairingPoint(0), vyoPoint(10, 20));
     EXPECT_EQ(CVillagerManager::GetPairingPoint(1), vyoPoint(30, 40));
     EXPECT_EQ(CVillagerManager::GetPairingPoint(2), vyoPoint());
+}
+
+// A member startles a landed bird closer than 150 pixels to the top-left of
+// its sprite box; the first bird startled ends the round.
+TEST_F(VillagerTest, AMemberStartlesALandedBirdCloserThan150Pixels)
+{
+    const struct {
+        vyoPoint bird; // the member stands at (1000, 1000)
+        bool bStartled;
+    } cases[] = {
+        {{1149, 1000}, true}, {{1150, 1000}, false}, {{1000, 851}, true},
+        {{1106, 1106}, true}, {{1107, 1107}, false}, {{5000, 1000}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bird.x) + "," + std::to_string(c.bird.y));
+        for (i32 i = 0; i < Bird_c_iMaxBirds; ++i)
+            CBird::Edit(i) = BirdRecord();
+        ScriptedRandom rnd;
+        rnd.SetFallback(0);
+        CVillager& v = Household::Put(0, 400, 0);
+        v.m_iX = v.m_iY = 1000;
+        ASSERT_TRUE(CBird::Add(c.bird, false));
+        EXPECT_EQ(CVillagerManager::ScareBirds(), c.bStartled);
+        EXPECT_EQ(CBird::Get(0).state, c.bStartled ? eBirdState_Restless : eBirdState_Landed);
+    }
+    for (i32 i = 0; i < Bird_c_iMaxBirds; ++i)
+        CBird::Edit(i) = BirdRecord();
 }

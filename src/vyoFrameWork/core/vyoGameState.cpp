@@ -40,7 +40,11 @@ vyoGameState::vyoGameState()
     vyoDialogHost::Install(this);
     const i64 iNow = GetUnixTime64();
     vyoSaveFile::ResetHeader(iNow);
-    SeedRandom((u32)(u64)iNow);
+    // Every start plays a game of its own, two copies started in the same
+    // second too. On a clock a test set, the clock's time seeds it, so the
+    // test's game is the same at every run.
+    const bool bRealClock = GetTimeSource() == SystemTimeSource();
+    SeedRandom(bRealClock ? EntropySeed() : (u32)(u64)iNow);
 }
 
 vyoGameState::~vyoGameState()
@@ -69,7 +73,6 @@ const char* vyoGameState::GetSavePath(i32 iSlot)
 {
     static PathBuffer s_buf;
     bool bFits = StrFormat(s_buf, sizeof s_buf, "%s/%s%d.vyo", vyoFolders::DocumentsFolder(), GetSaveName(), iSlot);
-    std::printf("Current path is: %s", s_buf);
     return CheckedPath(s_buf, bFits);
 }
 

@@ -1,5 +1,7 @@
 #include "core/vyoRandom.h"
+#include <chrono>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -25,3 +27,16 @@ int RandomInt(int n)
 }
 
 void SeedRandom(u32 uSeed) { g_pRandom->Seed(uSeed); }
+
+u32 EntropySeed()
+{
+    try {
+        std::random_device entropy;
+        return (u32)entropy();
+    } catch (...) {
+        // Without the system's entropy the clock's finest count still tells
+        // two starts in the same second apart.
+        const u64 uTicks = (u64)std::chrono::steady_clock::now().time_since_epoch().count();
+        return (u32)(uTicks ^ (uTicks >> 32));
+    }
+}

@@ -19,3 +19,6 @@ void SetRandomSource(IRandomSource* pSource);
 // 0 when n is 0 (nothing is drawn); otherwise the source's value for n.
 int RandomInt(int n);
 void SeedRandom(u32 uSeed);
+// A seed from the system's entropy, so that two copies started in the same
+// second play different games.
+u32 EntropySeed();

@@ -1,3 +1,5 @@
+#include "Platform/PlatformPaths.h"
+#include "core/vyoFolders.h"
 #include "core/vyoLog.h"
 #include "core/vyoRandom.h"
 #include "core/vyoTime.h"
@@ -109,6 +111,33 @@ TEST(LogTest, LinesWrittenBeforeAKillAreInTheFile)
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     EXPECT_EQ(folders.ReadFile("vyoLog.txt"), "line 1\nline 2\nline 3\n");
+}
+
+TEST(LogTest, EachRunKeepsThePreviousRunsLogAndOpensWithTheProgramsHeader)
+{
+    TempFolders folders;
+    PlatformResetPaths();
+    vyoLog::Destroy();
+    // Without a program line (as in tests) no header is written.
+    vyoLog::Instance()->SetTimestamps(false);
+    vyoLog::Instance()->Write("crashed run");
+    vyoLog::Destroy();
+
+    vyoLog::SetProgramLine("Kinhollow 2 9.9.9 (commit abc)");
+    vyoLog::Instance()->SetTimestamps(false);
+    vyoLog::Instance()->Write("second run");
+    vyoLog::Destroy();
+    vyoLog::Instance()->SetTimestamps(false);
+    vyoLog::Instance()->Write("third run");
+    vyoLog::Destroy();
+    vyoLog::SetProgramLine(nullptr);
+    PlatformResetPaths();
+
+    const std::string header = "Kinhollow 2 9.9.9 (commit abc)\nBundle folder: " + std::string(vyoFolders::BundleFolder()) +
+                               "\nDocuments folder: " + folders.Documents() + "\n";
+    EXPECT_EQ(folders.ReadFile("vyoLog.txt"), header + "third run\n");
+    // Only the run before is kept: the one before that is gone.
+    EXPECT_EQ(folders.ReadFile("vyoLog.1.txt"), header + "second run\n");
 }
 
 } // namespace

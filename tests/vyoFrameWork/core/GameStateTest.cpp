@@ -93,6 +93,38 @@ TEST(GameStateTest, ConstructionSeedsTheGeneratorWithTheTime)
     EXPECT_EQ(random.seeds, std::vector<u32>{(u32)c_iStart});
 }
 
+TEST(GameStateTest, OnTheRealClockTheSeedComesFromTheSystemsEntropy)
+{
+    // Two copies started in the same second must not found the same family:
+    // four starts draw four different seeds, none of them the time (by
+    // chance two would agree about once in a thousand million runs).
+    ASSERT_EQ(GetTimeSource(), SystemTimeSource());
+    RecordingSeed random;
+    std::vector<u32> times;
+    for (int i = 0; i < 4; ++i) {
+        times.push_back((u32)GetUnixTime64());
+        TestGameState state;
+    }
+    ASSERT_EQ(random.seeds.size(), 4u);
+    for (size_t i = 0; i < random.seeds.size(); ++i) {
+        EXPECT_NE(random.seeds[i], times[i]);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(random.seeds[i], random.seeds[j]);
+    }
+}
+
+TEST(GameStateTest, SavePathsAreFoundWithoutAWordOnStandardOutput)
+{
+    TempFolders folders;
+    TestGameState state;
+    testing::internal::CaptureStdout();
+    const std::string game = state.GetSavePath(1);
+    const std::string backup = state.GetSavePath(21);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(game, folders.Documents() + "/Kinhollow 21.vyo");
+    EXPECT_EQ(backup, folders.Documents() + "/Kinhollow 221.vyo");
+}
+
 TEST(GameStateTest, DialogStackHoldsSixAndIgnoresMore)
 {
     TestGameState state;

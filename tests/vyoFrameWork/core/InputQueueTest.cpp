@@ -138,6 +138,9 @@ TEST_F(InputQueueTest, EveryQueuedPressGetsItsRelease)
         {"P | M100 R", 1},
         {"P | M100 | M100 R", 1},
         {"P M100 R P R | P M100 R", 3},
+        // Moves that fill the queue leave room for one tap, not two.
+        {"M29 P R P R", 1},
+        {"M28 P R P R P R", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
