@@ -3,21 +3,31 @@
 // time that sparkle until they vanish, and up to 30 messes (socks,
 // wrappers, weeds, cobwebs, dirt smudges) that villagers claim and clean.
 // It also counts the collectables the family has found.
+#include "Collectables/Collectable.h"
 #include "core/vyoTypes.h"
 
 class CVillager;
 
-class CCollectableItem {
+class CCollectableItem : public ICollectable {
 public:
+    // The one object the carrying registry tells about kinds 79-169.
+    static CCollectableItem& Instance();
+
+    bool StartCarrying(CVillager& villager, i32 iKind) override;
+    void StopCarrying(CVillager& villager, i32 iKind) override;
+    i32 FindItemAt(CVillager& villager, vyoPoint pt) override;
+
     // The collectables' block of the game record; Reset lays out a new game
-    // with some weeds and wrappers. Load and Save answer false when they
-    // fail.
+    // with some weeds and wrappers. Check refuses a block with more spawn
+    // areas than there is room for; Load drops or mends whatever else a
+    // game cannot have left. Load and Save answer false when they fail. Collectables are not saved: they vanish with the game.
     static void Reset();
+    static bool Check(const u8* pBlock);
     static bool Load(const u8* pBlock);
     static bool Save(u8* pBlock);
     // Their image strip, loaded in the first loading step.
     static void LoadImages();
-    // Called at shutdown with the world's other resources.
+    // Called at shutdown with the world's other resources: lets the images go.
     static void Shutdown();
 
     // Once per house-scene simulation step: expiry, sparkles, new messes.
@@ -47,7 +57,8 @@ public:
 
     // How many of the collectable iKind the family found.
     static i32 GetCount(i32 iKind);
-    // Whether iKind is an uncommon or a rare kind of a collection.
+    // Whether iKind is a common, uncommon or rare kind of a collection.
+    static bool IsCommon(i32 iKind);
     static bool IsUncommon(i32 iKind);
     static bool IsRare(i32 iKind);
     // How many kinds of iKind's collection of the chosen rarities were

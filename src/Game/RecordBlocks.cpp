@@ -1,5 +1,7 @@
 #include "Game/RecordBlocks.h"
 #include "Achievements/Achievement.h"
+#include "Collectables/CollectableItem.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameClock.h"
@@ -66,7 +68,8 @@ bool ResetOnLoad(const u8*)
 const RecordBlock c_blocks[eBlock_NumberOf] = {
     {"achievements", eRecord_Achievements, CAchievement::c_uBlockSize, CAchievement::Reset, CAchievement::Check,
      CAchievement::Load, CAchievement::Save},
-    KEPT("collectables", eBlock_Collectables, eRecord_Collectables, 2152),
+    {"collectables", eRecord_Collectables, CollectableItem_c_uBlockSize, CCollectableItem::Reset, CCollectableItem::Check,
+     CCollectableItem::Load, CCollectableItem::Save},
     KEPT("family news", eBlock_FamilyNews, eRecord_FamilyNews, 180),
     {"family tree", eRecord_FamilyTree, CFamilyTree::c_uBlockSize, CFamilyTree::Clear, CFamilyTree::Check, CFamilyTree::Load, CFamilyTree::Save},
     {"food", eRecord_Food, CFoodSupply::c_uRecordSize, ResetFood, CFoodSupply::Check, CFoodSupply::Load, CFoodSupply::Save},

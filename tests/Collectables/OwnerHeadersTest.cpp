@@ -1,5 +1,5 @@
-// The collectables before they exist: with no observer every kind may be
-// carried, and nothing lies about to collect or clean.
+// A floor with nothing on it: every kind in the index may be carried, and
+// nothing lies about to collect or clean.
 #include "Collectables/Collectable.h"
 #include "Collectables/CollectableItem.h"
 #include "Villagers/VillagerManager.h"

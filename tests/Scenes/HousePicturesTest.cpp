@@ -1,15 +1,22 @@
 // The house as the player sees it, rendered headless on the generated
-// bundle at night and in the rain and written as PNG files into the test
-// output folder (test-tmp/pictures in the build folder), for people to look
-// at. The pictures are checked as far as numbers can: the night darkens the
-// house, the rain greys it and draws its drops.
+// bundle at night, in the rain and with things lying on the floor, written
+// as PNG files into the test output folder (test-tmp/pictures in the build
+// folder), for people to look at. The pictures are checked as far as numbers can: the night darkens the
+// house, the rain greys it and draws its drops, each thing on the floor is
+// drawn where it lies.
+#include "Achievements/Achievement.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/theGameState.h"
+#include "House/Camera.h"
 #include "House/Daylight.h"
 #include "House/Weather.h"
+#include "Villagers/FloatingAnim.h"
 #include "support/GLTestContext.h"
 #include "support/HouseGame.h"
 #include "support/PngFile.h"
+#include "core/vyoGameState.h"
 #include "core/vyoRandom.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +51,10 @@ class HousePicturesTest : public GLTestContext {
 protected:
     void TearDown() override
     {
+        // A clean floor completes the clean-house goals, whose banners
+        // would hold back the next test's pop-ups.
+        CollectableItemData::Get() = CollectableItemState();
+        CAchievement::Reset();
         CDaylight::SetHourOffset(0.0f);
         GLTestContext::TearDown();
     }
@@ -56,6 +67,17 @@ protected:
             std::memcpy(&rgba[(size_t)y * m_iWidth * 4], &all[(size_t)(m_iHeight - 1 - y) * m_iWidth], (size_t)m_iWidth * 4);
         EXPECT_TRUE(PngFile::Write(PictureFolder() + "/" + szName, m_iWidth, m_iHeight, rgba.data())) << szName;
         return rgba;
+    }
+    // How many pixels of the 40 x 40 square at screen point pt differ.
+    size_t ChangedSquare(const std::vector<u8>& a, const std::vector<u8>& b, vyoPoint pt) const
+    {
+        size_t n = 0;
+        for (int y = std::max(0, pt.y); y < std::min(m_iHeight, pt.y + 40); ++y)
+            for (int x = std::max(0, pt.x); x < std::min(m_iWidth, pt.x + 40); ++x) {
+                const size_t i = ((size_t)y * m_iWidth + x) * 4;
+                n += std::memcmp(&a[i], &b[i], 3) != 0 ? 1 : 0;
+            }
+        return n;
     }
     // The mean of the red, green and blue bytes over the house's view.
     static double Brightness(const std::vector<u8>& rgba, int iWidth)
@@ -126,4 +148,47 @@ TEST_F(HousePicturesTest, TheHouseAtNightAndInTheRain)
         if (std::abs((int)rain[i] - (int)rain[i - 4]) > 6 && day[i] == day[i - 4])
             ++uStreaks;
     EXPECT_GT(uStreaks, 1000u);
+}
+
+// A sock, a wrapper, a cobweb and a smudge, weeds, a bone lying as a mound
+// and a sparkling insect, by day in the rain: each is drawn where it lies.
+TEST_F(HousePicturesTest, ThingsLyingOnTheFloorInTheRain)
+{
+    HouseGame game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.FramesUntil(eScene_Menu, 200));
+    ASSERT_TRUE(game.EnterHouse());
+    CDaylight::SetHourOffset(12.0f);
+    CWeather::SetKind(eWeather_Rain);
+    game.Time().AdvanceSeconds(40);
+    CollectableItemState& s = CollectableItemData::Get();
+    for (CollectableSlot& slot : s.slots)
+        slot = CollectableSlot();
+    s.uMessTimer = 0xFFFFFFFFu; // no mess pass
+    SequenceDraws draws;
+    game.Frame();
+    const std::vector<u8> bare = Picture("floor_bare.png");
+
+    const vyoPoint o = Camera.GetOrigin();
+    struct Item {
+        i32 iSlot, iKind, dx, dy;
+    };
+    const Item items[] = {{0, 117, 150, 200}, {1, 122, 250, 200}, {2, 126, 350, 300}, {3, 127, 420, 320},
+                          {4, 129, 500, 300}, {5, 132, 600, 200}, {30, 107, 180, 320}, {31, 85, 280, 330}};
+    // Above the clean-house goal's banner, which a clean floor brings.
+    const u32 uNow = vyoGameState::GetElapsedSeconds();
+    for (const Item& it : items)
+        s.slots[it.iSlot] = {true, it.iKind, uNow + 100000, vyoPoint(o.x + it.dx, o.y + it.dy), -1, 0};
+    // The insect's sparkle, which comes now and then by a draw.
+    CFloatingAnim::SpawnSimple(3, vyoPoint(o.x + 280 - 5, o.y + 330 - 10));
+    for (int i = 0; i < 3; ++i)
+        game.Frame();
+    const std::vector<u8> floor = Picture("floor_items_rain.png");
+    for (const Item& it : items) {
+        SCOPED_TRACE(it.iKind);
+        // Each 40 x 40 square lies 20 pixels up and left of the item's
+        // point.
+        const i32 iLift = it.iKind == 129 ? 80 : 0;
+        EXPECT_GT(ChangedSquare(bare, floor, vyoPoint(it.dx - 20, it.dy - 20 - iLift)), 40u);
+    }
 }

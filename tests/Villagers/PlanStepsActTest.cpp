@@ -2,7 +2,7 @@
 // starts, what its update does, and how it ends; the embrace and the
 // conception with scripted draws; the workers' pick-up rounds; leaving.
 #include "Achievements/Achievement.h"
-#include "Collectables/CollectableItemStandin.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/FoodSupply.h"
 #include "Game/LifeEventQueue.h"
 #include "House/ContentMap.h"
@@ -49,13 +49,14 @@ protected:
         CEnvironment::Reset();
         CSoundBank::ClearPlayRecord();
         CAchievement::Reset();
-        CollectableItemStandin::Reset();
+        CollectableItemData::Get() = CollectableItemState();
         TipsForTests::OnlyShown(-1);
         SetNow(c_uNow);
     }
     void TearDown() override
     {
         StartJournal::SetScriptsOn(true);
+        CollectableItemData::Get() = CollectableItemState();
         ContentMap.Clear();
         CFloatingAnim::Reset();
         theMainScene::Destroy();
@@ -807,10 +808,16 @@ TEST_F(PlanStepsActTest, APickUpWalksToEachMessInTurnAndEndsWhenNoneIsLeft)
 {
     ScriptedRandom random;
     random.SetFallback(0);
-    auto& messes = CollectableItemStandin::State().messes;
-    messes[0] = {115, vyoPoint(500, 600), -1}; // a sock
-    messes[1] = {125, vyoPoint(900, 300), -1}; // a weed
-    messes[2] = {121, vyoPoint(700, 800), -1}; // a wrapper, which the maid takes first
+    auto& messes = CollectableItemData::Get().slots;
+    messes[0] = {true, 115, 0, vyoPoint(500, 600), -1, 0}; // a sock
+    messes[1] = {true, 125, 0, vyoPoint(900, 300), -1, 0}; // a weed
+    messes[2] = {true, 121, 0, vyoPoint(700, 800), -1, 0}; // a wrapper, which the maid takes first
+    auto lying = [&messes] {
+        i32 n = 0;
+        for (const CollectableSlot& m : messes)
+            n += m.bActive ? 1 : 0;
+        return n;
+    };
     struct Case {
         i32 iSlot;
         void (*build)(CVillagerPlans&);
@@ -852,10 +859,10 @@ TEST_F(PlanStepsActTest, APickUpWalksToEachMessInTurnAndEndsWhenNoneIsLeft)
             // The walk and the bend done, the count takes the mess away.
             CVillagerPlans::NextStep(v, v, false);
             CVillagerPlans::NextStep(v, v, true);
-            const i32 iRemoved = CollectableItemStandin::State().iRemoved;
+            const i32 iLying = lying();
             CVillagerPlans::UpdateStep(v, v);
             EXPECT_EQ(CAchievement::GetProgress(static_cast<AchievementId>(iAchievement)), 1);
-            EXPECT_EQ(CollectableItemStandin::State().iRemoved, iRemoved + 1);
+            EXPECT_EQ(lying(), iLying - 1);
             CVillagerPlans::NextStep(v, v, true);
             ASSERT_EQ(v.m_aActions[0].kind, c.iKind);
         }
@@ -967,7 +974,7 @@ TEST_F(PlanStepsActTest, TheStepsRunWithoutAllocating)
                 Frame(v);
         }
         if (maid.m_aActions[0].kind == eAction_None) {
-            CollectableItemStandin::State().messes[0] = {121, vyoPoint(600, 600), -1};
+            CollectableItemData::Get().slots[0] = {true, 121, 0, vyoPoint(600, 600), -1, 0};
             CVillagerPlans::PlanToMaidPickUp(maid);
             CVillagerPlans::StartStep(maid, maid);
         } else {

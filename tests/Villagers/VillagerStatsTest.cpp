@@ -1,6 +1,7 @@
 // The attribute block: its clamping setters and adders, sicknesses and
 // boosts, and the life step's mood and sickness updates.
 #include "Achievements/Achievement.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "House/Daylight.h"
@@ -12,6 +13,7 @@
 #include "support/FakeTime.h"
 #include "support/ScriptedRandom.h"
 #include <climits>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,6 +206,7 @@ protected:
     {
         CInventory::Reset();
         FurnitureState::ResetAll();
+        CollectableItemData::Get() = CollectableItemState(); // a tidy house
         // Twelve pieces stand in the house.
         FurnitureState::Get().iRecordCount = 12;
         for (i32 i = 0; i < 12; ++i) {
@@ -349,6 +352,41 @@ TEST_F(HouseholdMood, LikedThingsInTheHouseLiftTheMood)
         EXPECT_EQ(s.m_iHappiness, c.iHappinessAfter);
         EXPECT_EQ(s.m_iMood, c.iMoodAfter);
     }
+    m_child.m_sLikes.m_iThings[0] = -1;
+}
+
+// Socks, wrappers, weeds and smudges lying about: a tidy house lifts the
+// mood; a villager who likes tidiness minds a mess from 5 pieces on and
+// minds it twice from 10, where the others wait for 10 and 20. Cobwebs do
+// not count.
+TEST_F(HouseholdMood, AVillagerWhoLikesTidinessMindsMessesSooner)
+{
+    struct Case {
+        i32 iMesses;
+        bool bTidy;
+        i32 iMoodAfter;
+    };
+    // The base sum is that of a tidy house: mood 76 (see above).
+    const Case cases[] = {
+        {0, false, 76}, {0, true, 76},   {4, false, 63}, {4, true, 63},   {5, false, 51},
+        {5, true, 31},  {10, false, 31}, {10, true, 11}, {20, false, 11}, {20, true, 11},
+    };
+    constexpr i32 c_iThingTidiness = 74;
+    const i32 aKinds[] = {115, 121, 125, 131};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iMesses) + (c.bTidy ? " tidy" : ""));
+        CollectableItemData::Get() = CollectableItemState();
+        CollectableItemData::PlaceMess(129, vyoPoint(10, 10));
+        for (i32 i = 0; i < c.iMesses; ++i)
+            CollectableItemData::PlaceMess(aKinds[i % 4], vyoPoint(100 + i, 100));
+        m_child.m_sLikes.m_iThings[0] = c.bTidy ? c_iThingTidiness : -1;
+        CVillagerStats& s = m_child.m_sStats;
+        s.m_iHappiness = 50;
+        s.m_iMood = 0;
+        s.UpdateMood(m_child, m_household);
+        EXPECT_EQ(s.m_iMood, c.iMoodAfter);
+    }
+    CollectableItemData::Get() = CollectableItemState();
     m_child.m_sLikes.m_iThings[0] = -1;
 }
 

@@ -4,12 +4,15 @@
 // game.seed (mode 0: the game slot's file as it stands), settings.seed
 // (mode 1: the settings file), record.seed (mode 6: the game record
 // alone, given a header by the target) and sealed.seed (mode 14: the same,
-// given the trailer too). The game has goals done and under way, and a
-// family: a couple expecting, a child, and their generation in the family
-// tree; the guided tutorial under way (tips shown and one queued) and the
-// ball lying in the house. Its household block (mode 0) and family tree
-// block (mode 1) are the seeds of the villager-block target.
+// given the trailer too). The game has goals done and under way, messes of
+// every kind on the floor, a collection found, and a family: a couple
+// expecting, a child, and their generation in the family tree; the guided
+// tutorial under way (tips shown and one queued) and the ball lying in the
+// house. Its household block (mode 0) and family tree block (mode 1) are
+// the seeds of the villager-block target.
 #include "Achievements/Achievement.h"
+#include "Collectables/CollectableItem.h"
+#include "Collectables/CollectableItemState.h"
 #include "Game/Bank.h"
 #include "Game/FoodSupply.h"
 #include "Game/GameRecord.h"
@@ -51,6 +54,17 @@ void MakeFamily()
     CFamilyTree::AddSpouse(wife, husband);
     CFamilyTree::AddChild(child);
     wife.GiveBirth(1, husband.GetFirstName(), husband.m_sIdentity.m_iFace, husband.m_sIdentity.m_iBody);
+}
+
+// Every mess group on the floor, one claimed, and a found collection.
+void MakeMesses()
+{
+    CCollectableItem::AddSocks(3);
+    CCollectableItem::AddDirtSmudges(2);
+    CollectableItemData::PlaceMess(129, vyoPoint(600, 400));
+    CollectableItemData::Get().slots[0].iClaimant = 1;
+    for (i32 i = 0; i < 12; ++i)
+        CollectableItemData::Get().found[i] = i + 1;
 }
 
 bool WriteBlockSeeds(const std::string& folder, const std::string& record)
@@ -104,6 +118,7 @@ int main(int argc, char** argv)
     ball.a = 1500;
     ball.b = 1300;
     MakeFamily();
+    MakeMesses();
     pState->Settings().currentSlot = 1;
     if (!pState->SaveAll())
         return 1;

@@ -17,7 +17,7 @@ import re
 import sys
 
 from keys import key_for
-from ourtexts import REPLACED_TEXTS, our_text
+from ourtexts import OUR_KEY_TEXTS, REPLACED_TEXTS, our_text
 from sections import furniture_table, read_sections
 
 MAX_ID = 2958
@@ -358,6 +358,13 @@ def build_rows(no_rows):
         if key not in key_id:
             i = id_for_key(key, text, rows, free)
             rows[i] = [key, text if text is not None else rows.get(i, [None, None])[1], 'id']
+            key_id[key] = i
+    # Texts the documents give without id or key take theirs last, so that
+    # no documented key's id moves.
+    for key, text in OUR_KEY_TEXTS.items():
+        if key not in key_id:
+            i = id_for_key(key, text, rows, free)
+            rows[i] = [key, text, 'id, key, text']
             key_id[key] = i
     taken = set(key_id) | {row[0] for row in rows.values() if row[0]}
     for i in sorted(rows):

@@ -31,6 +31,11 @@ REPLACED_TEXTS = {
     796: 'Eagle eye!',
 }
 
+# Texts the game shows that the documents give without id or key.
+OUR_KEY_TEXTS = {
+    'eString_NeedsSpecialTraining': 'Special training is needed to collect this',
+}
+
 ID_TEXTS = {
     # The guided tutorial's steps, each instruction and what follows it.
     2299: 'Welcome! Tap the arrow to adopt the first member of your family.',
