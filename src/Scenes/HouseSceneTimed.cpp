@@ -82,8 +82,6 @@ bool HouseSceneTimed::RunBlock()
 {
     if (HouseSceneTimedSteps::PopUps())
         return true;
-    // The pages the last scene brought in are loaded again on demand.
-    vyoTexturePages::UnloadAll();
     s_timed.uMark = WallClock() + c_iMarkAhead;
     s_timed.uNextPlaceAll = vyoGameState::GetElapsedSeconds() + c_uPlaceAllSeconds;
     return RunRound();
@@ -111,6 +109,8 @@ void HouseSceneTimed::OnActivate(bool bActive)
 {
     if (!bActive)
         return;
+    // The pages the last scene brought in are loaded again on demand.
+    vyoTexturePages::UnloadAll();
     s_timed.uMark = WallClock() + c_iMarkAhead;
     s_timed.uNextPlaceAll = vyoGameState::GetElapsedSeconds() + c_uPlaceAllSeconds;
     if (theMainScene* pScene = theMainScene::Get())

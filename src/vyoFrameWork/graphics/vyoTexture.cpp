@@ -77,7 +77,12 @@ bool BeginTexture(u32& uName)
     // An error left over from earlier drawing must not be taken for ours.
     while (glGetError() != GL_NO_ERROR) {
     }
+    uName = 0;
     glGenTextures(1, &uName);
+    // Without a current context no name comes back: there is nothing to
+    // upload into, so nothing is read or decoded for it.
+    if (uName == 0)
+        return false;
     glBindTexture(GL_TEXTURE_2D, uName);
     if (glGetError() != GL_NO_ERROR)
         return DeleteFailed(uName);
@@ -226,6 +231,8 @@ bool vyoTexture::UploadPvr(const u8* pData, size_t uLength, u32& uName, bool& bO
     const FormatInfo* f = FindFormat(h.formatFlags);
     bOpaque = IsOpaqueFormat(h);
     const u8* pixels = pData + Pvr_c_uHeaderLength;
+    if (!BeginTexture(uName))
+        return false;
     // The decoder writes every pixel, so its buffer is not cleared first.
     std::unique_ptr<u32[]> decoded;
     if (IsCompressed(*f)) {
@@ -233,13 +240,11 @@ bool vyoTexture::UploadPvr(const u8* pData, size_t uLength, u32& uName, bool& bO
         decoded.reset(new (std::nothrow) u32[(size_t)h.width * h.height]);
         if (!decoded ||
             !PvrtcDecode(pixels, h.dataSize, (i32)h.width, (i32)h.height, f->code == ePvrFormat_PVRTC2, decoded.get()))
-            return false;
+            return DeleteFailed(uName);
         pixels = (const u8*)decoded.get();
     }
     // Decoded rows are tightly packed 4-byte pixels; a one-pixel-wide image
     // at 8-byte alignment would be read past its end.
-    if (!BeginTexture(uName))
-        return false;
     glPixelStorei(GL_UNPACK_ALIGNMENT, decoded ? 4 : (GLint)c_uUnpackAlignment);
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)f->format, (GLsizei)h.width, (GLsizei)h.height, 0, f->format, f->type, pixels);
     if (glGetError() != GL_NO_ERROR)
